@@ -1,0 +1,56 @@
+#include "controls.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+// Room for the title above the items and a small inner margin, as a framed group leaves.
+constexpr int ItemMarginLeft = 8;
+constexpr int ItemMarginTop = 14;
+constexpr int ItemMarginOther = 2;
+} // namespace
+
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+    : QGroupBox(title, parent) {
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ItemMarginLeft, ItemMarginTop, ItemMarginOther, ItemMarginOther);
+    layout->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        group->addButton(button, i);
+        layout->addWidget(button);
+        buttons_.push_back(button);
+        // Only the item that becomes checked reports, so one change gives one Click.
+        connect(button, &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) {
+                Select(i);
+            }
+        });
+    }
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    if (index == index_ || index < 0 || index >= Count()) {
+        return;
+    }
+    buttons_.at(index)->setChecked(true);
+}
+
+void RadioGroup::Select(int index) {
+    if (index == index_) {
+        return;
+    }
+    index_ = index;
+    emit Click(this);
+}
+
+void RadioGroup::focusInEvent(QFocusEvent* event) {
+    // Focus on the group means focus on its selected item, as the keyboard then moves it.
+    QGroupBox::focusInEvent(event);
+    if (index_ >= 0) {
+        buttons_.at(index_)->setFocus();
+    }
+}

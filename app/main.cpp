@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <memory>
+
+#include "main_window.h"
+
+namespace {
+constexpr char NoOpenGlMessage[] =
+    "Kurbelschau kann kein OpenGL-Fenster öffnen: der Grafikserver bietet keinen "
+    "OpenGL-Kontext an.";
+}
+
+int main(int argc, char* argv[]) {
+    TOpenGL::SetupPixelFormat();
+    QApplication application(argc, argv);
+    auto window = std::make_unique<TOpenGL_box>();
+    if (!window->GlAvailable()) {
+        std::fprintf(stderr, "kurbelschau: %s\n", NoOpenGlMessage);
+        QMessageBox::critical(nullptr, "Kurbelschau", QString::fromUtf8(NoOpenGlMessage));
+        return 1;
+    }
+    window->show();
+    const int code = QApplication::exec();
+    window.reset(); // destroys the window, and with it the view's OpenGL resources, first
+    return code;
+}

@@ -1,0 +1,239 @@
+// Construction of the main window: panel, view buttons, menu and the wiring of their events.
+
+#include "main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include "application_events.h"
+#include "controls.h"
+
+namespace {
+
+constexpr int PanelWidth = 117;
+constexpr int ClientWidth = 632;
+constexpr int ClientHeight = 434;
+
+constexpr int WindowFontPx = 11;
+constexpr int ArrowFontPx = 12;
+constexpr int IndicatorFontPx = 45;
+
+// Range and start of the zoom bar: a smaller value shows the model larger.
+constexpr int ZoomMin = 1;
+constexpr int ZoomMax = 100;
+constexpr int ZoomStart = 44;
+// The step-width bar indexes StepTable; as laid out it stands at 1.
+constexpr int StepBarLaidOut = 1;
+
+struct ArrowButton {
+    QPushButton* TOpenGL_box::*field;
+    const char* name;
+    int tag;
+    QRect geometry;
+    const char* arrow;
+};
+
+// Placed like the digits of a numeric keypad, each arrow pointing from the empty middle.
+const ArrowButton ArrowButtons[] = {
+    {&TOpenGL_box::Num1, "Num1", 1, {5, 52, 13, 13}, "\u2199"},
+    {&TOpenGL_box::Num2, "Num2", 2, {18, 52, 13, 13}, "\u2193"},
+    {&TOpenGL_box::Num3, "Num3", 3, {31, 52, 13, 13}, "\u2198"},
+    {&TOpenGL_box::Num4, "Num4", 4, {5, 36, 13, 13}, "\u2190"},
+    {&TOpenGL_box::Num6, "Num6", 6, {31, 36, 13, 13}, "\u2192"},
+    {&TOpenGL_box::Num7, "Num7", 7, {5, 20, 12, 13}, "\u2196"},
+    {&TOpenGL_box::Num8, "Num8", 8, {18, 20, 13, 13}, "\u2191"},
+    {&TOpenGL_box::Num9, "Num9", 9, {31, 20, 13, 13}, "\u2197"},
+};
+
+struct LayoutItem {
+    QAction* TOpenGL_box::*field;
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    int cylinders;
+};
+
+const LayoutItem LayoutItems[] = {
+    {&TOpenGL_box::V490Spreizwinkel1, "V490Spreizwinkel1", "V&4  (180° Spreizwinkel)", "Alt+4", 4},
+    {&TOpenGL_box::V6120Spreizwinkel1, "V6120Spreizwinkel1", "V&6 (120° Spreizwinkel)", "Alt+6", 6},
+    {&TOpenGL_box::V890Spreizwinkel1, "V890Spreizwinkel1", "V&8 (90° Spreizwinkel)", "Alt+8", 8},
+    {&TOpenGL_box::V1072Spreizwinkel1, "V1072Spreizwinkel1", "V&1&0 (72° Spreizwinkel)", "Alt+0",
+     10},
+    {&TOpenGL_box::V1260Spreizwinkel1, "V1260Spreizwinkel1", "V1&2 (60° Spreizwinkel)", "Alt+2",
+     12},
+};
+
+QFont PixelFont(const QStringList& families, int pixels) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int value) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(7, 14, 84, 13);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(0);
+    bar->setValue(value);
+    return bar;
+}
+
+QGroupBox* MakeBox(QWidget* parent, const char* name, const QString& title, QRect geometry) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
+    setWindowTitle("Kurbelschau");
+    // The window's own face stands in for "MS Sans Serif", which Linux lacks.
+    setFont(PixelFont({"MS Sans Serif", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
+    ClientArea()->setMinimumSize(ClientWidth, ClientHeight);
+    CreatePanel();
+    CreateMenu();
+    ApplicationEvents1 = new ApplicationEvents(this);
+    move(0, 0);
+    resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+    ConnectEvents();
+    FormCreate();
+}
+
+TOpenGL_box::~TOpenGL_box() { FormDestroy(); }
+
+void TOpenGL_box::CreatePanel() {
+    Panel1 = new QWidget(ClientArea());
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(ClientWidth - PanelWidth, 0, PanelWidth, ClientHeight);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setBackgroundRole(QPalette::Button);
+
+    Darstellung1 = new RadioGroup("Darstellung", {"&Flächen", "&Linien", "&Punkte"}, Panel1);
+    Darstellung1->setObjectName("Darstellung1");
+    Darstellung1->setGeometry(13, 1, 98, 85);
+
+    Groesse1 = MakeBox(Panel1, "Groesse1", "Z&oom", {13, 85, 98, 32});
+    Maszstab1 = MakeBar(Groesse1, "Maszstab1", ZoomMin, ZoomMax, ZoomStart);
+
+    Drehung1 = new RadioGroup("Drehung", {"&mathematisch", "&keine", "&Uhrzeigersinn"}, Panel1);
+    Drehung1->setObjectName("Drehung1");
+    Drehung1->setGeometry(13, 116, 98, 85);
+
+    MausKursor1 = MakeBox(Panel1, "MausKursor1", "Maus", {13, 200, 97, 81});
+    Maus1 = new QCheckBox("Mau&s", MausKursor1);
+    Maus1->setObjectName("Maus1");
+    Maus1->setGeometry(48, 35, 46, 14);
+    CreateViewButtons();
+
+    GroupBox1 = MakeBox(Panel1, "GroupBox1", "Schritt&weite", {13, 280, 98, 32});
+    ScrollBar1 = MakeBar(GroupBox1, "ScrollBar1", 0, static_cast<int>(engine::StepTable.size()) - 1,
+                         StepBarLaidOut);
+
+    CheckBox1 = new QCheckBox("Zünds&topp", Panel1);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(16, 320, 97, 17);
+
+    StaticText1 = new QLabel("1", Panel1);
+    StaticText1->setObjectName("StaticText1");
+    StaticText1->setGeometry(28, 344, 64, 64);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setLineWidth(1);
+    StaticText1->setFont(PixelFont({"DejaVu Serif", "Serif"}, IndicatorFontPx));
+
+    // Tab order of the panel, top to bottom as laid out.
+    setTabOrder(Darstellung1, Maszstab1);
+    setTabOrder(Maszstab1, Drehung1);
+    setTabOrder(Drehung1, Maus1);
+    QWidget* previous = Maus1;
+    for (QPushButton* b : {Num1, Num2, Num3, Num4, Num6, Num7, Num8, Num9}) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+    setTabOrder(previous, ScrollBar1);
+    setTabOrder(ScrollBar1, CheckBox1);
+}
+
+void TOpenGL_box::CreateViewButtons() {
+    const QFont arrows = PixelFont({"DejaVu Sans", "Sans Serif"}, ArrowFontPx);
+    for (const ArrowButton& a : ArrowButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(a.arrow), MausKursor1);
+        button->setObjectName(a.name);
+        button->setProperty("Tag", a.tag);
+        button->setGeometry(a.geometry);
+        button->setFont(arrows);
+        // A 13-pixel button has no room for the style's usual padding around its arrow.
+        button->setStyleSheet("QPushButton { padding: 0px; }");
+        this->*a.field = button;
+    }
+}
+
+void TOpenGL_box::CreateMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+
+    Datei1 = MainMenu1->addMenu("&Datei");
+    Datei1->setObjectName("Datei1");
+    Beenden1 = Datei1->addAction("&Beenden");
+    Beenden1->setObjectName("Beenden1");
+    Beenden1->setShortcut(QKeySequence("Alt+B"));
+
+    Zylinderanordnung1 = MainMenu1->addMenu("&Zylinderanordnung");
+    Zylinderanordnung1->setObjectName("Zylinderanordnung1");
+    for (const LayoutItem& item : LayoutItems) {
+        QAction* action = Zylinderanordnung1->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        action->setShortcut(QKeySequence(item.shortcut));
+        action->setData(item.cylinders);
+        this->*item.field = action;
+    }
+
+    Hilfe1 = MainMenu1->addMenu("&Hilfe");
+    Hilfe1->setObjectName("Hilfe1");
+    ber1 = Hilfe1->addAction("übe&r");
+    ber1->setObjectName("ber1");
+    ber1->setShortcut(QKeySequence("Alt+R"));
+
+    // The menus' own shortcuts are taken and do nothing, as the menu bar has always done.
+    for (const char* key : {"Ctrl+D", "Ctrl+Z", "Ctrl+H"}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setObjectName(QString("Shortcut ") + key);
+    }
+}
+
+void TOpenGL_box::ConnectEvents() {
+    connect(Darstellung1, &RadioGroup::Click, this, &TOpenGL_box::Darstellung1Click);
+    connect(Drehung1, &RadioGroup::Click, this, &TOpenGL_box::Drehung1Click);
+    connect(Maszstab1, &QScrollBar::valueChanged, this, [this] { Maszstab1Change(Maszstab1); });
+    connect(Maus1, &QCheckBox::clicked, this, [this] { Maus1Click(Maus1); });
+    for (QPushButton* b : {Num1, Num2, Num3, Num4, Num6, Num7, Num8, Num9}) {
+        connect(b, &QPushButton::clicked, this, [this, b] { NumClick(b); });
+    }
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
+    for (QAction* a : {V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1,
+                       V1072Spreizwinkel1, V1260Spreizwinkel1}) {
+        connect(a, &QAction::triggered, this, [this, a] { Spreizwinkel1Click(a); });
+    }
+    connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
+    connect(ber1, &QAction::triggered, this, [this] { ber1Click(ber1); });
+
+    connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
+    connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);
+    // The queue is not empty while a repaint is still to be drawn: one step per drawn frame.
+    connect(ApplicationEvents1, &ApplicationEvents::Idle, this, [this] {
+        if (!FramePending()) {
+            ApplicationEvents1Idle();
+        }
+    });
+}

@@ -1,0 +1,106 @@
+#pragma once
+// TOpenGL_box: the main window. It lays out the control panel and the menu, starts and stops
+// the program, runs the animation loop and hands the scene build to the engine model.
+
+#include "opengl_view.h"
+#include "parameters.h"
+#include "scene.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+class ApplicationEvents;
+class RadioGroup;
+
+class TOpenGL_box final : public TOpenGL, private engine::IgnitionListener {
+    Q_OBJECT
+public:
+    explicit TOpenGL_box(QWidget* parent = nullptr);
+    ~TOpenGL_box() override;
+
+    void BuildScene() override;
+
+    // False when no OpenGL context could be had; the program then cannot show anything.
+    bool GlAvailable() const { return HasContext(); }
+
+    // Components, named after their captions or roles.
+    QWidget* Panel1 = nullptr;
+    RadioGroup* Darstellung1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Datei1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QMenu* Hilfe1 = nullptr;
+    QAction* ber1 = nullptr;
+    RadioGroup* Drehung1 = nullptr;
+    QGroupBox* Groesse1 = nullptr;
+    QScrollBar* Maszstab1 = nullptr;
+    QMenu* Zylinderanordnung1 = nullptr;
+    QAction* V490Spreizwinkel1 = nullptr;
+    QAction* V6120Spreizwinkel1 = nullptr;
+    QAction* V890Spreizwinkel1 = nullptr;
+    QAction* V1072Spreizwinkel1 = nullptr;
+    QAction* V1260Spreizwinkel1 = nullptr;
+    ApplicationEvents* ApplicationEvents1 = nullptr;
+    QPushButton* Num1 = nullptr;
+    QPushButton* Num3 = nullptr;
+    QPushButton* Num6 = nullptr;
+    QPushButton* Num7 = nullptr;
+    QPushButton* Num2 = nullptr;
+    QPushButton* Num4 = nullptr;
+    QPushButton* Num8 = nullptr;
+    QPushButton* Num9 = nullptr;
+    QCheckBox* Maus1 = nullptr;
+    QGroupBox* MausKursor1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+
+    bool Running = false;
+
+    // The main window's flags and the engine's run-time values; one window per program.
+    bool Busy = false;
+    bool Clockwise = false;
+    bool MouseTracking = false;
+    engine::EngineState Engine;
+
+    // Form events.
+    void FormCreate();
+    void FormDestroy();
+    void FormResize();
+    void OnMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void ApplicationEvents1Idle();
+
+    // Control and menu commands.
+    void Darstellung1Click(QObject* sender);
+    void Drehung1Click(QObject* sender);
+    void Maszstab1Change(QObject* sender);
+    void Maus1Click(QObject* sender);
+    void NumClick(QObject* sender);
+    void ScrollBar1Change(QObject* sender);
+    void Spreizwinkel1Click(QObject* sender);
+    void Beenden1Click(QObject* sender);
+    void ber1Click(QObject* sender);
+
+    // Scene builds since start-up; the part lists are compiled in some of them.
+    long SceneBuilds() const { return sceneBuilds_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnIgnition(int cylinder) override;
+
+    void CreatePanel();
+    void CreateViewButtons();
+    void CreateMenu();
+    void ConnectEvents();
+
+    bool resizedSinceShow_ = false;
+    long sceneBuilds_ = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The four-stroke cycle phase of a cylinder, its ignition window and its gas colour. Pure
+// computation, no OpenGL.
+
+#include <array>
+#include <cstdint>
+
+#include "parameters.h"
+
+namespace engine {
+
+struct PhaseColourEntry {
+    std::int32_t Angle;
+    std::uint32_t Colour; // red in the low byte, then green, then blue
+};
+
+inline constexpr std::array<PhaseColourEntry, 11> PhaseColours = {{
+    {0, 0x6F6F6F},
+    {10, 0x7F7F7F},
+    {200, 0x8F8F8F},
+    {340, 0x9F9F9F},
+    {360, 0x00FFFF},
+    {380, 0x00AFFF},
+    {400, 0x7F7FFF},
+    {480, 0x5F5F7F},
+    {540, 0x4F4F4F},
+    {710, 0x5F5F5F},
+    {720, 0x6F6F6F},
+}};
+
+struct ChannelBytes {
+    int red;
+    int green;
+    int blue;
+    bool operator==(const ChannelBytes&) const = default;
+};
+
+// Phase 1 to 720 of cylinder `number` at `crankAngle` (0 to 719) in the layout of `engine`.
+int CylinderPhase(const EngineState& engine, int crankAngle, std::int16_t number);
+// R: half the step width rounded to nearest, halves to even.
+int IgnitionHalfWidth(int stepWidth);
+// 360 - R < phase < 360 + R.
+bool InIgnitionWindow(int phase, int stepWidth);
+// Colour bytes of the ramp for a phase; the lookup runs mirrored when not clockwise.
+ChannelBytes PhaseColourBytes(int phase, bool clockwise);
+
+} // namespace engine

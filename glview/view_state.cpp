@@ -1,0 +1,33 @@
+#include "view_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Depth of the view volume on either side of the eye-space origin.
+constexpr double ViewDepth = 400.0;
+// Largest mouse-tracking turn, reached in the corners of the view.
+constexpr float MaxMouseAngle = 90.0f;
+} // namespace
+
+PendingRotation MouseRotation(std::int32_t x, std::int32_t y, std::int32_t width,
+                              std::int32_t height) {
+    // Offsets from the centre in -1 .. 1, rounded to single before they are used.
+    const auto p = static_cast<float>(static_cast<double>(x) / width * 2.0 - 1.0);
+    const auto q = static_cast<float>(static_cast<double>(y) / height * 2.0 - 1.0);
+    return {std::fabs(p) * std::fabs(q) * MaxMouseAngle, {q, p, 0.0f}};
+}
+
+OrthoBounds ProjectionBounds(float zoom, double aspect) {
+    const double z = zoom;
+    return {-z, z, -z / aspect, z / aspect, -ViewDepth, ViewDepth};
+}
+
+ClientSize ClampClientSize(ClientSize size) {
+    return {std::max(size.width, MinClientExtent), std::max(size.height, MinClientExtent)};
+}
+
+void UpdateExtent(TRect& rect) {
+    rect.Width = rect.Right - rect.Left;
+    rect.Height = rect.Bottom - rect.Top;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Helpers for tests that drive the real window.
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class TOpenGL_box;
+
+namespace gui_support {
+
+// Runs the application's event loop for `ms` milliseconds. Unlike QTest::qWait, a real loop
+// goes idle, so the animation steps.
+void RunLoop(int ms);
+// Runs the loop until `done` holds or `timeoutMs` passes; returns whether it held.
+bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Shows and activates the window (there is no window manager under Xvfb) and waits for its
+// first drawn frame.
+void ShowAndActivate(TOpenGL_box& window);
+// Draws the view afresh and returns its picture.
+QImage GrabView(TOpenGL_box& window);
+// Keeps a picture for a person to look at, in the build's artifacts folder.
+void SaveArtifact(const QImage& image, const QString& name);
+// The OpenGL error flag of the view's context (GL_NO_ERROR when all went well).
+unsigned ViewGlError(TOpenGL_box& window);
+
+} // namespace gui_support
