@@ -6,7 +6,7 @@
 
 namespace {
 // Room for the title above the items and a small inner margin, as a framed group leaves.
-constexpr int ItemMarginLeft = 8;
+constexpr int ItemMarginLeft = 4;
 constexpr int ItemMarginTop = 14;
 constexpr int ItemMarginOther = 2;
 } // namespace

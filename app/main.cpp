@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "main_window.h"
+#include "program.h"
 
 namespace {
 constexpr char NoOpenGlMessage[] =
@@ -12,8 +13,9 @@ constexpr char NoOpenGlMessage[] =
 }
 
 int main(int argc, char* argv[]) {
-    TOpenGL::SetupPixelFormat();
+    PrepareProgram();
     QApplication application(argc, argv);
+    StyleProgram(application);
     auto window = std::make_unique<TOpenGL_box>();
     if (!window->GlAvailable()) {
         std::fprintf(stderr, "kurbelschau: %s\n", NoOpenGlMessage);

@@ -84,6 +84,8 @@ QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int val
     bar->setSingleStep(1);
     bar->setPageStep(0);
     bar->setValue(value);
+    // A stop of the tab order, like every control of the panel.
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 
@@ -99,7 +101,7 @@ QGroupBox* MakeBox(QWidget* parent, const char* name, const QString& title, QRec
 TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
     setWindowTitle("Kurbelschau");
     // The window's own face stands in for "MS Sans Serif", which Linux lacks.
-    setFont(PixelFont({"MS Sans Serif", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
+    setFont(PixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
     ClientArea()->setMinimumSize(ClientWidth, ClientHeight);
     CreatePanel();
     CreateMenu();

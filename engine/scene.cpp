@@ -76,7 +76,7 @@ void CompileSceneList(GlSink& gl, EngineState& engine, const SceneContext& conte
     gl.PushMatrix();
     SetPartMaterial(gl);
 
-    // Centres the crankshaft on the origin along z.
+    // Half the throws' length: their midpoint stays at the same z in every layout.
     Move(gl, 0.0, -RodLength / 2.0, ThrowPitch * engine.CylinderCount / 4.0);
     Turn(gl, context.CrankAngle);
     gl.CallList(CrankshaftList);
@@ -84,8 +84,7 @@ void CompileSceneList(GlSink& gl, EngineState& engine, const SceneContext& conte
 
     // Back to the start of throw 1, past the end journal.
     const int throws = engine.Throws();
-    Move(gl, 0.0, 0.0,
-         -2.0 * JournalLength - (JournalLength + PinLength + 2.0 * WebThickness) * throws);
+    Move(gl, 0.0, 0.0, -2.0 * JournalLength - ThrowPitch * throws);
     engine.ThrowPhase = context.CrankAngle;
     for (int i = 1; i <= throws; ++i) {
         PlaceThrow(gl, engine, i);

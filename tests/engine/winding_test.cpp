@@ -1,6 +1,7 @@
 // Back faces are culled, so every face's vertex order decides whether it is seen. For every
 // face OpenGL draws from every part shape, the counter-clockwise side must look out of the part
-// and the normals lit on it must point the same way.
+// and the normals lit on it must point the same way; and together the faces must close round
+// the piece.
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,14 @@ struct ShapeCase {
     std::function<void(GlSink&)> draw;
     std::vector<FrontRule> rules; // one per primitive, in emission order
     std::vector<Exception> exceptions;
+    // Area vector of the end the piece leaves open, where the next piece joins it.
+    Vec3 openEnd{0, 0, 0};
 };
+
+// Area of the n-gon a round face of n segments is drawn as.
+double RoundFaceArea(double radius, int segments) {
+    return 0.5 * segments * radius * radius * std::sin(SegmentAngle(1, segments));
+}
 
 std::vector<ShapeCase> Shapes() {
     const std::vector<FrontRule> rod = {
@@ -164,11 +172,16 @@ std::vector<ShapeCase> Shapes() {
          {AwayFromZAxis(-CrankRadius), Along(PlusZ), Along(MinusZ)},
          {}},
         {"main journal", [](GlSink& gl) { DrawJournal(gl, LinesStyle); }, journal, {}},
-        {"end journal", DrawEndJournal, {Along(MinusZ), AwayFromZAxis()}, {}},
+        {"end journal",
+         DrawEndJournal,
+         {Along(MinusZ), AwayFromZAxis()},
+         {},
+         {0, 0, RoundFaceArea(JournalRadius, ShaftSegments)}},
         {"flanged journal",
          DrawFlangedJournal,
          {Along(PlusZ), AwayFromZAxis(), Along(PlusZ), Along(MinusZ), AwayFromZAxis()},
-         {}},
+         {},
+         {0, 0, -RoundFaceArea(JournalRadius, ShaftSegments)}},
     };
 }
 
@@ -190,13 +203,20 @@ TEST(Winding, EveryFaceLooksOutAndAgreesWithItsNormal) {
         ASSERT_EQ(replay.primitives.size(), shape.rules.size());
 
         int exceptionsMet = 0;
+        Vec3 areaSum = shape.openEnd;
         for (std::size_t p = 0; p < replay.primitives.size(); ++p) {
             for (const Face& face : testing_support::Faces(replay.primitives[p])) {
+                const Exception* exception = FindException(shape, static_cast<int>(p), face.index);
+                // A face wound the other way lies on the back of another and closes nothing.
+                if (!(exception && exception->frontReversed)) {
+                    for (int i = 0; i < 3; ++i) {
+                        areaSum[i] += face.front[i] / 2;
+                    }
+                }
                 // Zero-area faces (where a strip turns a corner in place) draw nothing.
                 if (std::sqrt(Dot(face.front, face.front)) < 1e-9) {
                     continue;
                 }
-                const Exception* exception = FindException(shape, static_cast<int>(p), face.index);
                 const bool frontAsStated = shape.rules[p](face);
                 const bool normalAgrees = Dot(face.front, face.normalSum) > 0;
                 const std::string where = "primitive " + std::to_string(p) + ", face " +
@@ -210,6 +230,11 @@ TEST(Winding, EveryFaceLooksOutAndAgreesWithItsNormal) {
         // Each named exception must name a real face, or it hides nothing and proves nothing.
         if (!shape.exceptions.empty()) {
             EXPECT_GT(exceptionsMet, 0);
+        }
+        // The fronts close round the piece: their area vectors cancel. A face lost to a
+        // collapsed vertex order, which the skipped zero-area faces would hide, shows here.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(areaSum[i], 0.0, 1e-3) << "area balance, axis " << i;
         }
     }
 }

@@ -5,6 +5,11 @@
 #include <QString>
 #include <functional>
 
+#include <QApplication>
+#include <QTest>
+
+#include "program.h"
+
 class TOpenGL_box;
 
 namespace gui_support {
@@ -25,3 +30,13 @@ void SaveArtifact(const QImage& image, const QString& name);
 unsigned ViewGlError(TOpenGL_box& window);
 
 } // namespace gui_support
+
+// A Qt Test main that prepares the application exactly as the program does.
+#define KURBELSCHAU_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char** argv) {                                                          \
+        PrepareProgram();                                                                      \
+        QApplication application(argc, argv);                                                  \
+        StyleProgram(application);                                                             \
+        TestClass test;                                                                        \
+        return QTest::qExec(&test, argc, argv);                                                \
+    }
