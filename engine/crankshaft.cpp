@@ -25,8 +25,8 @@ void FlatNormal(GlSink& gl, Facing facing) {
     gl.Normal(0.0f, 0.0f, facing == Facing::PlusZ ? 1.0f : -1.0f);
 }
 
-// A side-surface pair: upper vertex first, as in every strip along the axis.
-void FlatPair(GlSink& gl, double x, double y, double zUpper, double zLower) {
+// A side-surface pair at a corner of an outline: upper vertex first, as in every strip here.
+void CornerPair(GlSink& gl, double x, double y, double zUpper, double zLower) {
     FlatVertex(gl, x, y, zUpper);
     FlatVertex(gl, x, y, zLower);
 }
@@ -103,8 +103,8 @@ void ToothContour(GlSink& gl, double zUpper, double zLower) {
 
 // --- Crank web -------------------------------------------------------------------------------
 
-const RoundSection WebDisc{PartSegments, WebRadius};
-const RoundSection WebTongueEnd{PartSegments, WebEndRadius, -CrankRadius};
+constexpr RoundSection WebDisc{PartSegments, WebRadius};
+constexpr RoundSection WebTongueEnd{PartSegments, WebEndRadius, -CrankRadius};
 
 // The outline is not convex. OpenGL splits a polygon into a fan from its first vertex, and only
 // from an inner corner of the shoulder does that fan cover the outline exactly: keep the order.
@@ -129,26 +129,26 @@ void WebContour(GlSink& gl, double zUpper, double zLower) {
     const int h = n / 2;
     gl.Begin(GL_QUAD_STRIP);
     ContourNormal(gl, 0.0, -1.0);
-    FlatPair(gl, WebRadius, 0.0, zUpper, zLower);
-    FlatPair(gl, WebEndRadius, 0.0, zUpper, zLower);
-    FlatPair(gl, WebRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, WebRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, WebEndRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, WebRadius, 0.0, zUpper, zLower);
     for (int k = 0; k <= h; ++k) {
         RadialNormal(gl, k, n);
         SectionPair(gl, WebDisc, k, zUpper, zLower);
     }
     ContourNormal(gl, 0.0, -1.0);
-    FlatPair(gl, -WebRadius, 0.0, zUpper, zLower);
-    FlatPair(gl, -WebEndRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, -WebRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, -WebEndRadius, 0.0, zUpper, zLower);
     ContourNormal(gl, -1.0, 0.0);
-    FlatPair(gl, -WebEndRadius, 0.0, zUpper, zLower);
-    FlatPair(gl, -WebEndRadius, -CrankRadius, zUpper, zLower);
+    CornerPair(gl, -WebEndRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, -WebEndRadius, -CrankRadius, zUpper, zLower);
     for (int k = h; k < n; ++k) {
         RadialNormal(gl, k, n);
         SectionPair(gl, WebTongueEnd, k, zUpper, zLower);
     }
     ContourNormal(gl, 1.0, 0.0);
-    FlatPair(gl, WebEndRadius, -CrankRadius, zUpper, zLower);
-    FlatPair(gl, WebEndRadius, 0.0, zUpper, zLower);
+    CornerPair(gl, WebEndRadius, -CrankRadius, zUpper, zLower);
+    CornerPair(gl, WebEndRadius, 0.0, zUpper, zLower);
     gl.End();
 }
 

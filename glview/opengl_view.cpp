@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
 #include "view_widget.h"
+
+// Off unless asked for (QT_LOGGING_RULES="kurbelschau.view.debug=true"): lets a test of the
+// whole process see that the view let go of its OpenGL resources before the exit.
+Q_LOGGING_CATEGORY(lcView, "kurbelschau.view", QtInfoMsg)
 
 namespace {
 
@@ -247,6 +252,7 @@ void TOpenGL::DoneGL() {
     if (MakeCurrent()) {
         glDeleteLists(View.SceneList, 1);
         view_->doneCurrent();
+        qCDebug(lcView) << "DoneGL: scene list" << View.SceneList << "deleted, context released";
     }
     released_ = true;
 }
