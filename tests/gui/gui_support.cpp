@@ -9,6 +9,8 @@
 #include "main_window.h"
 #include "view_widget.h"
 
+#include <cstdlib>
+
 namespace gui_support {
 
 void RunLoop(int ms) {
@@ -47,6 +49,30 @@ QImage GrabView(TOpenGL_box& window) { return window.ViewSurface()->grabFramebuf
 void SaveArtifact(const QImage& image, const QString& name) {
     QDir().mkpath(ARTIFACT_DIR);
     image.save(QString(ARTIFACT_DIR) + "/" + name + ".png");
+}
+
+QPoint ProjectToView(const TOpenGL_box& window, double x, double y, double z) {
+    const TMatrix& m = window.View.ViewMatrix;
+    // The scene is drawn under T(0.5, 0, 0) * ViewMatrix and an orthographic projection.
+    const double ex = m[0] * x + m[4] * y + m[8] * z + m[12] + 0.5;
+    const double ey = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const OrthoBounds b = ProjectionBounds(window.View.Zoom, window.View.Aspect);
+    const double u = (ex - b.left) / (b.right - b.left);
+    const double v = (ey - b.bottom) / (b.top - b.bottom);
+    return {static_cast<int>(u * window.View.ViewRect.Width),
+            static_cast<int>((1.0 - v) * window.View.ViewRect.Height)};
+}
+
+// The parts are lit pure colours: one channel high, the other two near zero. The background's
+// light blue carries red and green, so it never passes for the gear.
+constexpr int Strong = 100;
+constexpr int Weak = 60;
+bool IsRed(const QColor& c) { return c.red() > Strong && c.green() < Weak && c.blue() < Weak; }
+bool IsGreen(const QColor& c) { return c.green() > Strong && c.red() < Weak && c.blue() < Weak; }
+bool IsBlue(const QColor& c) { return c.blue() > Strong && c.red() < Weak && c.green() < Weak; }
+// A yellow column blends over what lies behind it, but never lets blue through.
+bool IsYellow(const QColor& c) {
+    return c.red() > 150 && c.green() > 150 && c.blue() < c.red() - 100;
 }
 
 unsigned ViewGlError(TOpenGL_box& window) {

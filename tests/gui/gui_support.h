@@ -26,6 +26,14 @@ void ShowAndActivate(TOpenGL_box& window);
 QImage GrabView(TOpenGL_box& window);
 // Keeps a picture for a person to look at, in the build's artifacts folder.
 void SaveArtifact(const QImage& image, const QString& name);
+// Pixel of the view's picture (top row 0) at which a point of the scene frame is drawn, for
+// the current zoom, aspect and view rotation.
+QPoint ProjectToView(const TOpenGL_box& window, double x, double y, double z);
+// Whether the colour is clearly dominated by one channel (0 red, 1 green, 2 blue) or yellow.
+bool IsRed(const QColor& c);
+bool IsGreen(const QColor& c);
+bool IsBlue(const QColor& c);
+bool IsYellow(const QColor& c);
 // The OpenGL error flag of the view's context (GL_NO_ERROR when all went well).
 unsigned ViewGlError(TOpenGL_box& window);
 
