@@ -44,7 +44,9 @@ void ShowAndActivate(TOpenGL_box& window) {
     RunLoopUntil([&] { return window.FramesDrawn() > before; });
 }
 
-QImage GrabView(TOpenGL_box& window) { return window.ViewSurface()->grabFramebuffer(); }
+QImage GrabView(TOpenGL_box& window) {
+    return window.ViewSurface()->grabFramebuffer();
+}
 
 void SaveArtifact(const QImage& image, const QString& name) {
     QDir().mkpath(ARTIFACT_DIR);
@@ -67,9 +69,15 @@ QPoint ProjectToView(const TOpenGL_box& window, double x, double y, double z) {
 // light blue carries red and green, so it never passes for the gear.
 constexpr int Strong = 100;
 constexpr int Weak = 60;
-bool IsRed(const QColor& c) { return c.red() > Strong && c.green() < Weak && c.blue() < Weak; }
-bool IsGreen(const QColor& c) { return c.green() > Strong && c.red() < Weak && c.blue() < Weak; }
-bool IsBlue(const QColor& c) { return c.blue() > Strong && c.red() < Weak && c.green() < Weak; }
+bool IsRed(const QColor& c) {
+    return c.red() > Strong && c.green() < Weak && c.blue() < Weak;
+}
+bool IsGreen(const QColor& c) {
+    return c.green() > Strong && c.red() < Weak && c.blue() < Weak;
+}
+bool IsBlue(const QColor& c) {
+    return c.blue() > Strong && c.red() < Weak && c.green() < Weak;
+}
 // A yellow column blends over what lies behind it, but never lets blue through.
 bool IsYellow(const QColor& c) {
     return c.red() > 150 && c.green() > 150 && c.blue() < c.red() - 100;

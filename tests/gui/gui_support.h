@@ -40,11 +40,11 @@ unsigned ViewGlError(TOpenGL_box& window);
 } // namespace gui_support
 
 // A Qt Test main that prepares the application exactly as the program does.
-#define KURBELSCHAU_TEST_MAIN(TestClass)                                                        \
-    int main(int argc, char** argv) {                                                          \
-        PrepareProgram();                                                                      \
-        QApplication application(argc, argv);                                                  \
-        StyleProgram(application);                                                             \
-        TestClass test;                                                                        \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define KURBELSCHAU_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char** argv) {                                                              \
+        PrepareProgram();                                                                          \
+        QApplication application(argc, argv);                                                      \
+        StyleProgram(application);                                                                 \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

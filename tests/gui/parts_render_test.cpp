@@ -78,15 +78,15 @@ private slots:
 
         ShowAlone(*w, engine::PistonList);
         const QImage piston = GrabView(*w);
-        QVERIFY(IsGreen(At(piston, *w, 0, 1)));   // the skirt from the side
+        QVERIFY(IsGreen(At(piston, *w, 0, 1)));     // the skirt from the side
         QVERIFY(IsGreen(At(piston, *w, 4.5, 4.5))); // near the crown's edge
-        QVERIFY(!IsGreen(At(piston, *w, 0, 6)));  // above the crown
-        QVERIFY(!IsGreen(At(piston, *w, 5.6, 0))); // beside the skirt
+        QVERIFY(!IsGreen(At(piston, *w, 0, 6)));    // above the crown
+        QVERIFY(!IsGreen(At(piston, *w, 5.6, 0)));  // beside the skirt
 
         ShowAlone(*w, engine::RodList);
         const QImage rod = GrabView(*w);
-        QVERIFY(IsRed(At(rod, *w, 0, -10)));  // the shank
-        QVERIFY(IsRed(At(rod, *w, 0, 2.5)));  // the small eye
+        QVERIFY(IsRed(At(rod, *w, 0, -10))); // the shank
+        QVERIFY(IsRed(At(rod, *w, 0, 2.5))); // the small eye
         // Compiled in the faces style the big eye is an open ring, seen edge-on from here.
         QVERIFY(!IsRed(At(rod, *w, 0, -22)));
         QVERIFY(!IsRed(At(rod, *w, 2.6, -10))); // beside the shank

@@ -187,10 +187,10 @@ private slots:
 
     void tabOrderFollowsThePanel() {
         ShowAndActivate(*w);
-        const QList<QWidget*> components{
-            w->Darstellung1, w->Maszstab1, w->Drehung1, w->Maus1, w->Num1, w->Num2,
-            w->Num3,         w->Num4,      w->Num6,     w->Num7,  w->Num8, w->Num9,
-            w->ScrollBar1,   w->CheckBox1};
+        const QList<QWidget*> components{w->Darstellung1, w->Maszstab1, w->Drehung1, w->Maus1,
+                                         w->Num1,         w->Num2,      w->Num3,     w->Num4,
+                                         w->Num6,         w->Num7,      w->Num8,     w->Num9,
+                                         w->ScrollBar1,   w->CheckBox1};
         QList<QWidget*> seen;
         w->Darstellung1->Item(0)->setFocus();
         QWidget* start = QApplication::focusWidget();
@@ -227,8 +227,7 @@ private slots:
             {w->V490Spreizwinkel1, w->Zylinderanordnung1, "V&4  (180° Spreizwinkel)", "Alt+4", 4},
             {w->V6120Spreizwinkel1, w->Zylinderanordnung1, "V&6 (120° Spreizwinkel)", "Alt+6", 6},
             {w->V890Spreizwinkel1, w->Zylinderanordnung1, "V&8 (90° Spreizwinkel)", "Alt+8", 8},
-            {w->V1072Spreizwinkel1, w->Zylinderanordnung1, "V&1&0 (72° Spreizwinkel)", "Alt+0",
-             10},
+            {w->V1072Spreizwinkel1, w->Zylinderanordnung1, "V&1&0 (72° Spreizwinkel)", "Alt+0", 10},
             {w->V1260Spreizwinkel1, w->Zylinderanordnung1, "V1&2 (60° Spreizwinkel)", "Alt+2", 12},
             {w->ber1, w->Hilfe1, "übe&r", "Alt+R", 0},
         };
@@ -354,8 +353,8 @@ private slots:
         QCursor::setPos(w->Panel1->mapToGlobal(QPoint(60, 425)));
         RunLoop(50);
         const auto moveTo = [view](QPoint p) {
-            QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(view, &move);
         };
         moveTo({10, 10});
