@@ -5,9 +5,8 @@
 
 ApplicationEvents::ApplicationEvents(QObject* parent) : QObject(parent) {
     // aboutToBlock is the last thing a loop does before it sleeps, whichever loop runs.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()
-                                                                  ? QCoreApplication::instance()->thread()
-                                                                  : nullptr)) {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(
+            QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr)) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 &ApplicationEvents::Idle);
     }

@@ -101,7 +101,8 @@ QGroupBox* MakeBox(QWidget* parent, const char* name, const QString& title, QRec
 TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
     setWindowTitle("Kurbelschau");
     // The window's own face stands in for "MS Sans Serif", which Linux lacks.
-    setFont(PixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
+    setFont(
+        PixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
     ClientArea()->setMinimumSize(ClientWidth, ClientHeight);
     CreatePanel();
     CreateMenu();
@@ -112,7 +113,9 @@ TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
     FormCreate();
 }
 
-TOpenGL_box::~TOpenGL_box() { FormDestroy(); }
+TOpenGL_box::~TOpenGL_box() {
+    FormDestroy();
+}
 
 void TOpenGL_box::CreatePanel() {
     Panel1 = new QWidget(ClientArea());
@@ -223,8 +226,8 @@ void TOpenGL_box::ConnectEvents() {
         connect(b, &QPushButton::clicked, this, [this, b] { NumClick(b); });
     }
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
-    for (QAction* a : {V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1,
-                       V1072Spreizwinkel1, V1260Spreizwinkel1}) {
+    for (QAction* a : {V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1, V1072Spreizwinkel1,
+                       V1260Spreizwinkel1}) {
         connect(a, &QAction::triggered, this, [this, a] { Spreizwinkel1Click(a); });
     }
     connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });

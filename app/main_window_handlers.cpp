@@ -45,7 +45,9 @@ void TOpenGL_box::Maszstab1Change(QObject* sender) {
     RequestRepaint();
 }
 
-void TOpenGL_box::Maus1Click(QObject* /*sender*/) { MouseTracking = Maus1->isChecked(); }
+void TOpenGL_box::Maus1Click(QObject* /*sender*/) {
+    MouseTracking = Maus1->isChecked();
+}
 
 void TOpenGL_box::NumClick(QObject* sender) {
     const int tag = sender->property("Tag").toInt();

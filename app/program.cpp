@@ -4,7 +4,9 @@
 
 #include "opengl_view.h"
 
-void PrepareProgram() { TOpenGL::SetupPixelFormat(); }
+void PrepareProgram() {
+    TOpenGL::SetupPixelFormat();
+}
 
 void StyleProgram(QApplication& /*application*/) {
     // The panel is laid out to the pixel for the classic Windows look of frames, bars and

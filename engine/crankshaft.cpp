@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr int FacesMode = 1;
-constexpr int LinesMode = 2;
-
 constexpr double FullTurn = 360.0;
 
 constexpr std::array<GLfloat, 3> GearColour = {0.0f, 0.0f, 0.9f};

@@ -74,6 +74,11 @@ inline constexpr Vector4f PartAmbientDiffuse = {0.5f, 0.8f, 0.1f, 0.0f};
 inline constexpr Vector4f PartSpecular = {1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr float PartShininess = 40.0f;
 
+// --- Drawing styles, as the view's DisplayMode holds them; some part shapes depend on them ---
+inline constexpr int FacesMode = 1;
+inline constexpr int LinesMode = 2;
+inline constexpr int PointsMode = 3;
+
 // --- Run-time state ---------------------------------------------------------------------------
 // The layout and step values that the controls overwrite, and the model variables that the
 // crankshaft build and the scene assembly share. One instance lives in the main window.

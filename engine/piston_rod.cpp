@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr int LinesMode = 2;
-
 constexpr double ShankHalfWidth = 2.0;
 // Diagonal normals at the shank's corners let smooth shading round off the box's edges.
 constexpr double ShankEdgeNormal = std::numbers::sqrt2 / 2.0;

@@ -86,7 +86,9 @@ void TOpenGL::InitGL() {
     view_->grabFramebuffer();
 }
 
-bool TOpenGL::HasContext() const { return !released_ && view_->isValid(); }
+bool TOpenGL::HasContext() const {
+    return !released_ && view_->isValid();
+}
 
 bool TOpenGL::MakeCurrent() {
     if (!HasContext()) {
@@ -275,7 +277,9 @@ void TOpenGL::RequestRepaint() {
     view_->update();
 }
 
-ClientSize TOpenGL::ClientAreaSize() const { return {client_->width(), client_->height()}; }
+ClientSize TOpenGL::ClientAreaSize() const {
+    return {client_->width(), client_->height()};
+}
 
 void TOpenGL::SetClientSize(ClientSize size) {
     // The frame and the menu bar keep their size; the window grows by what the client needs.

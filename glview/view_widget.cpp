@@ -12,15 +12,16 @@ ViewWidget::ViewWidget(QWidget* parent) : QOpenGLWidget(parent) {
 void ViewWidget::initializeGL() {
     // Qt may replace the context (for instance when the widget changes its top-level window);
     // the owner then rebuilds what lived in the old one.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            [this] {
-                makeCurrent();
-                if (callbacks_.contextLost) {
-                    callbacks_.contextLost();
-                }
-                doneCurrent();
-            },
-            Qt::DirectConnection);
+    connect(
+        context(), &QOpenGLContext::aboutToBeDestroyed, this,
+        [this] {
+            makeCurrent();
+            if (callbacks_.contextLost) {
+                callbacks_.contextLost();
+            }
+            doneCurrent();
+        },
+        Qt::DirectConnection);
     if (callbacks_.contextReady) {
         callbacks_.contextReady();
     }

@@ -10,9 +10,9 @@ class ViewWidget final : public QOpenGLWidget {
     Q_OBJECT
 public:
     struct Callbacks {
-        std::function<void()> contextReady;    // a (new) context exists and is current
-        std::function<void()> contextLost;     // the context is about to go, still current
-        std::function<void()> paint;           // draw one frame into the widget's framebuffer
+        std::function<void()> contextReady; // a (new) context exists and is current
+        std::function<void()> contextLost;  // the context is about to go, still current
+        std::function<void()> paint;        // draw one frame into the widget's framebuffer
         std::function<void(QMouseEvent*)> mouseMove;
     };
 

@@ -21,10 +21,6 @@ using testing_support::Op;
 using testing_support::Primitive;
 using testing_support::RecordingGl;
 
-constexpr int FacesStyle = 1;
-constexpr int LinesStyle = 2;
-constexpr int PointsStyle = 3;
-
 struct Layout {
     int cylinders;
     std::vector<double> throwAngles; // ThrowAngles[1 .. m]
@@ -109,8 +105,8 @@ TEST(ThrowAngles, FollowTheFiringOrderAndLeaveHigherEntries) {
 
 TEST(ThrowAngles, HigherEntriesKeepAnEarlierLayoutsValues) {
     Compiled c;
-    Compile(c, 12, FacesStyle);
-    Compile(c, 4, FacesStyle);
+    Compile(c, 12, FacesMode);
+    Compile(c, 4, FacesMode);
     const std::array<double, MaxThrows + 1> expected = {0, 0, 180, 240, 0, 120, 120};
     EXPECT_EQ(c.engine.ThrowAngles, expected);
 }
@@ -121,7 +117,7 @@ TEST(CrankshaftList, TurnsEachThrowByItsAngle) {
     for (const Layout& layout : Layouts) {
         SCOPED_TRACE(Name(layout));
         Compiled c;
-        Compile(c, layout.cylinders, LinesStyle);
+        Compile(c, layout.cylinders, LinesMode);
         const std::size_t m = layout.throwAngles.size();
         for (std::size_t i = 1; i <= m; ++i) {
             EXPECT_EQ(c.engine.ThrowAngles[i], layout.throwAngles[i - 1]) << "throw " << i;
@@ -193,7 +189,7 @@ TEST(CrankshaftList, V6PiecesStandWhereTheWorkedCheckPutsThem) {
         {"flange", 3, -2, 0},
     };
     Compiled c;
-    Compile(c, 6, PointsStyle);
+    Compile(c, 6, PointsMode);
     const auto primitives = c.Replay().primitives;
     std::size_t next = 0;
     for (const Piece& piece : pieces) {
@@ -211,7 +207,7 @@ TEST(CrankshaftList, GearEndStaysWhileTheFarEndMovesWithTheThrows) {
     for (const Layout& layout : Layouts) {
         SCOPED_TRACE(Name(layout));
         Compiled c;
-        Compile(c, layout.cylinders, PointsStyle);
+        Compile(c, layout.cylinders, PointsMode);
         const auto primitives = c.Replay().primitives;
         const std::size_t n = primitives.size();
         ASSERT_GT(n, 10u);
@@ -235,9 +231,9 @@ TEST(CrankshaftList, DrawingStyleChoosesPieces) {
         bool journalEndDiscs;
     };
     const std::vector<StyleCase> cases = {
-        {FacesStyle, true, false, false},
-        {LinesStyle, false, true, true},
-        {PointsStyle, true, true, true},
+        {FacesMode, true, false, false},
+        {LinesMode, false, true, true},
+        {PointsMode, true, true, true},
     };
     const int throws = 3;
     for (const StyleCase& s : cases) {
@@ -258,7 +254,7 @@ TEST(CrankshaftList, DrawingStyleChoosesPieces) {
 
 TEST(CrankshaftList, LeavesMatrixAsFoundAndShaftColourCurrent) {
     Compiled c;
-    Compile(c, 8, LinesStyle);
+    Compile(c, 8, LinesMode);
     const testing_support::Mat4 start =
         testing_support::Multiply(testing_support::TranslationMatrix(0, -RodLength / 2, 0),
                                   testing_support::RotationMatrix(75, 0, 0, 1));
@@ -289,7 +285,7 @@ TEST(CrankshaftList, LeavesMatrixAsFoundAndShaftColourCurrent) {
 
 TEST(CrankshaftList, SetsThePartMaterialBeforeAnyShape) {
     Compiled c;
-    Compile(c, 6, FacesStyle);
+    Compile(c, 6, FacesMode);
     ASSERT_EQ(c.gl.immediate.size(), 2u);
     EXPECT_EQ(c.gl.immediate[0].op, Op::NewList);
     EXPECT_EQ(c.gl.immediate[0].list, static_cast<GLuint>(CrankshaftList));
@@ -327,22 +323,22 @@ TEST(CrankshaftPieces, TranslationLeftAndExtent) {
     };
     const double W = WebThickness, L = PinLength, J = JournalLength;
     const std::vector<PieceCase> cases = {
-        {"gear, faces", [](GlSink& gl) { DrawGear(gl, FacesStyle); }, GearThickness, 0,
+        {"gear, faces", [](GlSink& gl) { DrawGear(gl, FacesMode); }, GearThickness, 0,
          GearThickness, 5, 0, true},
-        {"gear, lines", [](GlSink& gl) { DrawGear(gl, LinesStyle); }, GearThickness, 0,
+        {"gear, lines", [](GlSink& gl) { DrawGear(gl, LinesMode); }, GearThickness, 0,
          GearThickness, 4, 0, true},
         // The contour starts at the right shoulder's outer corner and ends at its inner one.
         {"crank web", DrawCrankWeb, W, 0, W, 3, PartSegments + 4, false},
-        {"crank pin, faces", [](GlSink& gl) { DrawCrankPin(gl, FacesStyle); }, L, 0, 0, 0, 0, true},
-        {"crank pin, lines", [](GlSink& gl) { DrawCrankPin(gl, LinesStyle); }, L, 0, L, 3,
+        {"crank pin, faces", [](GlSink& gl) { DrawCrankPin(gl, FacesMode); }, L, 0, 0, 0, 0, true},
+        {"crank pin, lines", [](GlSink& gl) { DrawCrankPin(gl, LinesMode); }, L, 0, L, 3,
          ShaftSegments, true},
-        {"throw, faces", [](GlSink& gl) { DrawThrow(gl, FacesStyle); }, 2 * W + L, 0, 2 * W + L, 6,
+        {"throw, faces", [](GlSink& gl) { DrawThrow(gl, FacesMode); }, 2 * W + L, 0, 2 * W + L, 6,
          0, false},
-        {"throw, points", [](GlSink& gl) { DrawThrow(gl, PointsStyle); }, 2 * W + L, 0, 2 * W + L,
-         9, 0, false},
-        {"main journal, faces", [](GlSink& gl) { DrawJournal(gl, FacesStyle); }, J, 0, J, 1, 0,
+        {"throw, points", [](GlSink& gl) { DrawThrow(gl, PointsMode); }, 2 * W + L, 0, 2 * W + L, 9,
+         0, false},
+        {"main journal, faces", [](GlSink& gl) { DrawJournal(gl, FacesMode); }, J, 0, J, 1, 0,
          true},
-        {"main journal, lines", [](GlSink& gl) { DrawJournal(gl, LinesStyle); }, J, 0, J, 3,
+        {"main journal, lines", [](GlSink& gl) { DrawJournal(gl, LinesMode); }, J, 0, J, 3,
          ShaftSegments, true},
         {"end journal", DrawEndJournal, -J, -2 * J, -J, 2, ShaftSegments, true},
         {"flanged journal", DrawFlangedJournal, J + FlangeThickness + GearThickness, 0,

@@ -19,10 +19,6 @@ using testing_support::Op;
 using testing_support::Primitive;
 using testing_support::RecordingGl;
 
-constexpr int FacesStyle = 1;
-constexpr int LinesStyle = 2;
-constexpr int PointsStyle = 3;
-
 std::vector<Primitive> Draw(const std::function<void(GlSink&)>& draw) {
     RecordingGl gl;
     draw(gl);
@@ -49,17 +45,17 @@ TEST(PistonRodShape, PrimitivesCountsAndClosure) {
          326,
          PartSegments},
         {"rod, faces",
-         Rod(FacesStyle),
+         Rod(FacesMode),
          {GL_POLYGON, GL_POLYGON, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_QUAD_STRIP},
          254,
          ShaftSegments},
         {"rod, points",
-         Rod(PointsStyle),
+         Rod(PointsMode),
          {GL_POLYGON, GL_POLYGON, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_QUAD_STRIP},
          254,
          ShaftSegments},
         {"rod, lines",
-         Rod(LinesStyle),
+         Rod(LinesMode),
          {GL_POLYGON, GL_POLYGON, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_POLYGON,
           GL_POLYGON},
          334,
@@ -128,7 +124,7 @@ TEST(PistonRodShape, PistonIsACupOpenBelow) {
 }
 
 TEST(PistonRodShape, RodEyesSitOnBothPins) {
-    const std::vector<Primitive> rod = Draw(Rod(LinesStyle));
+    const std::vector<Primitive> rod = Draw(Rod(LinesMode));
     const double e = RodHalfThickness;
     const std::vector<std::vector<RoundPlace>> eyes = {
         {{RodEyeRadius, e}},
@@ -152,7 +148,7 @@ TEST(PistonRodShape, RodEyesSitOnBothPins) {
 
 TEST(PistonRodShape, ShankRunsRoundTheBoxWithDiagonalNormals) {
     RecordingGl gl;
-    DrawRod(gl, FacesStyle);
+    DrawRod(gl, FacesMode);
     const Primitive shank = testing_support::Flatten(gl, gl.immediate).primitives.at(3);
     // The diagonal component handed to OpenGL is 1/sqrt(2) rounded to single.
     const float s = 0.70710677f;
@@ -186,7 +182,7 @@ TEST(PistonRodShape, ShankRunsRoundTheBoxWithDiagonalNormals) {
 // Points are formed in double and only then rounded to single: a y of Re*sin(a) - L rounded
 // once differs in places from one computed in single throughout.
 TEST(PistonRodShape, CoordinatesAreRoundedToSingleOnlyAtTheEnd) {
-    const Primitive bigEyeRim = Draw(Rod(FacesStyle)).at(4);
+    const Primitive bigEyeRim = Draw(Rod(FacesMode)).at(4);
     int differsFromSingleArithmetic = 0;
     for (int k = 0; k <= ShaftSegments; ++k) {
         const double a = SegmentAngle(k, ShaftSegments);
@@ -249,9 +245,9 @@ TEST(PistonRodLists, WrapTheShapeInColourAndMaterial) {
              {Op::Color3, 0, 0, {0, 1, 0, 1}},
              {Op::PopMatrix},
          }},
-        {"rod, faces", [](GlSink& gl) { CompileRodList(gl, FacesStyle); }, RodList, Rod(FacesStyle),
+        {"rod, faces", [](GlSink& gl) { CompileRodList(gl, FacesMode); }, RodList, Rod(FacesMode),
          rodState},
-        {"rod, lines", [](GlSink& gl) { CompileRodList(gl, LinesStyle); }, RodList, Rod(LinesStyle),
+        {"rod, lines", [](GlSink& gl) { CompileRodList(gl, LinesMode); }, RodList, Rod(LinesMode),
          rodState},
     };
     for (const ListCase& c : cases) {
@@ -290,7 +286,7 @@ TEST(PistonRodLists, WrapTheShapeInColourAndMaterial) {
 TEST(PistonRodLists, CallingEachTwiceLeavesTheMatrixAsFound) {
     RecordingGl gl;
     CompilePistonList(gl);
-    CompileRodList(gl, LinesStyle);
+    CompileRodList(gl, LinesMode);
     const testing_support::Mat4 start = testing_support::Multiply(
         testing_support::TranslationMatrix(1, -2, 3), testing_support::RotationMatrix(30, 0, 0, 1));
     for (GLuint list : {PistonList, RodList}) {

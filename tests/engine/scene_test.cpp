@@ -241,7 +241,6 @@ PartsInScene FindPinsAndEyes(const Replay& replay) {
 }
 
 // Display mode 2, since the crankshaft list leaves the crank pins out when drawing faces.
-constexpr int LinesMode = 2;
 
 TEST(SceneAssembly, EveryRodsBigEyeSitsOnItsCrankPin) {
     for (int cylinders : Layouts) {

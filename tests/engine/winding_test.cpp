@@ -23,9 +23,6 @@ using namespace engine;
 using testing_support::Face;
 using Vec3 = std::array<double, 3>;
 
-constexpr int FacesStyle = 1;
-constexpr int LinesStyle = 2;
-
 double Dot(const Vec3& a, const Vec3& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
@@ -157,10 +154,10 @@ std::vector<ShapeCase> Shapes() {
          {Along(YAxis), Radially(Origin, YAxis, 1), Radially(Origin, YAxis, -1), Along({0, -1, 0}),
           Along({0, -1, 0})},
          {{2, -1, false, true, "inner skirt carries the outward radial normal"}}},
-        {"rod, faces", [](GlSink& gl) { DrawRod(gl, FacesStyle); }, rod, {}},
-        {"rod, lines", [](GlSink& gl) { DrawRod(gl, LinesStyle); }, rodWithEndFaces, {}},
+        {"rod, faces", [](GlSink& gl) { DrawRod(gl, FacesMode); }, rod, {}},
+        {"rod, lines", [](GlSink& gl) { DrawRod(gl, LinesMode); }, rodWithEndFaces, {}},
         {"gear",
-         [](GlSink& gl) { DrawGear(gl, FacesStyle); },
+         [](GlSink& gl) { DrawGear(gl, FacesMode); },
          {Along(PlusZ), Along(PlusZ), Along(MinusZ), Along(MinusZ), OutOfOutline(GearOutline())},
          {}},
         {"crank web",
@@ -168,10 +165,10 @@ std::vector<ShapeCase> Shapes() {
          {Along(PlusZ), Along(MinusZ), OutOfOutline(WebOutline())},
          {{2, 0, true, true, "the way in along the right shoulder"}}},
         {"crank pin",
-         [](GlSink& gl) { DrawCrankPin(gl, LinesStyle); },
+         [](GlSink& gl) { DrawCrankPin(gl, LinesMode); },
          {AwayFromZAxis(-CrankRadius), Along(PlusZ), Along(MinusZ)},
          {}},
-        {"main journal", [](GlSink& gl) { DrawJournal(gl, LinesStyle); }, journal, {}},
+        {"main journal", [](GlSink& gl) { DrawJournal(gl, LinesMode); }, journal, {}},
         {"end journal",
          DrawEndJournal,
          {Along(MinusZ), AwayFromZAxis()},

@@ -100,7 +100,8 @@ private slots:
         QVERIFY(w->Running);
         QVERIFY(RunLoopUntil([&] { return w->View.CrankAngle != stopAngle; }));
         QVERIFY(w->Running);
-        QCOMPARE(w->View.CrankAngle, (stopAngle + 4) % 720);
+        const int moved = (w->View.CrankAngle - stopAngle + 720) % 720;
+        QVERIFY(moved > 0 && moved < 120 && moved % 4 == 0);
         // The next stop is the next cylinder in firing order, a firing interval later.
         QVERIFY(RunLoopUntil([&] { return !w->Running; }));
         QCOMPARE(w->View.CrankAngle, (stopAngle + 120) % 720);

@@ -64,7 +64,9 @@ GLuint RecordingGl::GenLists(GLsizei range) {
     }
 }
 
-Mat4 Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+Mat4 Identity() {
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
 
 Mat4 Multiply(const Mat4& a, const Mat4& b) {
     Mat4 r{};
@@ -215,7 +217,9 @@ namespace {
 
 using Vec3 = std::array<double, 3>;
 
-Vec3 Sub(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3 Sub(const Vec3& a, const Vec3& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
 Vec3 Cross(const Vec3& a, const Vec3& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
@@ -285,10 +289,10 @@ bool StripCloses(const Primitive& strip) {
 
 std::string OpName(Op op) {
     static const char* names[] = {
-        "Begin",     "End",        "Vertex",   "Normal",  "Color3",      "Color4",
-        "Materialfv", "ColorMaterial", "Translate", "Rotate", "PushMatrix", "PopMatrix",
-        "Enable",    "Disable",    "BlendFunc", "NewList", "EndList",     "CallList",
-        "IsList",    "DeleteLists", "GenLists"};
+        "Begin",      "End",           "Vertex",    "Normal",  "Color3",     "Color4",
+        "Materialfv", "ColorMaterial", "Translate", "Rotate",  "PushMatrix", "PopMatrix",
+        "Enable",     "Disable",       "BlendFunc", "NewList", "EndList",    "CallList",
+        "IsList",     "DeleteLists",   "GenLists"};
     return names[static_cast<int>(op)];
 }
 

@@ -14,9 +14,27 @@
 namespace testing_support {
 
 enum class Op {
-    Begin, End, Vertex, Normal, Color3, Color4, Materialfv, ColorMaterial,
-    Translate, Rotate, PushMatrix, PopMatrix, Enable, Disable, BlendFunc,
-    NewList, EndList, CallList, IsList, DeleteLists, GenLists
+    Begin,
+    End,
+    Vertex,
+    Normal,
+    Color3,
+    Color4,
+    Materialfv,
+    ColorMaterial,
+    Translate,
+    Rotate,
+    PushMatrix,
+    PopMatrix,
+    Enable,
+    Disable,
+    BlendFunc,
+    NewList,
+    EndList,
+    CallList,
+    IsList,
+    DeleteLists,
+    GenLists
 };
 
 struct Command {

@@ -16,10 +16,10 @@ TEST(MouseRotation, CornerCentreAndEdges) {
     };
     // A 515 x 434 view, as at start-up.
     const Case cases[] = {
-        {0, 0, 90.0f, {-1, -1, 0}},          // top-left pixel: the largest turn
-        {515, 434, 90.0f, {1, 1, 0}},        // just past the bottom-right pixel
+        {0, 0, 90.0f, {-1, -1, 0}},            // top-left pixel: the largest turn
+        {515, 434, 90.0f, {1, 1, 0}},          // just past the bottom-right pixel
         {257, 217, 0.0f, {0, -1.0f / 515, 0}}, // centre row: no turn, whatever the column
-        {0, 217, 0.0f, {0, -1, 0}},          // on the horizontal centre line
+        {0, 217, 0.0f, {0, -1, 0}},            // on the horizontal centre line
     };
     for (const Case& c : cases) {
         const PendingRotation r = MouseRotation(c.x, c.y, 515, 434);
@@ -65,7 +65,7 @@ TEST(CrankStep, WrapsOnceIntoOneWorkingCycle) {
         int expected;
     };
     const Case cases[] = {
-        {716, 4, true, 0}, {0, 4, false, 716}, {702, 27, true, 9},
+        {716, 4, true, 0},   {0, 4, false, 716},   {702, 27, true, 9},
         {9, 27, false, 702}, {100, 12, true, 112}, {100, 18, false, 82},
     };
     for (const Case& c : cases) {
