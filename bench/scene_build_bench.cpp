@@ -1,8 +1,8 @@
 // Time to compile one scene list, as every animation step does: into a real OpenGL context
 // (OpenGlSink), and into sinks that call no OpenGL at all (RecordingGl, NullSink), so the
-// engine's own work and the GlSink seam can be set against what OpenGL costs. The Replay pair
-// sends one recorded scene list to OpenGL twice, once directly and once through the seam, so
-// the difference is the virtual calls alone.
+// engine's own work and the GlSink seam can be set against what OpenGL costs. The Replay cases
+// send one recorded scene list to OpenGL directly, to OpenGL through the seam, and through the
+// seam to nothing, so the virtual calls are measured apart from the engine's arithmetic.
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +68,9 @@ private:
 // Called once per build: the recorder keeps every list-management call it is given, and
 // without this its log would grow with the iteration count.
 void AfterBuild(engine::GlSink&) {}
-void AfterBuild(RecordingGl& gl) { gl.immediate.clear(); }
+void AfterBuild(RecordingGl& gl) {
+    gl.immediate.clear();
+}
 
 // Range 0: cylinders; range 1: drawing style (1 faces, 2 lines).
 template <class Sink> void SceneBuild(benchmark::State& state, Sink& sink) {
@@ -154,23 +156,56 @@ template <class Target> void Send(Target& gl, const CommandList& commands) {
     for (const Command& c : commands) {
         const auto& v = c.v;
         switch (c.op) {
-        case Op::Begin: gl.Begin(c.a); break;
-        case Op::End: gl.End(); break;
-        case Op::Vertex: gl.Vertex(v[0], v[1], v[2]); break;
-        case Op::Normal: gl.Normal(v[0], v[1], v[2]); break;
-        case Op::Color3: gl.Color3(v[0], v[1], v[2]); break;
-        case Op::Color4: gl.Color4(v[0], v[1], v[2], v[3]); break;
-        case Op::Materialfv: gl.Materialfv(c.a, c.b, v.data()); break;
-        case Op::ColorMaterial: gl.ColorMaterial(c.a, c.b); break;
-        case Op::Translate: gl.Translate(v[0], v[1], v[2]); break;
-        case Op::Rotate: gl.Rotate(v[0], v[1], v[2], v[3]); break;
-        case Op::PushMatrix: gl.PushMatrix(); break;
-        case Op::PopMatrix: gl.PopMatrix(); break;
-        case Op::Enable: gl.Enable(c.a); break;
-        case Op::Disable: gl.Disable(c.a); break;
-        case Op::BlendFunc: gl.BlendFunc(c.a, c.b); break;
-        case Op::CallList: gl.CallList(c.list); break;
-        default: break; // list management happens around the replay
+        case Op::Begin:
+            gl.Begin(c.a);
+            break;
+        case Op::End:
+            gl.End();
+            break;
+        case Op::Vertex:
+            gl.Vertex(v[0], v[1], v[2]);
+            break;
+        case Op::Normal:
+            gl.Normal(v[0], v[1], v[2]);
+            break;
+        case Op::Color3:
+            gl.Color3(v[0], v[1], v[2]);
+            break;
+        case Op::Color4:
+            gl.Color4(v[0], v[1], v[2], v[3]);
+            break;
+        case Op::Materialfv:
+            gl.Materialfv(c.a, c.b, v.data());
+            break;
+        case Op::ColorMaterial:
+            gl.ColorMaterial(c.a, c.b);
+            break;
+        case Op::Translate:
+            gl.Translate(v[0], v[1], v[2]);
+            break;
+        case Op::Rotate:
+            gl.Rotate(v[0], v[1], v[2], v[3]);
+            break;
+        case Op::PushMatrix:
+            gl.PushMatrix();
+            break;
+        case Op::PopMatrix:
+            gl.PopMatrix();
+            break;
+        case Op::Enable:
+            gl.Enable(c.a);
+            break;
+        case Op::Disable:
+            gl.Disable(c.a);
+            break;
+        case Op::BlendFunc:
+            gl.BlendFunc(c.a, c.b);
+            break;
+        case Op::CallList:
+            gl.CallList(c.list);
+            break;
+        default:
+            break; // list management happens around the replay
         }
     }
 }
@@ -208,8 +243,23 @@ void BM_Replay_ThroughSink(benchmark::State& state) {
     Replay(state, *gl);
 }
 
+// The seam with nothing behind it: the switch and one virtual call per command, no OpenGL. An
+// upper bound of what the seam adds to a build, clear of OpenGL's own variation.
+void BM_Replay_NullSink(benchmark::State& state) {
+    const CommandList commands = RecordSceneList(static_cast<int>(state.range(0)));
+    NullSink sink;
+    engine::GlSink* gl = &sink;
+    benchmark::DoNotOptimize(gl);
+    for (auto _ : state) {
+        Send(*gl, commands);
+        benchmark::ClobberMemory();
+    }
+    state.counters["commands"] = static_cast<double>(commands.size());
+}
+
 BENCHMARK(BM_Replay_Direct)->ArgName("cyl")->Arg(6)->Arg(12);
 BENCHMARK(BM_Replay_ThroughSink)->ArgName("cyl")->Arg(6)->Arg(12);
+BENCHMARK(BM_Replay_NullSink)->ArgName("cyl")->Arg(6)->Arg(12);
 
 const char* GlString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));

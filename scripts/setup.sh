@@ -9,7 +9,7 @@ PACKAGES=(
     build-essential cmake pkg-config
     qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core fonts-liberation
+    xvfb xauth xdotool python3 fonts-dejavu-core fonts-liberation
 )
 
 install_missing_packages() {

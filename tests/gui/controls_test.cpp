@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -468,41 +469,49 @@ private slots:
 
     void aboutBoxIsModalWhileTheEngineTurns() {
         struct Seen {
-            bool modal = false;
             QString title, text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
             int buttons = 0;
             bool ok = false;
-            int angleShown = -1;
-            int angleClosing = -1;
+            long buildsShown = -1;
+            long buildsClosing = -1;
         } seen;
-        QTimer::singleShot(100, [&] { seen.angleShown = w->View.CrankAngle; });
-        QTimer::singleShot(500, [&] {
+        // Looks at the box from inside its own loop, lets the engine make a few steps behind
+        // it and closes it with its button; after ten seconds it closes it anyway.
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
+            if (box == nullptr || seen.buildsClosing >= 0) {
                 return;
             }
-            seen.modal = true;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.buttons = int(box->buttons().size());
-            seen.ok = box->button(QMessageBox::Ok) != nullptr;
-            seen.angleClosing = w->View.CrankAngle;
-            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            if (seen.buildsShown < 0) {
+                seen.title = box->windowTitle();
+                seen.text = box->text();
+                seen.icon = box->icon();
+                seen.buttons = int(box->buttons().size());
+                seen.ok = box->button(QMessageBox::Ok) != nullptr;
+                seen.buildsShown = w->SceneBuilds();
+            }
+            if (w->SceneBuilds() >= seen.buildsShown + 3 || clock.elapsed() > 10000) {
+                seen.buildsClosing = w->SceneBuilds();
+                QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            }
         });
+        poll.start(10);
         const int cylinders = w->Engine.CylinderCount;
 
         QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier); // returns when the box is closed
 
-        QVERIFY2(seen.modal, "Alt+R opened no modal box");
+        QVERIFY2(seen.buildsShown >= 0, "Alt+R opened no modal box");
         QCOMPARE(seen.title, QString("Information"));
         QCOMPARE(seen.text, QString("Mit OpenGL visualisierte Takte verschiedener V-Motoren."));
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.ok);
-        QVERIFY(seen.angleShown >= 0);
-        QVERIFY2(seen.angleClosing != seen.angleShown, "the engine stood still behind the box");
+        QVERIFY2(seen.buildsClosing >= seen.buildsShown + 3,
+                 "the engine stood still behind the box");
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(w->Running);
         QCOMPARE(w->Engine.CylinderCount, cylinders);

@@ -1,0 +1,231 @@
+// Frames per second of the real window, started as the program starts it, for V6 and V12 in
+// the faces and lines styles; then the same window animating an empty scene list, the floor
+// that Qt, the window system and OpenGL cost per frame whatever the engine draws. Ends with the
+// peak resident memory of the process.
+//
+// Usage: frame_rate [steps]   (default 2000 timed steps per case, after a short warm-up)
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "application_events.h"
+#include "controls.h"
+#include "crank_step.h"
+#include "main_window.h"
+#include "program.h"
+
+namespace {
+
+constexpr long DefaultSteps = 2000;
+constexpr long WarmUpSteps = 100;
+// A case that has not finished by then is reported as stuck and the run ends.
+constexpr int CaseTimeoutMs = 300000;
+
+constexpr int ItemFaces = 0;
+constexpr int ItemLines = 1;
+
+// Processor time of the whole process (llvmpipe's threads included), in seconds. Beside the
+// wall clock it shows what a frame costs when other work shares the processors.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A line of /proc/self/status in kB, or -1.
+long StatusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// Stands in for the animation step with an empty scene list: the same idle moment, one step per
+// drawn frame, and a list deleted, generated and compiled each time, only with nothing in it.
+// The window's own step stays idle meanwhile (Running is false).
+class EmptyScene {
+public:
+    explicit EmptyScene(TOpenGL_box& window) : window_(window) {
+        QObject::connect(window.ApplicationEvents1, &ApplicationEvents::Idle,
+                         window.ApplicationEvents1, [this] { Step(); });
+    }
+    void SetActive(bool active) { active_ = active; }
+    long Builds() const { return builds_; }
+
+private:
+    void Step() {
+        TOpenGL_box& w = window_;
+        if (!active_ || w.Busy || w.FramePending() || !w.MakeCurrent()) {
+            return;
+        }
+        w.Busy = true;
+        w.View.CrankAngle = AdvanceCrankAngle(w.View.CrankAngle, w.Engine.StepWidth, w.Clockwise);
+        if (glIsList(w.View.SceneList)) {
+            glDeleteLists(w.View.SceneList, 1);
+        }
+        w.View.SceneList = glGenLists(1);
+        glNewList(w.View.SceneList, GL_COMPILE);
+        glEndList();
+        ++builds_;
+        w.RequestRepaint();
+        w.Busy = false;
+    }
+
+    TOpenGL_box& window_;
+    bool active_ = false;
+    long builds_ = 0;
+};
+
+struct Timing {
+    bool finished = false;
+    long frames = 0;
+    long steps = 0; // scene builds while the frames were timed
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// Runs the event loop until `warmUp` + `frames` frames have been drawn; times the last `frames`
+// and counts the scene builds among them.
+Timing RunFrames(TOpenGL_box& window, long warmUp, long frames,
+                 const std::function<long()>& builds) {
+    Timing t;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    long seen = 0;
+    QObject::connect(&window, &TOpenGL::FramePainted, &loop, [&] {
+        ++seen;
+        if (seen == warmUp) {
+            t.steps = -builds();
+            t.cpuSeconds = -CpuSeconds();
+            clock.start();
+        } else if (seen == warmUp + frames) {
+            t.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            t.steps += builds();
+            t.cpuSeconds += CpuSeconds();
+            t.frames = frames;
+            t.finished = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(CaseTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return t;
+}
+
+bool Report(const char* layout, const char* style, const Timing& t) {
+    if (!t.finished) {
+        std::printf("%-6s %-6s did not finish within %d s\n", layout, style, CaseTimeoutMs / 1000);
+        return false;
+    }
+    const auto frames = static_cast<double>(t.frames);
+    std::printf("%-6s %-6s %7ld %7ld %9.3f %9.1f %9.3f %9.3f %10ld\n", layout, style, t.frames,
+                t.steps, t.seconds, frames / t.seconds, 1000.0 * t.seconds / frames,
+                1000.0 * t.cpuSeconds / frames, StatusKb("VmHWM"));
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    PrepareProgram();
+    QApplication application(argc, argv);
+    StyleProgram(application);
+
+    long steps = DefaultSteps;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        steps = args.at(1).toLong();
+        if (steps <= 0) {
+            std::fprintf(stderr, "usage: frame_rate [steps]\n");
+            return 2;
+        }
+    }
+
+    auto window = std::make_unique<TOpenGL_box>();
+    if (!window->GlAvailable()) {
+        std::fprintf(stderr, "frame_rate: no OpenGL context\n");
+        return 1;
+    }
+    EmptyScene empty(*window);
+    window->show();
+    // Until the window is on the screen and animating.
+    if (!RunFrames(*window, 1, 1, [] { return 0L; }).finished) {
+        std::fprintf(stderr, "frame_rate: the window drew no frame\n");
+        return 1;
+    }
+
+    window->MakeCurrent();
+    std::printf("renderer: %s\nversion:  %s\n", glGetString(GL_RENDERER), glGetString(GL_VERSION));
+    std::printf("window client %dx%d, view %dx%d, step %d degrees, %ld timed steps after %ld\n",
+                window->ClientAreaSize().width, window->ClientAreaSize().height,
+                window->View.ViewRect.Width, window->View.ViewRect.Height, window->Engine.StepWidth,
+                steps, WarmUpSteps);
+    std::printf("%-6s %-6s %7s %7s %9s %9s %9s %9s %10s\n", "layout", "style", "frames", "steps",
+                "seconds", "fps", "ms/frame", "cpu ms/f", "VmHWM kB");
+
+    struct Case {
+        const char* layout;
+        QAction* action;
+        const char* style;
+        int item;
+    };
+    // V6 before V12: the V12 command enlarges the zoom for good, V6 is timed at the start zoom.
+    const Case cases[] = {
+        {"V6", window->V6120Spreizwinkel1, "faces", ItemFaces},
+        {"V6", window->V6120Spreizwinkel1, "lines", ItemLines},
+        {"V12", window->V1260Spreizwinkel1, "faces", ItemFaces},
+        {"V12", window->V1260Spreizwinkel1, "lines", ItemLines},
+    };
+    bool ok = true;
+    for (const Case& c : cases) {
+        // Style first: the layout command then compiles the part lists in that style, as when
+        // a user picks the style and then the engine.
+        window->Darstellung1->SetItemIndex(c.item);
+        c.action->trigger();
+        const Timing t =
+            RunFrames(*window, WarmUpSteps, steps, [&] { return window->SceneBuilds(); });
+        ok = Report(c.layout, c.style, t) && ok;
+        if (!t.finished) {
+            break;
+        }
+    }
+
+    window->Running = false;
+    empty.SetActive(true);
+    for (const auto& [style, item] :
+         {std::pair{"faces", ItemFaces}, std::pair{"lines", ItemLines}}) {
+        if (!ok) {
+            break;
+        }
+        window->Darstellung1->SetItemIndex(item);
+        const Timing t = RunFrames(*window, WarmUpSteps, steps, [&] { return empty.Builds(); });
+        ok = Report("empty", style, t) && ok;
+    }
+    empty.SetActive(false);
+
+    std::printf("peak resident memory (VmHWM): %ld kB; resident now (VmRSS): %ld kB\n",
+                StatusKb("VmHWM"), StatusKb("VmRSS"));
+    window.reset();
+    return ok ? 0 : 1;
+}
