@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circle.h"
+#include "emit.h"
 #include "round_faces.h"
 
 namespace engine {
@@ -14,18 +15,14 @@ constexpr double FullTurn = 360.0;
 constexpr std::array<GLfloat, 3> GearColour = {0.0f, 0.0f, 0.9f};
 constexpr std::array<GLfloat, 3> ShaftColour = {0.9f, 0.9f, 0.9f};
 
-void FlatVertex(GlSink& gl, double x, double y, double z) {
-    gl.Vertex(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
 void FlatNormal(GlSink& gl, Facing facing) {
     gl.Normal(0.0f, 0.0f, facing == Facing::PlusZ ? 1.0f : -1.0f);
 }
 
 // A side-surface pair at a corner of an outline: upper vertex first, as in every strip here.
 void CornerPair(GlSink& gl, double x, double y, double zUpper, double zLower) {
-    FlatVertex(gl, x, y, zUpper);
-    FlatVertex(gl, x, y, zLower);
+    Vertex(gl, x, y, zUpper);
+    Vertex(gl, x, y, zLower);
 }
 
 void SectionPair(GlSink& gl, const RoundSection& c, int k, double zUpper, double zLower) {
@@ -112,9 +109,9 @@ void WebFace(GlSink& gl, double z, Facing facing) {
     const double firstCorner = front ? -WebEndRadius : WebEndRadius;
     gl.Begin(GL_POLYGON);
     FlatNormal(gl, facing);
-    FlatVertex(gl, firstCorner, 0.0, z);
+    Vertex(gl, firstCorner, 0.0, z);
     SectionSweep(gl, WebTongueEnd, front ? h : n, front ? n : h, z);
-    FlatVertex(gl, -firstCorner, 0.0, z);
+    Vertex(gl, -firstCorner, 0.0, z);
     SectionSweep(gl, WebDisc, front ? 0 : h, front ? h : 0, z);
     gl.End();
 }
@@ -149,16 +146,6 @@ void WebContour(GlSink& gl, double zUpper, double zLower) {
     gl.End();
 }
 
-void PartMaterial(GlSink& gl) {
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, PartAmbientDiffuse.data());
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, PartSpecular.data());
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_SHININESS, &PartShininess);
-}
-
-void TranslateZ(GlSink& gl, double z) {
-    gl.Translate(0.0f, 0.0f, static_cast<GLfloat>(z));
-}
-
 } // namespace
 
 void ComputeThrowAngles(int cylinderCount, ThrowAngleArray& throwAngles) {
@@ -185,7 +172,7 @@ void ComputeThrowAngles(int cylinderCount, ThrowAngleArray& throwAngles) {
 }
 
 void DrawGear(GlSink& gl, int displayMode) {
-    TranslateZ(gl, GearThickness);
+    Move(gl, 0.0, 0.0, GearThickness);
     if (displayMode != LinesMode) {
         FlatRing(gl, GearSegments, JournalRadius, GearRootRadius, 0.0, Facing::PlusZ);
     }
@@ -196,14 +183,14 @@ void DrawGear(GlSink& gl, int displayMode) {
 }
 
 void DrawCrankWeb(GlSink& gl) {
-    TranslateZ(gl, WebThickness);
+    Move(gl, 0.0, 0.0, WebThickness);
     WebFace(gl, 0.0, Facing::PlusZ);
     WebFace(gl, -WebThickness, Facing::MinusZ);
     WebContour(gl, 0.0, -WebThickness);
 }
 
 void DrawCrankPin(GlSink& gl, int displayMode) {
-    TranslateZ(gl, PinLength);
+    Move(gl, 0.0, 0.0, PinLength);
     if (displayMode == FacesMode) {
         return;
     }
@@ -220,7 +207,7 @@ void DrawThrow(GlSink& gl, int displayMode) {
 }
 
 void DrawJournal(GlSink& gl, int displayMode) {
-    TranslateZ(gl, JournalLength);
+    Move(gl, 0.0, 0.0, JournalLength);
     const RoundSection journal{ShaftSegments, JournalRadius};
     Mantle(gl, journal, 0.0, -JournalLength);
     if (displayMode == FacesMode) {
@@ -231,7 +218,7 @@ void DrawJournal(GlSink& gl, int displayMode) {
 }
 
 void DrawEndJournal(GlSink& gl) {
-    TranslateZ(gl, -JournalLength);
+    Move(gl, 0.0, 0.0, -JournalLength);
     const RoundSection journal{ShaftSegments, JournalRadius};
     EndDisc(gl, journal, -JournalLength, Facing::MinusZ);
     Mantle(gl, journal, 0.0, -JournalLength);
@@ -241,7 +228,7 @@ void DrawFlangedJournal(GlSink& gl) {
     const double length = JournalLength + FlangeThickness + GearThickness;
     const double flangeOuter = -GearThickness;
     const double flangeInner = -GearThickness - FlangeThickness;
-    TranslateZ(gl, length);
+    Move(gl, 0.0, 0.0, length);
     const RoundSection journal{ShaftSegments, JournalRadius};
     EndDisc(gl, journal, 0.0, Facing::PlusZ);
     Mantle(gl, journal, 0.0, -length);
@@ -256,13 +243,13 @@ void CompileCrankshaftList(GlSink& gl, EngineState& engine, int displayMode) {
 
     gl.NewList(CrankshaftList, GL_COMPILE);
     gl.PushMatrix();
-    PartMaterial(gl);
+    SetPartMaterial(gl);
     gl.Color3(GearColour[0], GearColour[1], GearColour[2]);
     DrawGear(gl, displayMode);
     // From the gear's outer face back to where the end journal's inner end must stand so that
     // the flanged journal, drawn last, ends flush with that face.
     const double pitch = JournalLength + PinLength + 2.0 * WebThickness;
-    TranslateZ(gl, (GearThickness - FlangeThickness) - pitch * throws);
+    Move(gl, 0.0, 0.0, (GearThickness - FlangeThickness) - pitch * throws);
     gl.Color3(ShaftColour[0], ShaftColour[1], ShaftColour[2]);
 
     DrawEndJournal(gl);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "circle.h"
+#include "emit.h"
 #include "parameters.h"
 #include "round_faces.h"
 
@@ -109,12 +110,6 @@ void EyeFaces(GlSink& gl, const RoundSection& eye) {
     EndDisc(gl, eye, -RodHalfThickness, Facing::MinusZ);
 }
 
-void PartMaterial(GlSink& gl) {
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, PartAmbientDiffuse.data());
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, PartSpecular.data());
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_SHININESS, &PartShininess);
-}
-
 } // namespace
 
 void DrawPiston(GlSink& gl) {
@@ -155,7 +150,7 @@ void CompilePistonList(GlSink& gl) {
 void CompileRodList(GlSink& gl, int displayMode) {
     gl.NewList(RodList, GL_COMPILE);
     gl.PushMatrix();
-    PartMaterial(gl);
+    SetPartMaterial(gl);
     gl.Color3(RodColour[0], RodColour[1], RodColour[2]);
     DrawRod(gl, displayMode);
     gl.PopMatrix();

@@ -4,6 +4,7 @@
 
 #include "circle.h"
 #include "crankshaft.h"
+#include "emit.h"
 #include "kinematics.h"
 #include "phase.h"
 #include "piston_rod.h"
@@ -17,28 +18,6 @@ constexpr double ThrowPitch = JournalLength + 2.0 * WebThickness + PinLength;
 // A channel byte maps onto 0..1 by this divisor, so 255 stays just below full intensity.
 constexpr float ColourDivisor = 256.0f;
 constexpr float GasAlpha = 0.5f;
-
-void Turn(GlSink& gl, double degrees) {
-    gl.Rotate(static_cast<GLfloat>(degrees), 0.0f, 0.0f, 1.0f);
-}
-
-void Move(GlSink& gl, double x, double y, double z) {
-    gl.Translate(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
-void Vertex(GlSink& gl, double x, double y, double z) {
-    gl.Vertex(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
-void Normal(GlSink& gl, double x, double y, double z) {
-    gl.Normal(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
-void SetPartMaterial(GlSink& gl) {
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, PartAmbientDiffuse.data());
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, PartSpecular.data());
-    gl.Materialfv(GL_FRONT_AND_BACK, GL_SHININESS, &PartShininess);
-}
 
 // Places one cylinder's piston and rod in the bank frame now in place, its axis +y, after a
 // move of zStep along the crank axis; returns to the crank axis and gives the piston lift.
