@@ -63,6 +63,12 @@ public:
 
     bool Running = false;
 
+    // Items of Darstellung1 and Drehung1.
+    static constexpr int ItemFaces = 0;
+    static constexpr int ItemAnticlockwise = 0;
+    static constexpr int ItemNoTurn = 1;
+    static constexpr int ItemClockwise = 2;
+
     // The main window's flags and the engine's run-time values; one window per program.
     bool Busy = false;
     bool Clockwise = false;

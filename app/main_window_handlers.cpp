@@ -14,8 +14,6 @@ constexpr float ViewButtonTurnDeg = 15.0f;
 // Layouts with more cylinders than this need the model drawn smaller to fit the view.
 constexpr int LargestCompactLayout = 8;
 constexpr int WideLayoutZoom = 60;
-constexpr int ItemAnticlockwise = 0;
-constexpr int ItemClockwise = 2;
 } // namespace
 
 void TOpenGL_box::Darstellung1Click(QObject* sender) {

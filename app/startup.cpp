@@ -13,9 +13,6 @@
 namespace {
 constexpr float StartTurnDeg = -180.0f; // consumed by the unseen first frame
 constexpr float FirstFrameTiltDeg = 75.0f;
-constexpr int ItemFaces = 0;
-constexpr int ItemClockwise = 2;
-constexpr int ItemNoTurn = 1;
 } // namespace
 
 void TOpenGL_box::FormCreate() {
