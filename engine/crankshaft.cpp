@@ -248,8 +248,7 @@ void CompileCrankshaftList(GlSink& gl, EngineState& engine, int displayMode) {
     DrawGear(gl, displayMode);
     // From the gear's outer face back to where the end journal's inner end must stand so that
     // the flanged journal, drawn last, ends flush with that face.
-    const double pitch = JournalLength + PinLength + 2.0 * WebThickness;
-    Move(gl, 0.0, 0.0, (GearThickness - FlangeThickness) - pitch * throws);
+    Move(gl, 0.0, 0.0, (GearThickness - FlangeThickness) - ThrowPitch * throws);
     gl.Color3(ShaftColour[0], ShaftColour[1], ShaftColour[2]);
 
     DrawEndJournal(gl);
@@ -257,7 +256,7 @@ void CompileCrankshaftList(GlSink& gl, EngineState& engine, int displayMode) {
         // Turns accumulate: each is taken against the throw before.
         const double turn = engine.ThrowAngles[i];
         if (turn != 0.0) {
-            gl.Rotate(static_cast<GLfloat>(turn), 0.0f, 0.0f, 1.0f);
+            Turn(gl, turn);
         }
         DrawThrow(gl, displayMode);
         if (i < throws) {

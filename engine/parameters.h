@@ -32,6 +32,10 @@ inline constexpr double GearTipRadius = 16.0;
 inline constexpr double GearThickness = 3.0;
 inline constexpr double GearRootRadius = 14.5;
 
+// Length of one throw with its main journal: the step from one throw to the next along the
+// crank axis.
+inline constexpr double ThrowPitch = JournalLength + PinLength + 2.0 * WebThickness;
+
 // Height of every cylinder head above the crank axis, summed in this order.
 inline constexpr double CylinderHeadHeight = RodLength + PinRadius + PistonHeight + HeadClearance;
 

@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-// Length of one throw with its main journal: the step from one throw to the next.
-constexpr double ThrowPitch = JournalLength + 2.0 * WebThickness + PinLength;
 // A channel byte maps onto 0..1 by this divisor, so 255 stays just below full intensity.
 constexpr float ColourDivisor = 256.0f;
 constexpr float GasAlpha = 0.5f;
