@@ -65,6 +65,7 @@ public:
 
     // Items of Darstellung1 and Drehung1.
     static constexpr int ItemFaces = 0;
+    static constexpr int ItemLines = 1;
     static constexpr int ItemAnticlockwise = 0;
     static constexpr int ItemNoTurn = 1;
     static constexpr int ItemClockwise = 2;

@@ -34,9 +34,6 @@ constexpr long WarmUpSteps = 100;
 // A case that has not finished by then is reported as stuck and the run ends.
 constexpr int CaseTimeoutMs = 300000;
 
-constexpr int ItemFaces = 0;
-constexpr int ItemLines = 1;
-
 // Processor time of the whole process (llvmpipe's threads included), in seconds. Beside the
 // wall clock it shows what a frame costs when other work shares the processors.
 double CpuSeconds() {
@@ -192,10 +189,10 @@ int main(int argc, char* argv[]) {
     };
     // V6 before V12: the V12 command enlarges the zoom for good, V6 is timed at the start zoom.
     const Case cases[] = {
-        {"V6", window->V6120Spreizwinkel1, "faces", ItemFaces},
-        {"V6", window->V6120Spreizwinkel1, "lines", ItemLines},
-        {"V12", window->V1260Spreizwinkel1, "faces", ItemFaces},
-        {"V12", window->V1260Spreizwinkel1, "lines", ItemLines},
+        {"V6", window->V6120Spreizwinkel1, "faces", TOpenGL_box::ItemFaces},
+        {"V6", window->V6120Spreizwinkel1, "lines", TOpenGL_box::ItemLines},
+        {"V12", window->V1260Spreizwinkel1, "faces", TOpenGL_box::ItemFaces},
+        {"V12", window->V1260Spreizwinkel1, "lines", TOpenGL_box::ItemLines},
     };
     bool ok = true;
     for (const Case& c : cases) {
@@ -214,7 +211,7 @@ int main(int argc, char* argv[]) {
     window->Running = false;
     empty.SetActive(true);
     for (const auto& [style, item] :
-         {std::pair{"faces", ItemFaces}, std::pair{"lines", ItemLines}}) {
+         {std::pair{"faces", TOpenGL_box::ItemFaces}, std::pair{"lines", TOpenGL_box::ItemLines}}) {
         if (!ok) {
             break;
         }

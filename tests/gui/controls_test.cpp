@@ -28,28 +28,6 @@ using testing_support::RotationMatrix;
 
 namespace {
 
-// OpenGL composes the view matrix in single precision.
-constexpr double MatrixTolerance = 1e-5;
-constexpr int ItemTurnMaths = 0;
-constexpr int ItemTurnNone = 1;
-constexpr int ItemTurnClockwise = 2;
-
-Mat4 ToMat4(const TMatrix& m) {
-    Mat4 r{};
-    std::copy(m.begin(), m.end(), r.begin());
-    return r;
-}
-
-bool MatrixNear(const TMatrix& actual, const Mat4& expected) {
-    for (int i = 0; i < 16; ++i) {
-        if (std::abs(actual[i] - expected[i]) > MatrixTolerance) {
-            qWarning() << "matrix element" << i << actual[i] << "expected" << expected[i];
-            return false;
-        }
-    }
-    return true;
-}
-
 bool NextFrame(TOpenGL_box& w) {
     const long frames = w.FramesDrawn();
     return RunLoopUntil([&] { return w.FramesDrawn() > frames; });
@@ -69,7 +47,8 @@ bool Choose(TOpenGL_box& w, RadioGroup* group, int index, Qt::Key accelerator = 
 
 // Stops the engine with "&keine" and waits for the frame that click asked for.
 bool StopEngine(TOpenGL_box& w) {
-    return Choose(w, w.Drehung1, ItemTurnNone) && RunLoopUntil([&] { return !w.FramePending(); });
+    return Choose(w, w.Drehung1, TOpenGL_box::ItemNoTurn) &&
+           RunLoopUntil([&] { return !w.FramePending(); });
 }
 
 // Whether the compiled rod list closes its big eye with end faces. The rod alone is drawn
@@ -313,10 +292,10 @@ private slots:
             Motion motion;
         };
         const Step steps[] = {
-            {ItemTurnNone, Qt::Key_K, true, Stands}, // keeps the direction it had
-            {ItemTurnMaths, Qt::Key_M, false, Falls},
-            {ItemTurnNone, Qt::Key_K, false, Stands},
-            {ItemTurnClockwise, Qt::Key_U, true, Rises},
+            {TOpenGL_box::ItemNoTurn, Qt::Key_K, true, Stands}, // keeps the direction it had
+            {TOpenGL_box::ItemAnticlockwise, Qt::Key_M, false, Falls},
+            {TOpenGL_box::ItemNoTurn, Qt::Key_K, false, Stands},
+            {TOpenGL_box::ItemClockwise, Qt::Key_U, true, Rises},
         };
         for (const Step& s : steps) {
             const QByteArray what = w->Drehung1->Item(s.item)->text().toUtf8();

@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "view_widget.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace gui_support {
@@ -81,6 +82,25 @@ bool IsBlue(const QColor& c) {
 // A yellow column blends over what lies behind it, but never lets blue through.
 bool IsYellow(const QColor& c) {
     return c.red() > 150 && c.green() > 150 && c.blue() < c.red() - 100;
+}
+
+// OpenGL composes the view matrix in single precision.
+constexpr double MatrixTolerance = 1e-5;
+
+testing_support::Mat4 ToMat4(const TMatrix& m) {
+    testing_support::Mat4 r{};
+    std::copy(m.begin(), m.end(), r.begin());
+    return r;
+}
+
+bool MatrixNear(const TMatrix& actual, const testing_support::Mat4& expected) {
+    for (int i = 0; i < 16; ++i) {
+        if (std::abs(actual[i] - expected[i]) > MatrixTolerance) {
+            qWarning() << "matrix element" << i << actual[i] << "expected" << expected[i];
+            return false;
+        }
+    }
+    return true;
 }
 
 unsigned ViewGlError(TOpenGL_box& window) {

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "program.h"
+#include "recording_gl.h"
+#include "view_state.h"
 
 class TOpenGL_box;
 
@@ -34,6 +36,10 @@ bool IsRed(const QColor& c);
 bool IsGreen(const QColor& c);
 bool IsBlue(const QColor& c);
 bool IsYellow(const QColor& c);
+// The view matrix as a double matrix, and its comparison with a reference within the
+// tolerance of OpenGL composing it in single precision.
+testing_support::Mat4 ToMat4(const TMatrix& m);
+bool MatrixNear(const TMatrix& actual, const testing_support::Mat4& expected);
 // The OpenGL error flag of the view's context (GL_NO_ERROR when all went well).
 unsigned ViewGlError(TOpenGL_box& window);
 

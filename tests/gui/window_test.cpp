@@ -28,19 +28,6 @@ using testing_support::RotationMatrix;
 
 namespace {
 
-// OpenGL composes the view matrix in single precision.
-constexpr double MatrixTolerance = 1e-5;
-
-bool MatrixNear(const TMatrix& actual, const Mat4& expected) {
-    for (int i = 0; i < 16; ++i) {
-        if (std::abs(actual[i] - expected[i]) > MatrixTolerance) {
-            qWarning() << "matrix element" << i << actual[i] << "expected" << expected[i];
-            return false;
-        }
-    }
-    return true;
-}
-
 Mat4 StartViewMatrix() {
     return Multiply(RotationMatrix(-180, 0, 1, 0),
                     Multiply(RotationMatrix(45, 1, 0, 0), RotationMatrix(30, 0, -1, 0)));
@@ -371,9 +358,7 @@ private slots:
         QCOMPARE(w->View.ViewAngle, 0.0f); // the second lies on the centre row
         QVERIFY(w->FramePending());
         RunLoopUntil([&] { return !w->FramePending(); });
-        Mat4 unchanged{};
-        std::copy(before.begin(), before.end(), unchanged.begin());
-        QVERIFY(MatrixNear(w->View.ViewMatrix, unchanged));
+        QVERIFY(MatrixNear(w->View.ViewMatrix, ToMat4(before)));
 
         w->TrackMouse(view, {}, 0, 0);
         QCOMPARE(w->View.ViewAngle, 90.0f);
