@@ -82,8 +82,6 @@ public:
     void DeleteLists(GLuint list, GLsizei range) override;
     GLuint GenLists(GLsizei range) override;
 
-    // Commands recorded since construction or Clear(), lists and immediate mode alike.
-    const CommandList& Compiling() const { return *current_; }
     bool InList() const { return current_ != &immediate; }
 
 private:
