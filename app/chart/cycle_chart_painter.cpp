@@ -1,0 +1,412 @@
+#include "cycle_chart_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace chart {
+
+namespace {
+
+constexpr double Cycle = engine::WorkingCycle;
+
+// --- Look: the colours and proportions of the chart, in one place ----------------------------
+const QColor Paper(0xfb, 0xfb, 0xf8);
+const QColor Ink(0x1e, 0x1e, 0x1e);
+const QColor SoftInk(0x55, 0x55, 0x55);
+const QColor GridLine(0, 0, 0, 38);
+const QColor RowOutline(0x4a, 0x4a, 0x4a);
+const QColor StrokeSeparator(255, 255, 255, 190);
+const QColor IgnitionInk(0x1b, 0x1b, 0x1b);
+const QColor StopInk(0xc0, 0x14, 0x1c);
+const QColor Accent(0x1f, 0x5f, 0xbf);
+const QColor CursorHalo(255, 255, 255, 220);
+const QColor LightText(0xff, 0xff, 0xff);
+const QColor DarkText(0x14, 0x14, 0x14);
+
+// Text sizes follow the chart's size between these bounds (pixels).
+constexpr double MinFontPx = 9.0;
+constexpr double MaxFontPx = 22.0;
+constexpr double FontPerWidth = 1.0 / 55.0;
+constexpr double FontPerHeight = 1.0 / 30.0;
+constexpr double MinMargin = 6.0;
+constexpr double MaxMargin = 22.0;
+constexpr double MarginPerSide = 0.025;
+
+// Heights and widths in multiples of the font size.
+constexpr double HeaderLines = 3.3;
+constexpr double ScaleLines = 2.0;
+constexpr double LegendLines = 2.0;
+constexpr double LabelColumn = 3.4;
+constexpr double RightRoom = 1.4; // half the width of the "720°" label
+constexpr double RowFill = 0.84;  // share of a row's pitch its bar takes; the rest is gap
+constexpr double TitleScale = 1.3;
+constexpr double SubtitleScale = 0.95;
+
+// Strokes change every quarter of the cycle; the scale ticks every 30 degrees.
+constexpr int StrokeDegrees = 180;
+constexpr int MinorTick = 30;
+constexpr int MajorTick = 90;
+// Text on a band is light when the band is darker than this (0 to 255).
+constexpr double DarkBand = 125.0;
+
+constexpr double CursorWidth = 2.0;
+constexpr double HaloWidth = 5.0;
+constexpr double HighlightWidth = 2.5;
+constexpr double MinMarkWidth = 2.0;
+
+QFont ChartFont(double pixels, bool bold = false) {
+    QFont font;
+    font.setFamilies({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString Degrees(int angle) {
+    return QString::number(angle) + Text("°");
+}
+
+QColor ColourOf(const engine::ChannelBytes& bytes) {
+    return {bytes.red, bytes.green, bytes.blue};
+}
+
+double Luminance(const QColor& c) {
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+}
+
+// The colour a row has at `angle`, from its colour runs.
+QColor ColourAt(const ChartRow& row, int angle) {
+    for (const ColourRun& run : row.colours) {
+        if (angle >= run.angles.first && angle <= run.angles.last) {
+            return ColourOf(run.colour);
+        }
+    }
+    return Paper;
+}
+
+// x from the start of angle `first` to the end of angle `last`.
+QRectF AngleSpan(const ChartGeometry& g, const QRectF& row, double first, double last) {
+    return QRectF(QPointF(g.X(first), row.top()), QPointF(g.X(last + 1), row.bottom()));
+}
+
+QString HeaderTitle(const ChartData& chart) {
+    return Text("Taktdiagramm V%1 · %2° Spreizwinkel")
+        .arg(chart.input.cylinders)
+        .arg(chart.bankAngle);
+}
+
+QString HeaderDetails(const ChartData& chart) {
+    return Text("Zündfolge %1   ·   Zündabstand %2   ·   Schrittweite %3   ·   Drehung: %4")
+        .arg(QString::fromStdString(FiringOrderText(chart)), Degrees(chart.firingInterval),
+             Degrees(chart.input.stepWidth),
+             Text(chart.input.clockwise ? "Uhrzeigersinn" : "mathematisch"));
+}
+
+void PaintHeader(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
+    const QFont title = ChartFont(g.fontPx * TitleScale, true);
+    const QFont details = ChartFont(g.fontPx * SubtitleScale);
+    const double titleHeight = QFontMetricsF(title).height();
+    p.setFont(title);
+    p.setPen(Ink);
+    p.drawText(QRectF(g.header.left(), g.header.top(), g.header.width(), titleHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, HeaderTitle(chart));
+    const QRectF line(g.header.left(), g.header.top() + titleHeight * 1.1, g.header.width(),
+                      QFontMetricsF(details).height());
+    p.setFont(details);
+    p.setPen(SoftInk);
+    QRectF used;
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, HeaderDetails(chart), &used);
+    if (stop) {
+        p.setPen(StopInk);
+        p.drawText(line.adjusted(used.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   Text("   ·   Zündstopp"));
+    }
+}
+
+void PaintScale(QPainter& p, const ChartGeometry& g) {
+    const QFont font = ChartFont(g.fontPx);
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    // Labels every 90 degrees when they fit, else every 180.
+    const int labelStep = g.X(MajorTick) - g.X(0) > metrics.horizontalAdvance(Degrees(720)) * 1.4
+                              ? MajorTick
+                              : StrokeDegrees;
+    const double base = g.scale.bottom() - g.fontPx * 0.25;
+    p.setPen(QPen(Ink, 1.0));
+    p.drawLine(QPointF(g.X(0), base), QPointF(g.X(Cycle), base));
+    for (int angle = 0; angle <= engine::WorkingCycle; angle += MinorTick) {
+        const double x = g.X(angle);
+        const double tick = g.fontPx * (angle % MajorTick == 0 ? 0.5 : 0.28);
+        p.drawLine(QPointF(x, base), QPointF(x, base - tick));
+        if (angle % labelStep == 0) {
+            const QRectF box(x - g.fontPx * 3, g.scale.top(), g.fontPx * 6,
+                             base - g.fontPx * 0.55 - g.scale.top());
+            p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, Degrees(angle));
+        }
+    }
+    p.setPen(SoftInk);
+    p.drawText(QRectF(g.labels.left(), g.scale.top(), g.labels.width(), g.scale.height()),
+               Qt::AlignLeft | Qt::AlignBottom, Text("Zyl."));
+}
+
+void PaintGrid(QPainter& p, const ChartGeometry& g) {
+    p.setPen(QPen(GridLine, 1.0, Qt::DashLine));
+    for (int angle = StrokeDegrees; angle < engine::WorkingCycle; angle += StrokeDegrees) {
+        p.drawLine(QPointF(g.X(angle), g.plot.top()), QPointF(g.X(angle), g.plot.bottom()));
+    }
+}
+
+void PaintStrokeNames(QPainter& p, const ChartGeometry& g, const ChartRow& row, const QRectF& bar) {
+    const QFont font = ChartFont(std::min(g.fontPx, g.rowHeight * 0.45));
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    for (const StrokeBand& band : row.strokes) {
+        const QRectF box = AngleSpan(g, bar, band.angles.first, band.angles.last);
+        if (band.angles.first > 0) {
+            p.setPen(QPen(StrokeSeparator, 1.0));
+            p.drawLine(box.topLeft(), box.bottomLeft());
+        }
+        const QString name = Text(StrokeName(band.stroke));
+        if (metrics.horizontalAdvance(name) + g.fontPx * 0.8 > box.width() ||
+            metrics.height() > box.height()) {
+            continue; // does not fit
+        }
+        const QColor under = ColourAt(row, (band.angles.first + band.angles.last) / 2);
+        p.setPen(Luminance(under) < DarkBand ? LightText : DarkText);
+        p.drawText(box, Qt::AlignCenter, name);
+    }
+}
+
+// A bar over the angles at which the indicator switches to the cylinder, and a small wedge on
+// top pointing at the ignition; hollow when the present step width never lands on them.
+void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark, const QRectF& bar,
+                   bool stop) {
+    const QColor ink = stop ? StopInk : IgnitionInk;
+    const double first = mark.centre - (mark.width - 1) / 2;
+    const double size = std::min(bar.height() * 0.34, g.fontPx * 0.8);
+    p.save();
+    p.setClipRect(g.plot.adjusted(-size, -size, size, size));
+    for (double shift : {-Cycle, 0.0, Cycle}) {
+        QRectF span = AngleSpan(g, bar, first + shift, first + shift + mark.width - 1);
+        if (span.width() < MinMarkWidth) {
+            span.adjust(-(MinMarkWidth - span.width()) / 2, 0, (MinMarkWidth - span.width()) / 2,
+                        0);
+        }
+        const double xc = g.X(mark.centre + shift + 0.5);
+        QPainterPath wedge;
+        wedge.moveTo(xc - size * 0.65, bar.top());
+        wedge.lineTo(xc + size * 0.65, bar.top());
+        wedge.lineTo(xc, bar.top() + size);
+        wedge.closeSubpath();
+        if (mark.detected) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawRect(span);
+            p.setPen(QPen(LightText, 0.8));
+            p.drawPath(wedge);
+        } else {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ink, 1.0, Qt::DashLine));
+            p.drawRect(span);
+            p.setPen(QPen(ink, 1.0));
+            p.setBrush(LightText);
+            p.drawPath(wedge);
+        }
+    }
+    p.restore();
+}
+
+void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int index, bool stop) {
+    const QRectF bar = g.Row(index);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const ColourRun& run : row.colours) {
+        p.fillRect(AngleSpan(g, bar, run.angles.first, run.angles.last), ColourOf(run.colour));
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintStrokeNames(p, g, row, bar);
+    PaintIgnition(p, g, row.ignition, bar, stop);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(RowOutline, 1.0));
+    p.drawRect(bar);
+
+    p.setFont(ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true));
+    p.setPen(Ink);
+    p.drawText(g.Label(index), Qt::AlignCenter, QString::number(row.cylinder));
+}
+
+// One entry of the legend at x: a sample drawn by `sample` into a small square, then its text.
+void PaintLegendItem(QPainter& p, double& x, const QRectF& line, const QString& text,
+                     const std::function<void(QRectF)>& sample) {
+    const double h = line.height();
+    p.save();
+    sample(QRectF(x, line.top() + h * 0.15, h * 0.7, h * 0.7));
+    p.restore();
+    x += h * 0.95;
+    QRectF used;
+    p.setPen(SoftInk);
+    p.drawText(QRectF(x, line.top(), line.right() - x, h), Qt::AlignLeft | Qt::AlignVCenter, text,
+               &used);
+    x += used.width() + h * 1.4;
+}
+
+void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
+    const QFont font = ChartFont(g.fontPx * SubtitleScale);
+    p.setFont(font);
+    const double h = QFontMetricsF(font).height();
+    const QRectF line(g.legend.left(), g.legend.bottom() - h * 1.2, g.legend.width(), h);
+    const QColor ink = stop ? StopInk : IgnitionInk;
+    double x = line.left();
+    PaintLegendItem(
+        p, x, line, Text(stop ? "Zündung, hier hält der Zündstopp" : "Zündung"),
+        [&](QRectF r) { p.fillRect(r.adjusted(r.width() * 0.38, 0, -r.width() * 0.38, 0), ink); });
+    const bool anyMissed = std::any_of(chart.rows.begin(), chart.rows.end(),
+                                       [](const ChartRow& r) { return !r.ignition.detected; });
+    if (anyMissed) {
+        PaintLegendItem(
+            p, x, line,
+            Text("bei Schrittweite %1 nicht angezeigt").arg(Degrees(chart.input.stepWidth)),
+            [&](QRectF r) {
+                p.setPen(QPen(ink, 1.0, Qt::DashLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(r.width() * 0.3, 0, -r.width() * 0.3, 0));
+            });
+    }
+    PaintLegendItem(p, x, line, Text("Kurbelwinkel jetzt"), [&](QRectF r) {
+        p.setPen(QPen(Ink, CursorWidth));
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    });
+    PaintLegendItem(p, x, line, Text("zuletzt gezündet"), [&](QRectF r) {
+        p.setPen(QPen(Accent, HighlightWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2));
+    });
+}
+
+void PaintCursor(QPainter& p, const ChartGeometry& g, int angle) {
+    const double x = g.X(angle + 0.5);
+    const QLineF line(QPointF(x, g.scale.bottom() - g.fontPx * 0.25), QPointF(x, g.plot.bottom()));
+    p.setPen(QPen(CursorHalo, HaloWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(line);
+    p.setPen(QPen(Ink, CursorWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(line);
+
+    const QFont font = ChartFont(g.fontPx, true);
+    const QFontMetricsF metrics(font);
+    const QString text = Degrees(angle);
+    const QRectF tag(x - metrics.horizontalAdvance(text) / 2 - g.fontPx * 0.35, g.scale.top(),
+                     metrics.horizontalAdvance(text) + g.fontPx * 0.7, metrics.height() * 1.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawRoundedRect(tag, g.fontPx * 0.25, g.fontPx * 0.25);
+    p.setFont(font);
+    p.setPen(LightText);
+    p.drawText(tag, Qt::AlignCenter, text);
+}
+
+void PaintHighlight(QPainter& p, const ChartGeometry& g, const ChartData& chart, int row) {
+    const QRectF label = g.Label(row);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawRoundedRect(label.adjusted(1, 0, -1, 0), g.fontPx * 0.3, g.fontPx * 0.3);
+    p.setFont(ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true));
+    p.setPen(LightText);
+    p.drawText(label, Qt::AlignCenter, QString::number(chart.rows.at(row).cylinder));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Accent, HighlightWidth));
+    const double out = HighlightWidth / 2 + 0.5;
+    p.drawRect(g.Row(row).adjusted(-out, -out, out, out));
+}
+
+} // namespace
+
+QRectF ChartGeometry::Row(int row) const {
+    const double top = plot.top() + row * rowPitch + (rowPitch - rowHeight) / 2;
+    return {plot.left(), top, plot.width(), rowHeight};
+}
+
+QRectF ChartGeometry::Label(int row) const {
+    const QRectF bar = Row(row);
+    return {labels.left(), bar.top(), labels.width() - fontPx * 0.5, bar.height()};
+}
+
+QRectF ChartGeometry::CursorArea(int angle) const {
+    // The tag holds at most "719°" in the bold face; a generous box keeps its edges inside.
+    const double half = fontPx * 2.6;
+    const double x = X(angle + 0.5);
+    return QRectF(QPointF(x - half, scale.top() - 1), QPointF(x + half, plot.bottom() + 1));
+}
+
+QRectF ChartGeometry::HighlightArea(int row) const {
+    const double out = HighlightWidth + 1;
+    return Label(row).united(Row(row)).adjusted(-out, -out, out, out);
+}
+
+ChartGeometry LayoutChart(QSizeF size, int rows) {
+    ChartGeometry g;
+    g.size = size;
+    g.rows = std::max(rows, 1);
+    const double w = size.width();
+    const double h = size.height();
+    g.fontPx = std::clamp(std::min(w * FontPerWidth, h * FontPerHeight), MinFontPx, MaxFontPx);
+    const double margin = std::clamp(std::min(w, h) * MarginPerSide, MinMargin, MaxMargin);
+    const double f = g.fontPx;
+    g.header = QRectF(margin, margin, w - 2 * margin, f * HeaderLines);
+    const double labelsLeft = margin;
+    const double plotLeft = labelsLeft + f * LabelColumn;
+    const double plotRight = w - margin - f * RightRoom;
+    g.scale = QRectF(QPointF(plotLeft, g.header.bottom()),
+                     QPointF(plotRight, g.header.bottom() + f * ScaleLines));
+    g.legend =
+        QRectF(QPointF(margin, h - margin - f * LegendLines), QPointF(w - margin, h - margin));
+    g.plot = QRectF(QPointF(plotLeft, g.scale.bottom()), QPointF(plotRight, g.legend.top()));
+    g.labels = QRectF(QPointF(labelsLeft, g.plot.top()), QPointF(plotLeft, g.plot.bottom()));
+    g.rowPitch = g.plot.height() / g.rows;
+    g.rowHeight = g.rowPitch * RowFill;
+    return g;
+}
+
+void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
+                          bool ignitionStop) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(QPointF(0, 0), geometry.size), Paper);
+    PaintHeader(painter, geometry, chart, ignitionStop);
+    PaintScale(painter, geometry);
+    PaintGrid(painter, geometry);
+    for (int row = 0; row < static_cast<int>(chart.rows.size()); ++row) {
+        PaintRow(painter, geometry, chart.rows[row], row, ignitionStop);
+    }
+    PaintLegend(painter, geometry, chart, ignitionStop);
+    painter.restore();
+}
+
+void PaintChartMoment(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
+                      const ChartMoment& moment) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const int row = RowOf(chart, moment.lastFired);
+    if (row >= 0) {
+        PaintHighlight(painter, geometry, chart, row);
+    }
+    PaintCursor(painter, geometry, moment.crankAngle);
+    painter.restore();
+}
+
+void PaintCycleChart(QPainter& painter, QSizeF size, const ChartData& chart,
+                     const ChartMoment& moment) {
+    const ChartGeometry geometry = LayoutChart(size, static_cast<int>(chart.rows.size()));
+    PaintChartBackground(painter, geometry, chart, moment.ignitionStop);
+    PaintChartMoment(painter, geometry, chart, moment);
+}
+
+} // namespace chart
