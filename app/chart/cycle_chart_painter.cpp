@@ -390,15 +390,20 @@ void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, cons
 }
 
 void PaintChartMoment(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
-                      const ChartMoment& moment) {
+                      const ChartMoment& moment, const QRectF& dirty) {
+    const auto needed = [&dirty](const QRectF& area) {
+        return dirty.isNull() || dirty.intersects(area);
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const int row = RowOf(chart, moment.lastFired);
-    if (row >= 0) {
+    if (row >= 0 && needed(geometry.HighlightArea(row))) {
         PaintHighlight(painter, geometry, chart, row);
     }
-    PaintCursor(painter, geometry, moment.crankAngle);
+    if (needed(geometry.CursorArea(moment.crankAngle))) {
+        PaintCursor(painter, geometry, moment.crankAngle);
+    }
     painter.restore();
 }
 

@@ -44,9 +44,10 @@ ChartGeometry LayoutChart(QSizeF size, int rows);
 // The chart without cursor and highlight.
 void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
                           bool ignitionStop);
-// Cursor and highlighted row over a background painted for the same chart.
+// Cursor and highlighted row over a background painted for the same chart; with `dirty` given,
+// only what reaches into it.
 void PaintChartMoment(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
-                      const ChartMoment& moment);
+                      const ChartMoment& moment, const QRectF& dirty = QRectF());
 
 // The whole chart at `size` (logical pixels), as the chart window shows it.
 void PaintCycleChart(QPainter& painter, QSizeF size, const ChartData& chart,

@@ -97,7 +97,7 @@ void CycleChartCanvas::resizeEvent(QResizeEvent* event) {
     backgroundValid_ = false;
 }
 
-void CycleChartCanvas::paintEvent(QPaintEvent* /*event*/) {
+void CycleChartCanvas::paintEvent(QPaintEvent* event) {
     if (!hasData_) {
         return;
     }
@@ -114,7 +114,7 @@ void CycleChartCanvas::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
-    chart::PaintChartMoment(painter, geometry_, data_, moment_);
+    chart::PaintChartMoment(painter, geometry_, data_, moment_, event->rect());
 }
 
 CycleChartWindow::CycleChartWindow() {

@@ -218,6 +218,33 @@ private slots:
         QCOMPARE(Moment().lastFired, w->StaticText1->text().toInt());
         // The still parts are painted once, not at every step.
         QVERIFY(w->ChartWindow()->Canvas->BackgroundPaints() <= background + 1);
+        // What a screen reader says follows the digit.
+        QCOMPARE(w->ChartWindow()->accessibleName(), QString("Taktdiagramm"));
+        const QString description = w->ChartWindow()->Canvas->accessibleDescription();
+        QVERIFY2(description.contains(QString::fromUtf8("Zündfolge 1-4-2-5-3-6")),
+                 qPrintable(description));
+        QVERIFY2(
+            description.contains(
+                QString::fromUtf8("Zuletzt gezündet: Zylinder %1.").arg(w->StaticText1->text())),
+            qPrintable(description));
+    }
+
+    void twelveRowsStayLegibleAtTheSmallestSize() {
+        CycleChartWindow* chart = OpenChart();
+        w->V1260Spreizwinkel1->trigger();
+        chart->resize(100, 100);
+        RunLoopUntil([&] { return chart->size() == chart->minimumSize(); });
+        QCOMPARE(chart->size(), chart->minimumSize());
+        const chart::ChartGeometry& g = chart->Canvas->Geometry();
+        QCOMPARE(g.rows, 12);
+        QVERIFY2(g.rowHeight >= 12.0, qPrintable(QString::number(g.rowHeight)));
+        QVERIFY(g.fontPx >= 9.0);
+        QVERIFY(g.Row(11).bottom() <= chart->Canvas->height());
+        // And larger with the window.
+        const double smallest = g.fontPx;
+        chart->resize(chart->minimumSize() * 2);
+        RunLoopUntil([&] { return chart->Canvas->Geometry().fontPx > smallest; });
+        QVERIFY(chart->Canvas->Geometry().rowHeight >= 24.0);
     }
 
     void ignitionStopHaltsCursorOnTheMarkOfTheHighlightedRow() {
