@@ -25,7 +25,7 @@ struct ChartInput {
     int cylinders = 6;
     int stepWidth = 4;
     bool clockwise = true;
-    int crankAngle = 0;
+    int crankAngle = 0;    // sets the grid of angles the animation steps onto from here
     bool byNumber = false; // rows sorted by cylinder number instead of firing order
 };
 

@@ -291,12 +291,13 @@ void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bo
 }
 
 void PaintCursor(QPainter& p, const ChartGeometry& g, int angle) {
+    // Upright bars rather than stroked lines: as crisp, and far cheaper at every step.
     const double x = g.X(angle + 0.5);
-    const QLineF line(QPointF(x, g.scale.bottom() - g.fontPx * 0.25), QPointF(x, g.plot.bottom()));
-    p.setPen(QPen(CursorHalo, HaloWidth, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(line);
-    p.setPen(QPen(Ink, CursorWidth, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(line);
+    const double top = g.scale.bottom() - g.fontPx * 0.25;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(x - HaloWidth / 2, top, HaloWidth, g.plot.bottom() - top), CursorHalo);
+    p.fillRect(QRectF(x - CursorWidth / 2, top, CursorWidth, g.plot.bottom() - top), Ink);
+    p.setRenderHint(QPainter::Antialiasing, true);
 
     const QFont font = ChartFont(g.fontPx, true);
     const QFontMetricsF metrics(font);
@@ -311,6 +312,17 @@ void PaintCursor(QPainter& p, const ChartGeometry& g, int angle) {
     p.drawText(tag, Qt::AlignCenter, text);
 }
 
+// A frame of four bars, cheap to paint again wherever the cursor crosses the row.
+void PaintFrame(QPainter& p, const QRectF& inner, double width, const QColor& colour) {
+    const QRectF outer = inner.adjusted(-width, -width, width, width);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), colour);
+    p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), width), colour);
+    p.fillRect(QRectF(outer.left(), inner.top(), width, inner.height()), colour);
+    p.fillRect(QRectF(inner.right(), inner.top(), width, inner.height()), colour);
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
 void PaintHighlight(QPainter& p, const ChartGeometry& g, const ChartData& chart, int row) {
     const QRectF label = g.Label(row);
     p.setPen(Qt::NoPen);
@@ -319,10 +331,7 @@ void PaintHighlight(QPainter& p, const ChartGeometry& g, const ChartData& chart,
     p.setFont(ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true));
     p.setPen(LightText);
     p.drawText(label, Qt::AlignCenter, QString::number(chart.rows.at(row).cylinder));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Accent, HighlightWidth));
-    const double out = HighlightWidth / 2 + 0.5;
-    p.drawRect(g.Row(row).adjusted(-out, -out, out, out));
+    PaintFrame(p, g.Row(row).adjusted(-0.5, -0.5, 0.5, 0.5), HighlightWidth, Accent);
 }
 
 } // namespace
