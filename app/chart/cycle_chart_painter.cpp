@@ -110,25 +110,28 @@ QString HeaderDetails(const ChartData& chart) {
              Text(chart.input.clockwise ? "Uhrzeigersinn" : "mathematisch"));
 }
 
+// Title, with "Zündstopp" at its right while the stop is on, and a line of details that is
+// shortened with an ellipsis when the chart is narrow.
 void PaintHeader(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
     const QFont title = ChartFont(g.fontPx * TitleScale, true);
     const QFont details = ChartFont(g.fontPx * SubtitleScale);
     const double titleHeight = QFontMetricsF(title).height();
+    const QRectF titleLine(g.header.left(), g.header.top(), g.header.width(), titleHeight);
     p.setFont(title);
     p.setPen(Ink);
-    p.drawText(QRectF(g.header.left(), g.header.top(), g.header.width(), titleHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, HeaderTitle(chart));
+    p.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, HeaderTitle(chart));
+    if (stop) {
+        p.setFont(ChartFont(g.fontPx, true));
+        p.setPen(StopInk);
+        p.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, Text("Zündstopp"));
+    }
+    const QFontMetricsF metrics(details);
     const QRectF line(g.header.left(), g.header.top() + titleHeight * 1.1, g.header.width(),
-                      QFontMetricsF(details).height());
+                      metrics.height());
     p.setFont(details);
     p.setPen(SoftInk);
-    QRectF used;
-    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, HeaderDetails(chart), &used);
-    if (stop) {
-        p.setPen(StopInk);
-        p.drawText(line.adjusted(used.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   Text("   ·   Zündstopp"));
-    }
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+               metrics.elidedText(HeaderDetails(chart), Qt::ElideRight, line.width()));
 }
 
 void PaintScale(QPainter& p, const ChartGeometry& g) {
@@ -242,19 +245,44 @@ void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int inde
     p.drawText(g.Label(index), Qt::AlignCenter, QString::number(row.cylinder));
 }
 
-// One entry of the legend at x: a sample drawn by `sample` into a small square, then its text.
+// The ignition mark in small, as the rows show it: a bar under a wedge, hollow when missed.
+void PaintMarkSample(QPainter& p, const QRectF& r, const QColor& ink, bool detected) {
+    const double x = r.center().x();
+    const QRectF bar(x - 1, r.top(), 2, r.height());
+    QPainterPath wedge;
+    wedge.moveTo(x - r.width() * 0.4, r.top());
+    wedge.lineTo(x + r.width() * 0.4, r.top());
+    wedge.lineTo(x, r.top() + r.height() * 0.45);
+    wedge.closeSubpath();
+    if (detected) {
+        p.fillRect(bar, ink);
+        p.setPen(QPen(LightText, 0.8));
+        p.setBrush(ink);
+    } else {
+        p.setPen(QPen(ink, 1.0, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(bar);
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(LightText);
+    }
+    p.drawPath(wedge);
+}
+
+// One entry of the legend at x: a sample drawn by `sample` into a small square, then its text;
+// left out when it would not fit.
 void PaintLegendItem(QPainter& p, double& x, const QRectF& line, const QString& text,
                      const std::function<void(QRectF)>& sample) {
     const double h = line.height();
+    const double width = h * 0.95 + QFontMetricsF(p.font()).horizontalAdvance(text);
+    if (x + width > line.right()) {
+        return;
+    }
     p.save();
     sample(QRectF(x, line.top() + h * 0.15, h * 0.7, h * 0.7));
     p.restore();
-    x += h * 0.95;
-    QRectF used;
     p.setPen(SoftInk);
-    p.drawText(QRectF(x, line.top(), line.right() - x, h), Qt::AlignLeft | Qt::AlignVCenter, text,
-               &used);
-    x += used.width() + h * 1.4;
+    p.drawText(QRectF(x + h * 0.95, line.top(), width, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    x += width + h * 1.2;
 }
 
 void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
@@ -264,24 +292,18 @@ void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bo
     const QRectF line(g.legend.left(), g.legend.bottom() - h * 1.2, g.legend.width(), h);
     const QColor ink = stop ? StopInk : IgnitionInk;
     double x = line.left();
-    PaintLegendItem(
-        p, x, line, Text(stop ? "Zündung, hier hält der Zündstopp" : "Zündung"),
-        [&](QRectF r) { p.fillRect(r.adjusted(r.width() * 0.38, 0, -r.width() * 0.38, 0), ink); });
+    PaintLegendItem(p, x, line, Text(stop ? "Zündung: hier hält der Zündstopp" : "Zündung"),
+                    [&](QRectF r) { PaintMarkSample(p, r, ink, true); });
     const bool anyMissed = std::any_of(chart.rows.begin(), chart.rows.end(),
                                        [](const ChartRow& r) { return !r.ignition.detected; });
     if (anyMissed) {
         PaintLegendItem(
             p, x, line,
-            Text("bei Schrittweite %1 nicht angezeigt").arg(Degrees(chart.input.stepWidth)),
-            [&](QRectF r) {
-                p.setPen(QPen(ink, 1.0, Qt::DashLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(r.width() * 0.3, 0, -r.width() * 0.3, 0));
-            });
+            Text("bei Schrittweite %1 nicht erfasst").arg(Degrees(chart.input.stepWidth)),
+            [&](QRectF r) { PaintMarkSample(p, r, ink, false); });
     }
-    PaintLegendItem(p, x, line, Text("Kurbelwinkel jetzt"), [&](QRectF r) {
-        p.setPen(QPen(Ink, CursorWidth));
-        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    PaintLegendItem(p, x, line, Text("Kurbelwinkel"), [&](QRectF r) {
+        p.fillRect(QRectF(r.center().x() - CursorWidth / 2, r.top(), CursorWidth, r.height()), Ink);
     });
     PaintLegendItem(p, x, line, Text("zuletzt gezündet"), [&](QRectF r) {
         p.setPen(QPen(Accent, HighlightWidth));
