@@ -78,6 +78,10 @@ std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber) {
     return order;
 }
 
+int CrankPinOf(const engine::EngineState& engine, int cylinder) {
+    return cylinder > engine.Throws() ? cylinder - engine.Throws() : cylinder;
+}
+
 std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise) {
     return SplitCycle(
         [&](int angle) {
@@ -135,7 +139,8 @@ ChartData BuildChart(const ChartInput& input) {
     chart.firingInterval = engine.FiringInterval;
     chart.firingOrder = RowOrder(engine, false);
     for (int cylinder : RowOrder(engine, input.byNumber)) {
-        chart.rows.push_back({cylinder, ColourRuns(engine, cylinder, input.clockwise),
+        chart.rows.push_back({cylinder, CrankPinOf(engine, cylinder),
+                              ColourRuns(engine, cylinder, input.clockwise),
                               StrokeBands(engine, cylinder, input.clockwise),
                               IgnitionMarkOf(engine, cylinder, input.crankAngle, input.clockwise)});
     }

@@ -59,6 +59,7 @@ struct IgnitionMark {
 
 struct ChartRow {
     int cylinder = 0;
+    int crankPin = 0;                // throw 1 (far end) to n/2; each carries one per bank
     std::vector<ColourRun> colours;  // cover 0 to 719 in order
     std::vector<StrokeBand> strokes; // cover 0 to 719 in order
     IgnitionMark ignition;
@@ -77,6 +78,9 @@ engine::EngineState EngineFor(int cylinders, int stepWidth);
 
 // The cylinder numbers from the top: in firing order, or 1 to n.
 std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber);
+// The crank throw whose pin carries the cylinder: throw i carries cylinder i of the first bank
+// and cylinder n/2 + i of the second.
+int CrankPinOf(const engine::EngineState& engine, int cylinder);
 std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise);
 std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylinder,
                                     bool clockwise);

@@ -40,11 +40,14 @@ constexpr double MarginPerSide = 0.025;
 constexpr double HeaderLines = 3.3;
 constexpr double ScaleLines = 2.0;
 constexpr double LegendLines = 2.0;
-constexpr double LabelColumn = 3.4;
+constexpr double LabelColumn = 4.4;
 constexpr double RightRoom = 1.4; // half the width of the "720°" label
 constexpr double RowFill = 0.84;  // share of a row's pitch its bar takes; the rest is gap
 constexpr double TitleScale = 1.3;
 constexpr double SubtitleScale = 0.95;
+// The crank pin is named under the number when a row is this many font sizes high.
+constexpr double PinLabelRows = 2.6;
+constexpr double PinLabelScale = 0.78;
 
 // Strokes change every quarter of the cycle; the scale ticks every 30 degrees.
 constexpr int StrokeDegrees = 180;
@@ -227,6 +230,25 @@ void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark
     p.restore();
 }
 
+// The cylinder's number and, where the row is tall enough, the crank pin it shares with the
+// cylinder of the other bank.
+void PaintLabel(QPainter& p, const ChartGeometry& g, const QRectF& label, const ChartRow& row,
+                const QColor& ink) {
+    const QFont number = ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true);
+    p.setPen(ink);
+    p.setFont(number);
+    if (g.rowHeight < g.fontPx * PinLabelRows) {
+        p.drawText(label, Qt::AlignCenter, QString::number(row.cylinder));
+        return;
+    }
+    const double split = label.top() + label.height() * 0.58;
+    p.drawText(QRectF(label.left(), label.top(), label.width(), split - label.top()),
+               Qt::AlignHCenter | Qt::AlignBottom, QString::number(row.cylinder));
+    p.setFont(ChartFont(g.fontPx * PinLabelScale));
+    p.drawText(QRectF(label.left(), split, label.width(), label.bottom() - split),
+               Qt::AlignHCenter | Qt::AlignTop, Text("Zapfen %1").arg(row.crankPin));
+}
+
 void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int index, bool stop) {
     const QRectF bar = g.Row(index);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -240,9 +262,7 @@ void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int inde
     p.setPen(QPen(RowOutline, 1.0));
     p.drawRect(bar);
 
-    p.setFont(ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true));
-    p.setPen(Ink);
-    p.drawText(g.Label(index), Qt::AlignCenter, QString::number(row.cylinder));
+    PaintLabel(p, g, g.Label(index), row, Ink);
 }
 
 // The ignition mark in small, as the rows show it: a bar under a wedge, hollow when missed.
@@ -350,9 +370,7 @@ void PaintHighlight(QPainter& p, const ChartGeometry& g, const ChartData& chart,
     p.setPen(Qt::NoPen);
     p.setBrush(Accent);
     p.drawRoundedRect(label.adjusted(1, 0, -1, 0), g.fontPx * 0.3, g.fontPx * 0.3);
-    p.setFont(ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true));
-    p.setPen(LightText);
-    p.drawText(label, Qt::AlignCenter, QString::number(chart.rows.at(row).cylinder));
+    PaintLabel(p, g, label, chart.rows.at(row), LightText);
     PaintFrame(p, g.Row(row).adjusted(-0.5, -0.5, 0.5, 0.5), HighlightWidth, Accent);
 }
 

@@ -112,6 +112,21 @@ TEST(ChartRows, InFiringOrderOrByNumber) {
     EXPECT_EQ(FiringOrderText(BuildChart(v6)), "1-4-2-5-3-6");
 }
 
+TEST(ChartRows, NameTheCrankPinBothBanksShare) {
+    struct Case {
+        int cylinders, cylinder, pin;
+    };
+    const Case cases[] = {{4, 1, 1}, {4, 3, 1},  {4, 4, 2},  {6, 3, 3},  {6, 4, 1},
+                          {8, 8, 4}, {10, 6, 1}, {12, 6, 6}, {12, 7, 1}, {12, 12, 6}};
+    for (const Case& c : cases) {
+        ChartInput input;
+        input.cylinders = c.cylinders;
+        const ChartData chart = BuildChart(input);
+        EXPECT_EQ(chart.rows[RowOf(chart, c.cylinder)].crankPin, c.pin)
+            << "V" << c.cylinders << " cylinder " << c.cylinder;
+    }
+}
+
 TEST(Strokes, FollowThePhaseAndTheDirectionAsTheColoursDo) {
     struct Case {
         int phase;
