@@ -77,12 +77,10 @@ QFont PixelFont(const QStringList& families, int pixels) {
 }
 
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new ScrollBar(parent);
     bar->setObjectName(name);
     bar->setGeometry(7, 14, 84, 13);
     bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(0);
     bar->setValue(value);
     // A stop of the tab order, like every control of the panel.
     bar->setFocusPolicy(Qt::StrongFocus);
