@@ -56,6 +56,24 @@ int UsageError(const QString& what) {
     return ExitUsageError;
 }
 
+QStringList ArgumentList(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+void PrintHelp(const QCommandLineParser& parser) {
+    // The help text names the program after the application's first argument; a core
+    // application (which needs no display) named plainly keeps the caller's path out of it.
+    int count = 1;
+    QByteArray name(ProgramName);
+    char* names[] = {name.data(), nullptr};
+    const QCoreApplication application(count, names);
+    Print(stdout, parser.helpText());
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
@@ -68,11 +86,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     parser.addOptions({help, version});
     AddQtOptions(parser);
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(ArgumentList(argc, argv))) {
         return UsageError(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -84,13 +98,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         return ExitAnswered;
     }
     if (parser.isSet(help)) {
-        // The help text names the program after the application's first argument; a core
-        // application (which needs no display) named plainly keeps the build's path out of it.
-        int count = 1;
-        QByteArray name(ProgramName);
-        char* names[] = {name.data(), nullptr};
-        const QCoreApplication application(count, names);
-        Print(stdout, parser.helpText());
+        PrintHelp(parser);
         return ExitAnswered;
     }
     return std::nullopt;
