@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 fonts-dejavu-core fonts-liberation
+    librsvg2-bin help2man desktop-file-utils appstream dpkg-dev lintian
 )
 
 install_missing_packages() {

@@ -578,6 +578,7 @@ private slots:
         struct Seen {
             QString title, text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QIcon windowIcon;
             int buttons = 0;
             bool ok = false;
             long buildsShown = -1;
@@ -597,6 +598,7 @@ private slots:
                 seen.title = box->windowTitle();
                 seen.text = box->text();
                 seen.icon = box->icon();
+                seen.windowIcon = box->windowIcon();
                 seen.buttons = int(box->buttons().size());
                 seen.ok = box->button(QMessageBox::Ok) != nullptr;
                 seen.buildsShown = w->SceneBuilds();
@@ -615,6 +617,8 @@ private slots:
         QCOMPARE(seen.title, QString("Information"));
         QCOMPARE(seen.text, QString("Mit OpenGL visualisierte Takte verschiedener V-Motoren."));
         QCOMPARE(seen.icon, QMessageBox::Information);
+        QVERIFY(!seen.windowIcon.isNull());
+        QCOMPARE(seen.windowIcon.cacheKey(), w->windowIcon().cacheKey()); // the program's own
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.ok);
         QVERIFY2(seen.buildsClosing >= seen.buildsShown + 3,
