@@ -1,0 +1,319 @@
+#include "image_files.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <gif_lib.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <vector>
+
+namespace exporter {
+
+namespace {
+
+// GIF counts delays in hundredths of a second.
+constexpr int GifDelayUnitMs = 10;
+constexpr int GifPaletteSize = 256;
+constexpr int GifColourResolution = 8;
+// The application extension that makes a GIF loop; a count of 0 means forever.
+constexpr char LoopExtensionId[] = "NETSCAPE2.0";
+constexpr int LoopExtensionIdLength = 11;
+constexpr GifByteType LoopForever[] = {1, 0, 0};
+
+QString GifError(int code) {
+    const char* text = GifErrorString(code);
+    return QString::fromLatin1(text != nullptr ? text : "unknown GIF error");
+}
+
+int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
+    auto* file = static_cast<QSaveFile*>(gif->UserData);
+    return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
+}
+
+bool OpenSaveFile(QSaveFile& file, QString& error) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CommitSaveFile(QSaveFile& file, QString& error) {
+    if (!file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+class GifSink final : public FrameSink {
+public:
+    GifSink(const QString& path, int width, int height, int delayMs)
+        : file_(path), width_(width), height_(height),
+          delay_((delayMs + GifDelayUnitMs / 2) / GifDelayUnitMs) {}
+    ~GifSink() override {
+        if (gif_ != nullptr) {
+            int code = 0;
+            EGifCloseFile(gif_, &code);
+        }
+    }
+
+    bool Open(QString& error) {
+        if (!OpenSaveFile(file_, error)) {
+            return false;
+        }
+        int code = 0;
+        gif_ = EGifOpen(&file_, WriteToFile, &code);
+        if (gif_ == nullptr) {
+            return Fail(code, error);
+        }
+        EGifSetGifVersion(gif_, true);
+        // No global palette: each frame brings its own.
+        if (EGifPutScreenDesc(gif_, width_, height_, GifColourResolution, 0, nullptr) != GIF_OK ||
+            EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+            EGifPutExtensionBlock(gif_, LoopExtensionIdLength, LoopExtensionId) != GIF_OK ||
+            EGifPutExtensionBlock(gif_, sizeof LoopForever, LoopForever) != GIF_OK ||
+            EGifPutExtensionTrailer(gif_) != GIF_OK) {
+            return Fail(gif_->Error, error);
+        }
+        const auto pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        red_.resize(pixels);
+        green_.resize(pixels);
+        blue_.resize(pixels);
+        indices_.resize(pixels);
+        return true;
+    }
+
+    bool Add(const QImage& frame, QString& error) override {
+        SplitChannels(frame);
+        // Median cut over this frame's colours: the palette fits the frame it is used for.
+        int colours = GifPaletteSize;
+        GifColorType palette[GifPaletteSize] = {};
+        if (GifQuantizeBuffer(static_cast<unsigned>(width_), static_cast<unsigned>(height_),
+                              &colours, red_.data(), green_.data(), blue_.data(), indices_.data(),
+                              palette) != GIF_OK) {
+            error = QStringLiteral("cannot reduce a frame to %1 colours").arg(GifPaletteSize);
+            return false;
+        }
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.DelayTime = delay_;
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType extension[4] = {};
+        const std::size_t length = EGifGCBToExtension(&control, extension);
+        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
+        bool ok = map != nullptr &&
+                  EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
+                                   extension) == GIF_OK &&
+                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) == GIF_OK;
+        for (int y = 0; ok && y < height_; ++y) {
+            ok = EGifPutLine(gif_, indices_.data() + static_cast<std::size_t>(y) * width_,
+                             width_) == GIF_OK;
+        }
+        GifFreeMapObject(map);
+        return ok || Fail(gif_->Error, error);
+    }
+
+    bool Finish(QString& error) override {
+        int code = 0;
+        const int result = EGifCloseFile(gif_, &code);
+        gif_ = nullptr;
+        if (result != GIF_OK) {
+            return Fail(code, error);
+        }
+        return CommitSaveFile(file_, error);
+    }
+
+private:
+    bool Fail(int code, QString& error) {
+        error = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), GifError(code));
+        return false;
+    }
+
+    void SplitChannels(const QImage& frame) {
+        std::size_t i = 0;
+        for (int y = 0; y < height_; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+            for (int x = 0; x < width_; ++x, ++i) {
+                red_[i] = static_cast<GifByteType>(qRed(line[x]));
+                green_[i] = static_cast<GifByteType>(qGreen(line[x]));
+                blue_[i] = static_cast<GifByteType>(qBlue(line[x]));
+            }
+        }
+    }
+
+    QSaveFile file_;
+    GifFileType* gif_ = nullptr;
+    int width_;
+    int height_;
+    int delay_; // hundredths of a second
+    std::vector<GifByteType> red_, green_, blue_, indices_;
+};
+
+class WebpSink final : public FrameSink {
+public:
+    WebpSink(const QString& path, int width, int height, int delayMs)
+        : file_(path), width_(width), height_(height), delayMs_(delayMs) {}
+    ~WebpSink() override {
+        if (encoder_ != nullptr) {
+            WebPAnimEncoderDelete(encoder_);
+        }
+    }
+
+    bool Open(QString& error) {
+        WebPAnimEncoderOptions options;
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config_)) {
+            error = QStringLiteral("the WebP library does not match its headers");
+            return false;
+        }
+        options.anim_params.loop_count = 0; // forever
+        // Lossless, so every frame decodes to exactly the picture drawn; the lowest effort is
+        // already far smaller than a GIF.
+        if (!WebPConfigLosslessPreset(&config_, LosslessEffort)) {
+            error = QStringLiteral("the WebP library refuses lossless settings");
+            return false;
+        }
+        encoder_ = WebPAnimEncoderNew(width_, height_, &options);
+        if (encoder_ == nullptr) {
+            error =
+                QStringLiteral("cannot start a %1 x %2 WebP animation").arg(width_).arg(height_);
+            return false;
+        }
+        return OpenSaveFile(file_, error);
+    }
+
+    bool Add(const QImage& frame, QString& error) override {
+        WebPPicture picture;
+        if (!WebPPictureInit(&picture)) {
+            error = QStringLiteral("the WebP library does not match its headers");
+            return false;
+        }
+        picture.use_argb = 1;
+        picture.width = width_;
+        picture.height = height_;
+        // Format_RGB32 holds B, G, R, X in memory on a little-endian machine.
+        const QImage bgrx = frame.convertToFormat(QImage::Format_RGB32);
+        bool ok = WebPPictureImportBGRX(&picture, bgrx.constBits(),
+                                        static_cast<int>(bgrx.bytesPerLine())) != 0 &&
+                  WebPAnimEncoderAdd(encoder_, &picture, timestamp_, &config_) != 0;
+        WebPPictureFree(&picture);
+        timestamp_ += delayMs_;
+        if (!ok) {
+            error = QStringLiteral("cannot encode a WebP frame: %1")
+                        .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
+        }
+        return ok;
+    }
+
+    bool Finish(QString& error) override {
+        WebPData data;
+        WebPDataInit(&data);
+        bool ok = WebPAnimEncoderAdd(encoder_, nullptr, timestamp_, nullptr) != 0 &&
+                  WebPAnimEncoderAssemble(encoder_, &data) != 0;
+        if (!ok) {
+            error = QStringLiteral("cannot assemble the WebP animation: %1")
+                        .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
+        } else {
+            ok = file_.write(reinterpret_cast<const char*>(data.bytes),
+                             static_cast<qint64>(data.size)) == static_cast<qint64>(data.size) &&
+                 CommitSaveFile(file_, error);
+            if (!ok && error.isEmpty()) {
+                error = QStringLiteral("cannot write %1: %2")
+                            .arg(file_.fileName(), file_.errorString());
+            }
+        }
+        WebPDataClear(&data);
+        return ok;
+    }
+
+private:
+    // 0 (fastest) to 9 (smallest file).
+    static constexpr int LosslessEffort = 0;
+
+    QSaveFile file_;
+    WebPAnimEncoder* encoder_ = nullptr;
+    WebPConfig config_{};
+    int width_;
+    int height_;
+    int delayMs_;
+    int timestamp_ = 0;
+};
+
+class FolderSink final : public FrameSink {
+public:
+    explicit FolderSink(const QString& folder) : folder_(folder) {}
+    ~FolderSink() override {
+        if (!finished_) {
+            for (const QString& name : written_) {
+                folder_.remove(name);
+            }
+        }
+    }
+
+    bool Add(const QImage& frame, QString& error) override {
+        const QString name = FrameFileName(static_cast<int>(written_.size()));
+        if (!WritePng(frame, folder_.filePath(name), error)) {
+            return false;
+        }
+        written_.append(name);
+        return true;
+    }
+
+    bool Finish(QString& /*error*/) override {
+        finished_ = true;
+        return true;
+    }
+
+private:
+    QDir folder_;
+    QStringList written_;
+    bool finished_ = false;
+};
+
+} // namespace
+
+bool WritePng(const QImage& picture, const QString& path, QString& error) {
+    QSaveFile file(path);
+    if (!OpenSaveFile(file, error)) {
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+        return false;
+    }
+    return CommitSaveFile(file, error);
+}
+
+std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,
+                                   QString& error) {
+    auto sink = std::make_unique<GifSink>(path, width, height, delayMs);
+    if (!sink->Open(error)) {
+        return nullptr;
+    }
+    return sink;
+}
+
+std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
+                                    QString& error) {
+    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs);
+    if (!sink->Open(error)) {
+        return nullptr;
+    }
+    return sink;
+}
+
+std::unique_ptr<FrameSink> OpenFrameFolder(const QString& folder) {
+    return std::make_unique<FolderSink>(folder);
+}
+
+QString FrameFileName(int index) {
+    constexpr int Digits = 4;
+    return QStringLiteral("frame-%1.png").arg(index, Digits, 10, QLatin1Char('0'));
+}
+
+} // namespace exporter
