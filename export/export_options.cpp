@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -161,7 +162,9 @@ void RequireWritableFolder(const QString& option, const QString& value, const QS
     if (!info.isDir()) {
         Reject(option, value, QStringLiteral("the folder %1 does not exist").arg(folder));
     }
-    if (!info.isWritable()) {
+    // Permissions alone do not tell (root passes them, a read-only mount does not): try.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kurbelschau-export-XXXXXX")));
+    if (!probe.open()) {
         Reject(option, value, QStringLiteral("the folder %1 is not writable").arg(folder));
     }
 }
@@ -334,7 +337,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine result;
     if (!parser.parse(arguments)) {
         result.outcome = ParsedCommandLine::Outcome::BadInput;
-        result.error = parser.errorText() + QStringLiteral(" (see --help for the options)");
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-")
+                                                                : QStringLiteral("--");
+            result.error = QStringLiteral("%1%2: no such option (see --help for the options)")
+                               .arg(dashes, unknown.first());
+        } else {
+            result.error = parser.errorText() + QStringLiteral(" (see --help for the options)");
+        }
         return result;
     }
     if (parser.isSet(help)) {
