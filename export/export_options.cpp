@@ -339,8 +339,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         result.outcome = ParsedCommandLine::Outcome::BadInput;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-")
-                                                                : QStringLiteral("--");
+            const QString dashes =
+                unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
             result.error = QStringLiteral("%1%2: no such option (see --help for the options)")
                                .arg(dashes, unknown.first());
         } else {

@@ -1,5 +1,7 @@
 #include "image_files.h"
 
+#include "gif_palette.h"
+
 #include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -80,24 +82,18 @@ public:
             EGifPutExtensionTrailer(gif_) != GIF_OK) {
             return Fail(gif_->Error, error);
         }
-        const auto pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-        red_.resize(pixels);
-        green_.resize(pixels);
-        blue_.resize(pixels);
-        indices_.resize(pixels);
         return true;
     }
 
     bool Add(const QImage& frame, QString& error) override {
-        SplitChannels(frame);
-        // Median cut over this frame's colours: the palette fits the frame it is used for.
-        int colours = GifPaletteSize;
+        const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+        // Rows of Format_RGB32 are whole 32-bit words, so the lines follow one another.
+        const PalettedFrame paletted =
+            QuantizeFrame(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), width_, height_);
         GifColorType palette[GifPaletteSize] = {};
-        if (GifQuantizeBuffer(static_cast<unsigned>(width_), static_cast<unsigned>(height_),
-                              &colours, red_.data(), green_.data(), blue_.data(), indices_.data(),
-                              palette) != GIF_OK) {
-            error = QStringLiteral("cannot reduce a frame to %1 colours").arg(GifPaletteSize);
-            return false;
+        for (int i = 0; i < GifPaletteSize; ++i) {
+            const PaletteColour& c = paletted.palette[static_cast<std::size_t>(i)];
+            palette[i] = {c.red, c.green, c.blue};
         }
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
@@ -111,8 +107,9 @@ public:
                                    extension) == GIF_OK &&
                   EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) == GIF_OK;
         for (int y = 0; ok && y < height_; ++y) {
-            ok = EGifPutLine(gif_, indices_.data() + static_cast<std::size_t>(y) * width_,
-                             width_) == GIF_OK;
+            auto* line = const_cast<GifByteType*>(paletted.indices.data()) +
+                         static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+            ok = EGifPutLine(gif_, line, width_) == GIF_OK;
         }
         GifFreeMapObject(map);
         return ok || Fail(gif_->Error, error);
@@ -134,24 +131,11 @@ private:
         return false;
     }
 
-    void SplitChannels(const QImage& frame) {
-        std::size_t i = 0;
-        for (int y = 0; y < height_; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-            for (int x = 0; x < width_; ++x, ++i) {
-                red_[i] = static_cast<GifByteType>(qRed(line[x]));
-                green_[i] = static_cast<GifByteType>(qGreen(line[x]));
-                blue_[i] = static_cast<GifByteType>(qBlue(line[x]));
-            }
-        }
-    }
-
     QSaveFile file_;
     GifFileType* gif_ = nullptr;
     int width_;
     int height_;
     int delay_; // hundredths of a second
-    std::vector<GifByteType> red_, green_, blue_, indices_;
 };
 
 class WebpSink final : public FrameSink {
