@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame_queue.h"
 #include "headless_gl.h"
 #include "image_files.h"
 #include "window_replica.h"
@@ -76,23 +77,17 @@ int WriteCycle(const ExportRequest& request, WindowReplica& view, int width, int
     const Progress progress(request.quiet, static_cast<int>(angles.size()));
     QElapsedTimer clock;
     clock.start();
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        const QImage frame = view.Picture(angles[i]);
-        for (auto& sink : sinks) {
-            if (!sink->Add(frame, error)) {
-                progress.End();
-                Say(error);
-                return ExitFailed;
-            }
-        }
+    FrameQueue writers(std::move(sinks));
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < angles.size(); ++i) {
+        ok = writers.Push(view.Picture(angles[i]));
         progress.Frame(static_cast<int>(i + 1));
     }
+    ok = writers.Finish(error) && ok;
     progress.End();
-    for (auto& sink : sinks) {
-        if (!sink->Finish(error)) {
-            Say(error);
-            return ExitFailed;
-        }
+    if (!ok) {
+        Say(error);
+        return ExitFailed;
     }
     if (!request.quiet) {
         const QString seconds = QString::number(clock.nsecsElapsed() / 1e9, 'f', 1);

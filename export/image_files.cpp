@@ -155,8 +155,9 @@ public:
             return false;
         }
         options.anim_params.loop_count = 0; // forever
-        // Lossless, so every frame decodes to exactly the picture drawn; the lowest effort is
-        // already far smaller than a GIF.
+        // Lossless, so every frame decodes to exactly the picture drawn. The lowest effort
+        // keeps a V12 cycle within seconds; the next one saves a quarter of the size for
+        // almost three times the time.
         if (!WebPConfigLosslessPreset(&config_, LosslessEffort)) {
             error = QStringLiteral("the WebP library refuses lossless settings");
             return false;
