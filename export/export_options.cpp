@@ -350,7 +350,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         result.outcome = ParsedCommandLine::Outcome::Shown;
+        // The usage line names the program, not the path it was started by (manual pages
+        // are made from this text).
         result.text = parser.helpText();
+        result.text.replace(QStringLiteral("Usage: ") + arguments.constFirst(),
+                            QStringLiteral("Usage: ") + QCoreApplication::applicationName());
         return result;
     }
     if (parser.isSet(version)) {

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -21,6 +22,13 @@ namespace exporter {
 namespace {
 
 constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+
+// Set by Ctrl+C or a termination request: the cycle stops between frames and its unfinished
+// files go, as on any failure.
+volatile std::sig_atomic_t interrupted = 0;
+void Interrupt(int /*signal*/) {
+    interrupted = 1;
+}
 
 void Say(const QString& text) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -59,6 +67,9 @@ bool AnimatesAsGif(const QString& path) {
 }
 
 int WriteCycle(const ExportRequest& request, WindowReplica& view, int width, int height) {
+    // Before the first file is begun.
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
     QString error;
     std::vector<std::unique_ptr<FrameSink>> sinks;
     if (!request.cyclePath.isEmpty()) {
@@ -79,13 +90,16 @@ int WriteCycle(const ExportRequest& request, WindowReplica& view, int width, int
     clock.start();
     FrameQueue writers(std::move(sinks));
     bool ok = true;
-    for (std::size_t i = 0; ok && i < angles.size(); ++i) {
+    for (std::size_t i = 0; ok && interrupted == 0 && i < angles.size(); ++i) {
         ok = writers.Push(view.Picture(angles[i]));
         progress.Frame(static_cast<int>(i + 1));
     }
-    ok = writers.Finish(error) && ok;
     progress.End();
-    if (!ok) {
+    if (interrupted != 0) {
+        Say(QStringLiteral("interrupted; nothing written"));
+        return ExitFailed;
+    }
+    if (!writers.Finish(error) || !ok) {
         Say(error);
         return ExitFailed;
     }

@@ -93,9 +93,26 @@ check "without OpenGL: the reason on stderr" grep -q '^kurbelschau-export: no Op
 check "without OpenGL: no file" test -z "$left"
 check "with OpenGL and no display: exit 0 (was $code_with_gl)" test "$code_with_gl" = 0
 
+# Interrupted while a cycle is being written: the files begun so far go.
+rm -rf "$work/out" && mkdir "$work/out"
+"$exporter" --quiet --layout 12 --scale 3 --cycle "$work/out/c.webp" --frames "$work/out" \
+    2>"$work/err" &
+pid=$!
+for _ in $(seq 100); do
+    [[ -n $(ls -A "$work/out") ]] && break
+    sleep 0.1
+done
+kill -INT "$pid"
+wait "$pid"
+code=$?
+check "interrupted: exit 1 (was $code)" test "$code" = 1
+check "interrupted: says so" grep -q '^kurbelschau-export: interrupted' "$work/err"
+check "interrupted: no file left ($(ls -A "$work/out" | head -3 | tr '\n' ' '))" \
+    test -z "$(ls -A "$work/out")"
+
 run --help
 check "--help: exit 0" test "$code" = 0
-check "--help: a usage line" grep -q '^Usage: .*kurbelschau-export \[options\]' "$work/stdout"
+check "--help: a usage line" grep -qx 'Usage: kurbelschau-export \[options\]' "$work/stdout"
 check "--help: says what the picture holds" grep -q 'digit of the cylinder' "$work/stdout"
 check "--help: lists the options" grep -q '^  --cycle <FILE>' "$work/stdout"
 run --version
