@@ -43,9 +43,20 @@ struct FramebufferFunctions {
 
 FramebufferFunctions fbo;
 
-// The window's view draws into a framebuffer with a packed 24-bit depth and 8-bit stencil
-// buffer whatever depth it asks for; the same precision here gives the same depth tests.
-constexpr GLenum DepthFormat = GL_DEPTH24_STENCIL8;
+// The depth precision of the window's view, whatever depth it asks for: its surface is a
+// framebuffer object of Qt's with a packed 24-bit depth and 8-bit stencil buffer. Lines and
+// points of the model lie close enough for the depth tests to differ at another precision (a
+// native window surface under Xvfb, for one, gets 32 bits), so this must follow the window;
+// the picture tests against the window tell.
+constexpr int WindowDepthBits = 24;
+
+struct DepthBuffer {
+    GLenum format;
+    GLenum attachment;
+};
+constexpr DepthBuffer Depth = WindowDepthBits == 24
+                                  ? DepthBuffer{GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}
+                                  : DepthBuffer{GL_DEPTH_COMPONENT32, GL_DEPTH_ATTACHMENT};
 
 constexpr uchar OpaqueAlpha = 0xff;
 
@@ -154,9 +165,8 @@ std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, QString&
     fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, f->colour_);
     fbo.genRenderbuffers(1, &f->depth_);
     fbo.bindRenderbuffer(GL_RENDERBUFFER, f->depth_);
-    fbo.renderbufferStorage(GL_RENDERBUFFER, DepthFormat, width, height);
-    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                f->depth_);
+    fbo.renderbufferStorage(GL_RENDERBUFFER, Depth.format, width, height);
+    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, Depth.attachment, GL_RENDERBUFFER, f->depth_);
     const GLenum status = fbo.checkFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         error = QStringLiteral("a %1 x %2 framebuffer is not complete (status 0x%3, error 0x%4)")
