@@ -9,7 +9,6 @@
 
 #include "frame_drawing.h"
 #include "view_widget.h"
-#include "window_view.h"
 
 // Off unless asked for (QT_LOGGING_RULES="kurbelschau.view.debug=true"): lets a test of the
 // whole process see that the view let go of its OpenGL resources before the exit.
@@ -17,10 +16,10 @@ Q_LOGGING_CATEGORY(lcView, "kurbelschau.view", QtInfoMsg)
 
 namespace {
 
-constexpr float InitialZoom = window_view::InitGlZoom;
-// The client area at start, below the menu bar.
-constexpr int InitialClientWidth = window_view::ClientWidth;
-constexpr int InitialClientHeight = window_view::ClientHeight;
+constexpr float InitialZoom = 40.0f;
+// The client area at start: 632 x 434 below the menu bar.
+constexpr int InitialClientWidth = 632;
+constexpr int InitialClientHeight = 434;
 
 } // namespace
 
