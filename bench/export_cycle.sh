@@ -40,9 +40,9 @@ echo
 echo "V12 faces, frames per second: the exporter's frames alone against the window"
 for round in 1 2; do
     exported=$(env -u DISPLAY "$build/bench/export_frames" "$timed_frames" |
-        awk '$1 == "V12" && $2 == "faces" { print $5 }')
+        awk '$1 == "V12" && $2 == "faces" && !seen++ { print $5 }')
     window=$(QT_QPA_PLATFORM=xcb "$root/tests/with_display.sh" "$build/bench/frame_rate" \
-        "$timed_frames" 2>/dev/null | awk '$1 == "V12" && $2 == "faces" { print $6 }')
+        "$timed_frames" 2>/dev/null | awk '$1 == "V12" && $2 == "faces" && !seen++ { print $6 }')
     printf 'round %d: exporter %6.1f fps, window %6.1f fps, ratio %5.1f %%\n' "$round" \
         "$exported" "$window" "$(awk -v e="$exported" -v w="$window" 'BEGIN { print 100 * e / w }')"
 done
