@@ -21,6 +21,7 @@ namespace {
 constexpr int DefaultDelayMs = 40;
 constexpr int MinDelayMs = 10;
 constexpr int MaxDelayMs = 60000;
+constexpr int MaxQuality = 100;
 constexpr double MinScale = 0.1;
 constexpr double MaxScale = 16.0;
 constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
@@ -243,6 +244,11 @@ struct Options {
                                             "milliseconds, 10 to 60000 (default 40; GIF keeps "
                                             "hundredths of a second)."),
                              QStringLiteral("MS")};
+    QCommandLineOption webpQuality{QStringLiteral("webp-quality"),
+                                   QStringLiteral("Make the WebP cycle lossy, at a quality of 0 "
+                                                  "to 100: smaller, but no longer the exact "
+                                                  "pictures (default lossless)."),
+                                   QStringLiteral("Q")};
     QCommandLineOption quiet{QStringLiteral("quiet"),
                              QStringLiteral("No progress and no summary on standard error.")};
 };
@@ -320,6 +326,14 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         request.framesFolder.isEmpty()) {
         throw BadInput("nothing to write; give --out, --cycle or --frames (see --help)");
     }
+    if (parser.isSet(o.webpQuality)) {
+        const QString value = parser.value(o.webpQuality);
+        if (QFileInfo(request.cyclePath).suffix().toLower() != QLatin1String("webp")) {
+            Reject(QStringLiteral("webp-quality"), value,
+                   QStringLiteral("only with --cycle FILE.webp"));
+        }
+        request.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
+    }
     request.quiet = parser.isSet(o.quiet);
 }
 
@@ -332,7 +346,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.layout, o.style, o.direction, o.angle, o.step, o.zoom, o.turn, o.size,
-                       o.scale, o.out, o.cycle, o.frames, o.delay, o.quiet});
+                       o.scale, o.out, o.cycle, o.frames, o.delay, o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
     if (!parser.parse(arguments)) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "picture_state.h"
 
 namespace exporter {
@@ -14,6 +16,7 @@ struct ExportRequest {
     QString cyclePath;    // an animated GIF or WebP, or empty
     QString framesFolder; // a numbered PNG sequence, or empty
     int delayMs = 0;
+    std::optional<int> webpQuality; // lossy WebP at this quality; unset: lossless
     bool quiet = false;
 };
 

@@ -75,7 +75,8 @@ int WriteCycle(const ExportRequest& request, WindowReplica& view, int width, int
     if (!request.cyclePath.isEmpty()) {
         sinks.push_back(AnimatesAsGif(request.cyclePath)
                             ? OpenGif(request.cyclePath, width, height, request.delayMs, error)
-                            : OpenWebp(request.cyclePath, width, height, request.delayMs, error));
+                            : OpenWebp(request.cyclePath, width, height, request.delayMs,
+                                       request.webpQuality, error));
         if (!sinks.back()) {
             Say(error);
             return ExitFailed;

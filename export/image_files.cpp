@@ -140,8 +140,10 @@ private:
 
 class WebpSink final : public FrameSink {
 public:
-    WebpSink(const QString& path, int width, int height, int delayMs)
-        : file_(path), width_(width), height_(height), delayMs_(delayMs) {}
+    WebpSink(const QString& path, int width, int height, int delayMs,
+             std::optional<int> lossyQuality)
+        : file_(path), width_(width), height_(height), delayMs_(delayMs),
+          lossyQuality_(lossyQuality) {}
     ~WebpSink() override {
         if (encoder_ != nullptr) {
             WebPAnimEncoderDelete(encoder_);
@@ -155,10 +157,13 @@ public:
             return false;
         }
         options.anim_params.loop_count = 0; // forever
-        // Lossless, so every frame decodes to exactly the picture drawn. The lowest effort
-        // keeps a V12 cycle within seconds; the next one saves a quarter of the size for
-        // almost three times the time.
-        if (!WebPConfigLosslessPreset(&config_, LosslessEffort)) {
+        if (lossyQuality_) {
+            config_.quality = static_cast<float>(*lossyQuality_);
+            config_.method = LossyMethod;
+        } else if (!WebPConfigLosslessPreset(&config_, LosslessEffort)) {
+            // Lossless, so every frame decodes to exactly the picture drawn. The lowest effort
+            // keeps a V12 cycle within seconds; the next one saves a quarter of the size for
+            // almost three times the time.
             error = QStringLiteral("the WebP library refuses lossless settings");
             return false;
         }
@@ -218,6 +223,8 @@ public:
 private:
     // 0 (fastest) to 9 (smallest file).
     static constexpr int LosslessEffort = 0;
+    // 0 (fastest) to 6 (best); the default 4 costs twice the time for little.
+    static constexpr int LossyMethod = 2;
 
     QSaveFile file_;
     WebPAnimEncoder* encoder_ = nullptr;
@@ -225,6 +232,7 @@ private:
     int width_;
     int height_;
     int delayMs_;
+    std::optional<int> lossyQuality_;
     int timestamp_ = 0;
 };
 
@@ -284,8 +292,8 @@ std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, i
 }
 
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    QString& error) {
-    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs);
+                                    std::optional<int> lossyQuality, QString& error) {
+    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, lossyQuality);
     if (!sink->Open(error)) {
         return nullptr;
     }

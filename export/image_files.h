@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace exporter {
 
@@ -25,9 +26,9 @@ public:
 // An animated GIF that loops forever, each frame with its own 256-colour palette.
 std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,
                                    QString& error);
-// A lossless animated WebP that loops forever.
+// An animated WebP that loops forever: lossless, or lossy at a quality of 0 to 100.
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    QString& error);
+                                    std::optional<int> lossyQuality, QString& error);
 // PNG files frame-0000.png, frame-0001.png ... in an existing folder.
 std::unique_ptr<FrameSink> OpenFrameFolder(const QString& folder);
 

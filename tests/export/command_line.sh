@@ -71,6 +71,9 @@ bad "--scale" --scale 0 --out p.png
 bad "--scale" --scale 2000x434 --out p.png
 bad "--size/--scale" --size 4000x400 --scale 16 --out p.png
 bad "--delay" --delay 5 --cycle c.gif
+bad "--webp-quality" --webp-quality 50 --out p.png
+bad "--webp-quality" --webp-quality 50 --cycle c.gif
+bad "--webp-quality" --webp-quality 101 --cycle c.webp
 bad "--out" --out p.jpg
 bad "--out" --out p
 bad "--cycle" --cycle c.png

@@ -1,7 +1,7 @@
-// One working cycle written as GIF, WebP and PNG frames in one run decodes, with the same
-// libraries, into one frame per step, each the single picture of its crank angle: WebP and
-// the PNG frames exactly, GIF within the error of its 256-colour palettes. Runs without a
-// display.
+// One working cycle written as GIF, WebP and PNG frames decodes, with the same libraries,
+// into one frame per step, each the single picture of its crank angle: lossless WebP and the
+// PNG frames exactly, GIF within the error of its 256-colour palettes, lossy WebP within a
+// stated mean error. Runs without a display.
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -31,6 +31,11 @@ const std::string StateArguments =
 constexpr double GifMeanErrorLimit = 1.5;
 constexpr int GifLargestErrorLimit = 24;
 
+// Lossy WebP at this quality blurs edges and colours a little (measured: mean error up to 3.7
+// per channel for this cycle, from the halved colour resolution of its YUV frames).
+constexpr int LossyQuality = 90;
+constexpr double LossyMeanErrorLimit = 6.0;
+
 int RunExporter(const std::string& arguments) {
     const std::string command = "env -u DISPLAY " EXPORTER " --quiet " + arguments;
     return std::system(command.c_str());
@@ -52,6 +57,10 @@ protected:
                   0);
         ASSERT_EQ(RunExporter(StateArguments + " --delay " + std::to_string(DelayMs) + " --cycle " +
                               path + "/cycle.webp --frames " + path + "/frames"),
+                  0);
+        ASSERT_EQ(RunExporter(StateArguments + " --delay " + std::to_string(DelayMs) +
+                              " --webp-quality " + std::to_string(LossyQuality) + " --cycle " +
+                              path + "/lossy.webp"),
                   0);
         for (int i = 0; i < Frames; ++i) {
             const QString file = folder->filePath(QString("single-%1.png").arg(i));
@@ -104,34 +113,58 @@ TEST_F(CycleFiles, PngFramesAreTheSinglePictures) {
     }
 }
 
-TEST_F(CycleFiles, WebpDecodesExactlyToTheSinglePictures) {
-    QFile file(folder->filePath("cycle.webp"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+// The frames of an animated WebP as the decoder composes them; checks the loop and the delays.
+std::vector<QImage> DecodeWebp(const QString& path) {
+    std::vector<QImage> frames;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()),
                         static_cast<size_t>(bytes.size())};
     WebPAnimDecoderOptions options;
-    ASSERT_TRUE(WebPAnimDecoderOptionsInit(&options));
+    EXPECT_TRUE(WebPAnimDecoderOptionsInit(&options));
     options.color_mode = MODE_RGBA;
     WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
-    ASSERT_NE(decoder, nullptr);
+    EXPECT_NE(decoder, nullptr);
+    if (decoder == nullptr) {
+        return frames;
+    }
     WebPAnimInfo info;
-    ASSERT_TRUE(WebPAnimDecoderGetInfo(decoder, &info));
-    EXPECT_EQ(info.frame_count, static_cast<uint32_t>(Frames));
+    EXPECT_TRUE(WebPAnimDecoderGetInfo(decoder, &info));
     EXPECT_EQ(info.loop_count, 0u); // forever
-    int index = 0;
-    while (WebPAnimDecoderHasMoreFrames(decoder) && index < Frames) {
+    while (WebPAnimDecoderHasMoreFrames(decoder)) {
         uint8_t* pixels = nullptr;
         int timestamp = 0;
-        ASSERT_TRUE(WebPAnimDecoderGetNext(decoder, &pixels, &timestamp));
-        EXPECT_EQ(timestamp, (index + 1) * DelayMs);
+        if (!WebPAnimDecoderGetNext(decoder, &pixels, &timestamp)) {
+            ADD_FAILURE() << "frame " << frames.size() << " does not decode";
+            break;
+        }
+        EXPECT_EQ(timestamp, static_cast<int>(frames.size() + 1) * DelayMs);
         const QImage frame(pixels, static_cast<int>(info.canvas_width),
                            static_cast<int>(info.canvas_height), QImage::Format_RGBA8888);
-        EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32), singles[index]) << "frame " << index;
-        ++index;
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
     }
-    EXPECT_EQ(index, Frames);
     WebPAnimDecoderDelete(decoder);
+    return frames;
+}
+
+TEST_F(CycleFiles, WebpDecodesExactlyToTheSinglePictures) {
+    const std::vector<QImage> frames = DecodeWebp(folder->filePath("cycle.webp"));
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(Frames));
+    for (int i = 0; i < Frames; ++i) {
+        EXPECT_EQ(frames[i], singles[i]) << "frame " << i;
+    }
+}
+
+TEST_F(CycleFiles, LossyWebpStaysWithinItsTolerance) {
+    const std::vector<QImage> frames = DecodeWebp(folder->filePath("lossy.webp"));
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(Frames));
+    double worstMean = 0;
+    for (int i = 0; i < Frames; ++i) {
+        worstMean = std::max(worstMean, Compare(frames[i], singles[i]).mean);
+    }
+    std::printf("lossy WebP at quality %d: mean error up to %.3f\n", LossyQuality, worstMean);
+    EXPECT_LE(worstMean, LossyMeanErrorLimit);
 }
 
 TEST_F(CycleFiles, GifDecodesToTheSinglePicturesWithinItsPaletteError) {
