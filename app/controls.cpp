@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -53,4 +54,51 @@ void RadioGroup::focusInEvent(QFocusEvent* event) {
     if (index_ >= 0) {
         buttons_.at(index_)->setFocus();
     }
+}
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setSingleStep(1);
+    setPageStep(0);
+    // Trough clicks, their repeats and the Page keys arrive as page actions, which a page
+    // step of 0 leaves without effect; the large change is put in before the value moves.
+    connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::ApplyLargeChange);
+}
+
+void ScrollBar::ApplyLargeChange(int action) {
+    if (action == SliderPageStepAdd) {
+        setSliderPosition(sliderPosition() + LargeChange);
+    } else if (action == SliderPageStepSub) {
+        setSliderPosition(sliderPosition() - LargeChange);
+    }
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
 }

@@ -2,6 +2,7 @@
 // Controls that raise their events by the rules the handlers rely on.
 
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QStringList>
 #include <vector>
 
@@ -31,4 +32,23 @@ private:
 
     std::vector<QRadioButton*> buttons_;
     int index_ = -1;
+};
+
+// A horizontal scroll bar that moves as the classic control does: → and ↓ move the thumb right
+// (value + 1), ← and ↑ left, Page Down and Page Up and a click into the trough (repeating while
+// held) by the large change, Home and End to the ends. The page size stays 0, so the thumb
+// keeps its small fixed look; QScrollBar alone would tie the trough step to the page size and
+// invert the arrow keys of a horizontal bar.
+class ScrollBar final : public QScrollBar {
+    Q_OBJECT
+public:
+    static constexpr int LargeChange = 1;
+
+    explicit ScrollBar(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ApplyLargeChange(int action);
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "command_line.h"
 #include "main_window.h"
 #include "program.h"
 
@@ -13,6 +14,9 @@ constexpr char NoOpenGlMessage[] =
 }
 
 int main(int argc, char* argv[]) {
+    if (const auto answered = AnswerCommandLine(argc, argv)) {
+        return *answered; // --help, --version or a mistake: no window, no display needed
+    }
     PrepareProgram();
     QApplication application(argc, argv);
     StyleProgram(application);

@@ -13,21 +13,22 @@
 
 #include "application_events.h"
 #include "controls.h"
+#include "window_view.h"
 
 namespace {
 
-constexpr int PanelWidth = 117;
-constexpr int ClientWidth = 632;
-constexpr int ClientHeight = 434;
+using window_view::ClientHeight;
+using window_view::ClientWidth;
+using window_view::PanelWidth;
 
 constexpr int WindowFontPx = 11;
 constexpr int ArrowFontPx = 12;
 constexpr int IndicatorFontPx = 45;
 
 // Range and start of the zoom bar: a smaller value shows the model larger.
-constexpr int ZoomMin = 1;
-constexpr int ZoomMax = 100;
-constexpr int ZoomStart = 44;
+using window_view::ZoomMax;
+using window_view::ZoomMin;
+using window_view::ZoomStart;
 // The step-width bar indexes StepTable; as laid out it stands at 1.
 constexpr int StepBarLaidOut = 1;
 
@@ -77,12 +78,10 @@ QFont PixelFont(const QStringList& families, int pixels) {
 }
 
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new ScrollBar(parent);
     bar->setObjectName(name);
     bar->setGeometry(7, 14, 84, 13);
     bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(0);
     bar->setValue(value);
     // A stop of the tab order, like every control of the panel.
     bar->setFocusPolicy(Qt::StrongFocus);

@@ -8,13 +8,7 @@
 
 #include "controls.h"
 #include "main_window.h"
-
-namespace {
-constexpr float ViewButtonTurnDeg = 15.0f;
-// Layouts with more cylinders than this need the model drawn smaller to fit the view.
-constexpr int LargestCompactLayout = 8;
-constexpr int WideLayoutZoom = 60;
-} // namespace
+#include "window_view.h"
 
 void TOpenGL_box::Darstellung1Click(QObject* sender) {
     View.DisplayMode = static_cast<RadioGroup*>(sender)->ItemIndex() + 1;
@@ -49,22 +43,9 @@ void TOpenGL_box::Maus1Click(QObject* /*sender*/) {
 }
 
 void TOpenGL_box::NumClick(QObject* sender) {
-    const int tag = sender->property("Tag").toInt();
-    View.ViewAngle = ViewButtonTurnDeg;
-    View.ViewAxis = {0, 0, 0};
-    // Rows of the keypad turn about the screen's x axis, columns about its y axis.
-    if (tag >= 1 && tag <= 3) {
-        View.ViewAxis.x = 1.0f;
-    }
-    if (tag >= 7 && tag <= 9) {
-        View.ViewAxis.x = -1.0f;
-    }
-    if (tag == 1 || tag == 4 || tag == 7) {
-        View.ViewAxis.y = -1.0f;
-    }
-    if (tag == 3 || tag == 6 || tag == 9) {
-        View.ViewAxis.y = 1.0f;
-    }
+    const PendingRotation turn = window_view::ViewButtonTurn(sender->property("Tag").toInt());
+    View.ViewAngle = turn.angle;
+    View.ViewAxis = turn.axis;
     RequestRepaint();
 }
 
@@ -77,9 +58,9 @@ void TOpenGL_box::ScrollBar1Change(QObject* sender) {
 
 void TOpenGL_box::Spreizwinkel1Click(QObject* sender) {
     Engine.SetLayout(static_cast<QAction*>(sender)->data().toInt());
-    if (Engine.CylinderCount > LargestCompactLayout && View.Zoom < WideLayoutZoom) {
-        Maszstab1->setValue(WideLayoutZoom);
-        View.Zoom = static_cast<float>(WideLayoutZoom);
+    if (window_view::LayoutRaisesZoom(Engine.CylinderCount, View.Zoom)) {
+        Maszstab1->setValue(window_view::WideLayoutZoom);
+        View.Zoom = static_cast<float>(window_view::WideLayoutZoom);
     }
     if (MakeCurrent() && glIsList(View.SceneList)) {
         glDeleteLists(View.SceneList, 1);

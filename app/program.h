@@ -6,5 +6,5 @@ class QApplication;
 
 // Before the application object exists: the pixel format of every context.
 void PrepareProgram();
-// Once it exists: the look the panel is laid out for.
+// Once it exists: the program's identity and icon, and the look the panel is laid out for.
 void StyleProgram(QApplication& application);

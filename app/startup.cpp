@@ -9,24 +9,20 @@
 #include "main_window.h"
 #include "opengl_sink.h"
 #include "view_widget.h"
-
-namespace {
-constexpr float StartTurnDeg = -180.0f; // consumed by the unseen first frame
-constexpr float FirstFrameTiltDeg = 75.0f;
-} // namespace
+#include "window_view.h"
 
 void TOpenGL_box::FormCreate() {
     Busy = true;
     Clockwise = true;
-    View.ViewAngle = StartTurnDeg;
-    View.ViewAxis = {0, 1, 0};
+    View.ViewAngle = window_view::StartTurn.angle;
+    View.ViewAxis = window_view::StartTurn.axis;
     InitGL();
     View.Zoom = static_cast<float>(Maszstab1->value());
     const ClientSize client = ClientAreaSize();
     View.ViewRect = {0, 0, client.width - Panel1->width(), client.height, 0, 0};
     UpdateExtent(View.ViewRect);
-    View.ViewAngle = FirstFrameTiltDeg;
-    View.ViewAxis = {1, 0, 0};
+    View.ViewAngle = window_view::FirstFrameTilt.angle;
+    View.ViewAxis = window_view::FirstFrameTilt.axis;
     RequestRepaint();
     Darstellung1->SetItemIndex(ItemFaces);
     Drehung1->SetItemIndex(ItemClockwise);

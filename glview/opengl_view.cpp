@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+#include "frame_drawing.h"
 #include "view_widget.h"
 
 // Off unless asked for (QT_LOGGING_RULES="kurbelschau.view.debug=true"): lets a test of the
@@ -16,20 +17,9 @@ Q_LOGGING_CATEGORY(lcView, "kurbelschau.view", QtInfoMsg)
 namespace {
 
 constexpr float InitialZoom = 40.0f;
-constexpr float InitialTiltDeg = 45.0f; // about the screen's x axis
-constexpr float InitialTurnDeg = 30.0f; // about -y
-// The rotated model sits half a unit right of the view's centre.
-constexpr float ModelShiftX = 0.5f;
-constexpr float BackgroundDepth = -200.0f;
 // The client area at start: 632 x 434 below the menu bar.
 constexpr int InitialClientWidth = 632;
 constexpr int InitialClientHeight = 434;
-
-constexpr GLfloat LightAmbient[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat LightDiffuse[] = {0.3f, 0.3f, 0.3f, 1.0f};
-constexpr GLfloat LightSpecular[] = {0.2f, 0.2f, 0.2f, 1.0f};
-// w = 1: a point light above the view, on the viewer's side, fixed to the eye.
-constexpr GLfloat LightPosition[] = {0.0f, 1000.0f, 1000.0f, 1.0f};
 
 } // namespace
 
@@ -54,7 +44,11 @@ TOpenGL::TOpenGL(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
-TOpenGL::~TOpenGL() = default;
+TOpenGL::~TOpenGL() {
+    // The view widget outlives this object by a little (it goes with the base's children) and
+    // its context's last signal comes from inside its destructor: nothing may call back here.
+    view_->SetCallbacks({});
+}
 
 void TOpenGL::SetupPixelFormat() {
     QSurfaceFormat format;
@@ -116,34 +110,15 @@ void TOpenGL::ContextReady() {
 }
 
 void TOpenGL::SetFixedState() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_COLOR_MATERIAL);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    // The program has always been seen with the local viewer on and OpenGL's default
-    // light-model ambient colour; both are set here by their own calls.
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
-    SetupLighting();
+    frame::SetFixedState();
 }
 
 void TOpenGL::InitialViewMatrix() {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(InitialTiltDeg, 1, 0, 0);
-    glRotatef(InitialTurnDeg, 0, -1, 0);
-    glGetFloatv(GL_MODELVIEW_MATRIX, View.ViewMatrix.data());
+    View.ViewMatrix = frame::InitialViewMatrix();
 }
 
 void TOpenGL::SetupLighting() {
-    glMatrixMode(GL_MODELVIEW);
-    // Given under the identity, the position stays fixed to the viewer while the model turns.
-    glLoadIdentity();
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, LightAmbient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, LightDiffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, LightSpecular);
+    frame::SetupLighting();
 }
 
 void TOpenGL::ContextLost() {
@@ -171,61 +146,11 @@ void TOpenGL::WMPaint() {
 }
 
 void TOpenGL::ApplyProjection() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    const OrthoBounds b = ProjectionBounds(View.Zoom, View.Aspect);
-    glOrtho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
+    frame::ApplyProjection(View);
 }
 
 void TOpenGL::DrawScene() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ApplyProjection();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (View.DisplayMode == DisplayFaces) {
-        DrawBackground();
-    }
-    // Pre-multiplying turns the model about an axis fixed to the screen.
-    glRotatef(View.ViewAngle, View.ViewAxis.x, View.ViewAxis.y, View.ViewAxis.z);
-    View.ViewAngle = 0;
-    glMultMatrixf(View.ViewMatrix.data());
-    glGetFloatv(GL_MODELVIEW_MATRIX, View.ViewMatrix.data());
-    glLoadIdentity();
-    glTranslatef(ModelShiftX, 0, 0);
-    glMultMatrixf(View.ViewMatrix.data());
-    switch (View.DisplayMode) {
-    case DisplayFaces:
-        glPolygonMode(GL_FRONT, GL_FILL);
-        break;
-    case DisplayLines:
-        glPolygonMode(GL_FRONT, GL_LINE);
-        break;
-    case DisplayPoints:
-        glPolygonMode(GL_FRONT, GL_POINT);
-        break;
-    default:
-        break;
-    }
-    glCallList(View.SceneList);
-}
-
-void TOpenGL::DrawBackground() {
-    glDisable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const float x = View.Zoom;
-    const auto y = static_cast<float>(View.Zoom / View.Aspect);
-    // Counter-clockwise as the viewer sees it, so culling keeps it; smooth shading grades it
-    // from light blue at the bottom to dark grey at the top.
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
-    glColor4f(0.5f, 0.5f, 1.0f, 0.5f);
-    glVertex3f(-x, -y, BackgroundDepth);
-    glVertex3f(x, -y, BackgroundDepth);
-    glColor4f(0.2f, 0.2f, 0.2f, 1.0f);
-    glVertex3f(x, y, BackgroundDepth);
-    glVertex3f(-x, y, BackgroundDepth);
-    glEnd();
+    frame::DrawFrame(View);
 }
 
 void TOpenGL::ResizeGL() {

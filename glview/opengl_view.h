@@ -62,7 +62,6 @@ private:
     void ContextLost();
     void WMPaint();
     void ApplyProjection();
-    void DrawBackground();
     bool ViewIsEmpty() const;
 
     QWidget* client_;

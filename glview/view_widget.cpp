@@ -9,6 +9,14 @@ ViewWidget::ViewWidget(QWidget* parent) : QOpenGLWidget(parent) {
     setUpdateBehavior(QOpenGLWidget::NoPartialUpdate);
 }
 
+ViewWidget::~ViewWidget() {
+    // The context announces its end from inside the base's destructor, when this object's own
+    // members are already gone; the connection must not outlive them.
+    if (QOpenGLContext* c = context()) {
+        disconnect(c, nullptr, this, nullptr);
+    }
+}
+
 void ViewWidget::initializeGL() {
     // Qt may replace the context (for instance when the widget changes its top-level window);
     // the owner then rebuilds what lived in the old one.

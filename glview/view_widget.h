@@ -17,6 +17,7 @@ public:
     };
 
     explicit ViewWidget(QWidget* parent);
+    ~ViewWidget() override;
     void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
 protected:

@@ -8,8 +8,10 @@ BUILD_DIR="${KURBELSCHAU_BUILD_DIR:-$REPO_ROOT/build}"
 PACKAGES=(
     build-essential cmake pkg-config
     qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
+    libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 fonts-dejavu-core fonts-liberation
+    librsvg2-bin help2man desktop-file-utils appstream dpkg-dev lintian
 )
 
 install_missing_packages() {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <memory>
 
@@ -114,6 +116,23 @@ GLint FrontPolygonMode(TOpenGL_box& w) {
     }
     return modes[0];
 }
+
+// Where the style draws a bar's thumb; a trough click goes a few pixels beside it.
+QRect ThumbRect(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+constexpr int TroughOffset = 3;
 
 QPushButton* ViewButton(TOpenGL_box& w, int tag) {
     return w.MausKursor1->findChild<QPushButton*>(QString("Num%1").arg(tag));
@@ -275,6 +294,115 @@ private slots:
         QCOMPARE(w->SceneBuilds(), builds);
         QCOMPARE(w->StaticText1->text(), indicator);
         QCOMPARE(GrabView(*w), before);
+    }
+
+    // Both bars as a user works them: keys with the bar focused by its accelerator, and clicks
+    // into the trough beside the thumb. The large change is 1, as the page size is 0.
+    void scrollBarsMoveTheThumbAsShown_data() {
+        QTest::addColumn<bool>("zoomBar");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("input"); // a key name, or "trough+" / "trough-"
+        QTest::addColumn<int>("expected");
+        const struct {
+            const char* name;
+            bool zoomBar;
+            int start;
+            const char* input;
+            int expected;
+        } rows[] = {
+            {"zoom right", true, 44, "Right", 45},
+            {"zoom down", true, 44, "Down", 45},
+            {"zoom left", true, 44, "Left", 43},
+            {"zoom up", true, 44, "Up", 43},
+            {"zoom page down", true, 44, "PgDown", 45},
+            {"zoom page up", true, 44, "PgUp", 43},
+            {"zoom home", true, 44, "Home", 1},
+            {"zoom end", true, 44, "End", 100},
+            {"zoom right at end", true, 100, "Right", 100},
+            {"zoom trough right", true, 44, "trough+", 45},
+            {"zoom trough left", true, 44, "trough-", 43},
+            {"step right", false, 1, "Right", 2},
+            {"step down", false, 1, "Down", 2},
+            {"step left", false, 1, "Left", 0},
+            {"step up", false, 1, "Up", 0},
+            {"step page down", false, 1, "PgDown", 2},
+            {"step page up", false, 2, "PgUp", 1},
+            {"step home", false, 2, "Home", 0},
+            {"step end", false, 1, "End", 3},
+            {"step left at start", false, 0, "Left", 0},
+            {"step trough right", false, 1, "trough+", 2},
+            {"step trough left", false, 2, "trough-", 1},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.name) << r.zoomBar << r.start << QString(r.input) << r.expected;
+        }
+    }
+    void scrollBarsMoveTheThumbAsShown() {
+        QFETCH(bool, zoomBar);
+        QFETCH(int, start);
+        QFETCH(QString, input);
+        QFETCH(int, expected);
+        QScrollBar* bar = zoomBar ? w->Maszstab1 : w->ScrollBar1;
+        bar->setValue(start);
+        QTest::keyClick(w.get(), zoomBar ? Qt::Key_O : Qt::Key_W, Qt::AltModifier);
+        QVERIFY(RunLoopUntil([&] { return bar->hasFocus(); }));
+
+        if (input.startsWith("trough")) {
+            const QRect thumb = ThumbRect(bar);
+            const int x =
+                input.endsWith('+') ? thumb.right() + TroughOffset : thumb.left() - TroughOffset;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+        } else {
+            QTest::keyClick(bar, QKeySequence(input)[0].key());
+        }
+
+        QCOMPARE(bar->value(), expected);
+        if (zoomBar) {
+            QCOMPARE(w->View.Zoom, float(expected));
+        } else {
+            QCOMPARE(w->Engine.StepWidth, int(engine::StepTable.at(expected)));
+        }
+    }
+
+    void troughHeldDownRepeatsTheLargeChange() {
+        QVERIFY(StopEngine(*w));
+        w->Maszstab1->setValue(20);
+        const QRect thumb = ThumbRect(w->Maszstab1);
+        QTest::mousePress(w->Maszstab1, Qt::LeftButton, {},
+                          QPoint(thumb.right() + TroughOffset, w->Maszstab1->height() / 2));
+        QVERIFY(RunLoopUntil([&] { return w->Maszstab1->value() >= 23; }));
+        QTest::mouseRelease(w->Maszstab1, Qt::LeftButton, {},
+                            QPoint(thumb.right() + TroughOffset, w->Maszstab1->height() / 2));
+        const int released = w->Maszstab1->value();
+        RunLoop(300);
+        QCOMPARE(w->Maszstab1->value(), released);
+        QCOMPARE(w->View.Zoom, float(released));
+    }
+
+    // The frame right after a switch back to faces, read before anything can draw it again:
+    // the background is shaded at once, whatever mode the lines or points frame left.
+    void firstFacesFrameAfterAnotherStyleHasTheBackground_data() {
+        QTest::addColumn<int>("from");
+        QTest::newRow("lines") << 1;
+        QTest::newRow("points") << 2;
+    }
+    void firstFacesFrameAfterAnotherStyleHasTheBackground() {
+        QFETCH(int, from);
+        QVERIFY(StopEngine(*w));
+        long frames = w->FramesDrawn();
+        QVERIFY(Choose(*w, w->Darstellung1, from));
+        QVERIFY(RunLoopUntil([&] { return w->FramesDrawn() > frames; }));
+        GLubyte corner[4] = {};
+        QMetaObject::Connection read = connect(w.get(), &TOpenGL::FramePainted, this, [&] {
+            glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+        });
+        frames = w->FramesDrawn();
+        QVERIFY(Choose(*w, w->Darstellung1, 0, Qt::Key_F));
+        QVERIFY(RunLoopUntil([&] { return w->FramesDrawn() > frames; }));
+        disconnect(read);
+        // Bottom-left: the light blue end of the background's shading.
+        QVERIFY2(corner[2] > corner[0] + 40,
+                 qPrintable(QString("%1 %2 %3").arg(corner[0]).arg(corner[1]).arg(corner[2])));
     }
 
     void directionOfRotation_data() {
@@ -450,6 +578,7 @@ private slots:
         struct Seen {
             QString title, text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QIcon windowIcon;
             int buttons = 0;
             bool ok = false;
             long buildsShown = -1;
@@ -469,6 +598,7 @@ private slots:
                 seen.title = box->windowTitle();
                 seen.text = box->text();
                 seen.icon = box->icon();
+                seen.windowIcon = box->windowIcon();
                 seen.buttons = int(box->buttons().size());
                 seen.ok = box->button(QMessageBox::Ok) != nullptr;
                 seen.buildsShown = w->SceneBuilds();
@@ -487,6 +617,8 @@ private slots:
         QCOMPARE(seen.title, QString("Information"));
         QCOMPARE(seen.text, QString("Mit OpenGL visualisierte Takte verschiedener V-Motoren."));
         QCOMPARE(seen.icon, QMessageBox::Information);
+        QVERIFY(!seen.windowIcon.isNull());
+        QCOMPARE(seen.windowIcon.cacheKey(), w->windowIcon().cacheKey()); // the program's own
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.ok);
         QVERIFY2(seen.buildsClosing >= seen.buildsShown + 3,

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -105,6 +106,56 @@ private slots:
         // The next stop is the next cylinder in firing order, a firing interval later.
         QVERIFY(RunLoopUntil([&] { return !w->Running; }));
         QCOMPARE(w->View.CrankAngle, (stopAngle + 120) % 720);
+    }
+
+    // After an ignition stop the engine stands with "&keine" chosen; a layout change builds the
+    // scene at the same angle. An ignition found there writes the indicator and takes the focus
+    // to the direction group again, while the engine keeps standing and the group's own handler
+    // does not run a second time.
+    void layoutChangeWhileStoppedByTheIgnitionStop_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cylinders");
+        QTest::addColumn<bool>("atAnIgnition"); // angle moved to an ignition of the new layout
+        QTest::newRow("V6 again at its stop") << int(Qt::Key_6) << 6 << false;
+        QTest::newRow("V8 at a V8 ignition") << int(Qt::Key_8) << 8 << true;
+        QTest::newRow("V12 meets no window at step 4") << int(Qt::Key_2) << 12 << false;
+    }
+    void layoutChangeWhileStoppedByTheIgnitionStop() {
+        QFETCH(int, key);
+        QFETCH(int, cylinders);
+        QFETCH(bool, atAnIgnition);
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(RunLoopUntil([&] { return !w->Running; }));
+        const int step = w->Engine.StepWidth;
+        if (atAnIgnition) {
+            for (int a = 0; a < 720; a += step) {
+                if (Firing(cylinders, a, step).size() == 1) {
+                    w->View.CrankAngle = a;
+                    break;
+                }
+            }
+        }
+        const QList<int> firing = Firing(cylinders, w->View.CrankAngle, step);
+        const QString before = w->StaticText1->text();
+        QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier); // focus away, to the zoom bar
+        QVERIFY(RunLoopUntil([&] { return w->Maszstab1->hasFocus(); }));
+        QSignalSpy directionClicks(w->Drehung1, &RadioGroup::Click);
+
+        QTest::keyClick(w.get(), Qt::Key(key), Qt::AltModifier);
+
+        QCOMPARE(w->Engine.CylinderCount, cylinders);
+        QCOMPARE(w->StaticText1->text(),
+                 firing.isEmpty() ? before : QString::number(firing.first()));
+        QVERIFY(RunLoopUntil([&] {
+            return w->Drehung1->isAncestorOf(QApplication::focusWidget()) != firing.isEmpty();
+        }));
+        QCOMPARE(w->Maszstab1->hasFocus(), firing.isEmpty());
+        QVERIFY(!w->Running);
+        QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
+        QCOMPARE(directionClicks.size(), 0);
+        const int angle = w->View.CrankAngle;
+        RunLoop(100);
+        QCOMPARE(w->View.CrankAngle, angle);
     }
 
     void indicatorKeepsANumberOfAnEarlierLayout() {

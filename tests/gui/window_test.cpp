@@ -18,6 +18,7 @@
 #include "controls.h"
 #include "gui_support.h"
 #include "main_window.h"
+#include "program_identity.h"
 #include "recording_gl.h"
 #include "view_widget.h"
 
@@ -156,6 +157,17 @@ private slots:
         QCOMPARE(w->Maszstab1->minimum(), 1);
         QCOMPARE(w->Maszstab1->maximum(), 100);
         QCOMPARE(w->ScrollBar1->maximum(), 3);
+    }
+
+    void carriesTheProgramIcon() {
+        // The desktop matches the window to its entry by the application id.
+        QCOMPARE(QGuiApplication::desktopFileName(), QString(ApplicationId));
+        const QIcon icon = w->windowIcon();
+        QVERIFY(!icon.isNull());
+        for (const int px : {16, 48, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(px, px)),
+                     qPrintable(QString::number(px)));
+        }
     }
 
     void windowNeverShrinksBelowItsClientArea() {

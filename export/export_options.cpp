@@ -1,0 +1,389 @@
+#include "export_options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+#include "window_view.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr int DefaultDelayMs = 40;
+constexpr int MinDelayMs = 10;
+constexpr int MaxDelayMs = 60000;
+constexpr int MaxQuality = 100;
+constexpr double MinScale = 0.1;
+constexpr double MaxScale = 16.0;
+constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
+
+const char Description[] =
+    "Draws the view of the Kurbelschau window, the turning V engine with its gas columns, "
+    "without a window or a display: one picture, one working cycle as an animated GIF or WebP, "
+    "or a numbered PNG sequence for a video tool.\n"
+    "\n"
+    "A picture holds the view exactly as the window shows it in that state, the same pixels at "
+    "the same size and scale: the background (in the faces style), the engine and the gas "
+    "columns. The window's control panel and its digit of the cylinder that fired last are not "
+    "part of it. The state is the one the window reaches from its start when the layout is "
+    "chosen first (its part lists compiled in the faces style), then the drawing style, the "
+    "direction, the zoom, the crank angle and the arrow-button turns, in that order.\n"
+    "\n"
+    "A working cycle is 720 crank degrees from the start angle, one step width per frame in "
+    "the chosen direction, looping forever. GIF frames get a 256-colour palette each; WebP "
+    "is lossless. Every file is written under a temporary name and renamed when complete.\n"
+    "\n"
+    "Exit status: 0 done, 1 no OpenGL to be had or a file could not be written, 2 bad input.";
+
+// A turn by name, as an arrow button gives it: the button's tag on the numeric keypad.
+struct NamedTurn {
+    const char* name;
+    int tag;
+};
+constexpr std::array<NamedTurn, 8> NamedTurns = {{
+    {"up", 8},
+    {"down", 2},
+    {"left", 4},
+    {"right", 6},
+    {"up-left", 7},
+    {"up-right", 9},
+    {"down-left", 1},
+    {"down-right", 3},
+}};
+
+struct NamedStyle {
+    const char* name;
+    std::int32_t mode;
+};
+constexpr std::array<NamedStyle, 3> Styles = {{
+    {"faces", DisplayFaces},
+    {"lines", DisplayLines},
+    {"points", DisplayPoints},
+}};
+
+// Bad input: the message names the option and what it allows.
+struct BadInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Reject(const QString& option, const QString& value, const QString& allowed) {
+    throw BadInput(
+        QStringLiteral("--%1: '%2' is not allowed; %3").arg(option, value, allowed).toStdString());
+}
+
+template <typename Container> QString JoinNumbers(const Container& values) {
+    QStringList parts;
+    for (const auto v : values) {
+        parts << QString::number(v);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+int ParseInt(const QString& option, const QString& value, int low, int high) {
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < low || n > high) {
+        Reject(option, value, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
+    }
+    return n;
+}
+
+template <typename Container>
+int ParseOneOf(const QString& option, const QString& value, const Container& allowed) {
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || std::find(allowed.begin(), allowed.end(), n) == allowed.end()) {
+        Reject(option, value, QStringLiteral("one of %1").arg(JoinNumbers(allowed)));
+    }
+    return n;
+}
+
+PendingRotation ParseTurn(const QString& value) {
+    for (const NamedTurn& t : NamedTurns) {
+        if (value == QLatin1String(t.name)) {
+            return window_view::ViewButtonTurn(t.tag);
+        }
+    }
+    const QStringList parts = value.split(QLatin1Char(','));
+    std::array<float, 4> numbers{};
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i) {
+        numbers[static_cast<std::size_t>(i)] = parts[i].toFloat(&ok);
+    }
+    if (!ok || (numbers[1] == 0 && numbers[2] == 0 && numbers[3] == 0)) {
+        QStringList names;
+        for (const NamedTurn& t : NamedTurns) {
+            names << QLatin1String(t.name);
+        }
+        Reject(QStringLiteral("turn"), value,
+               QStringLiteral("%1, or DEGREES,X,Y,Z with an axis that is not zero")
+                   .arg(names.join(QStringLiteral(", "))));
+    }
+    return {numbers[0], {numbers[1], numbers[2], numbers[3]}};
+}
+
+void ParseSize(const QString& value, PictureState& state) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$"));
+    const QRegularExpressionMatch m = pattern.match(value);
+    const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (width < 1 || height < 1) {
+        Reject(QStringLiteral("size"), value,
+               QStringLiteral("WIDTHxHEIGHT in pixels, each at least 1 (the window's view is "
+                              "%1x%2)")
+                   .arg(window_view::ViewWidth)
+                   .arg(window_view::ViewHeight));
+    }
+    state.width = width;
+    state.height = height;
+}
+
+double ParseScale(const QString& value) {
+    bool ok = false;
+    const double scale = value.toDouble(&ok);
+    if (!ok || !(scale >= MinScale && scale <= MaxScale)) {
+        Reject(QStringLiteral("scale"), value,
+               QStringLiteral("a number from %1 to %2").arg(MinScale).arg(MaxScale));
+    }
+    return scale;
+}
+
+// The folder a new file goes into must exist and take files.
+void RequireWritableFolder(const QString& option, const QString& value, const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        Reject(option, value, QStringLiteral("the folder %1 does not exist").arg(folder));
+    }
+    // Permissions alone do not tell (root passes them, a read-only mount does not): try.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kurbelschau-export-XXXXXX")));
+    if (!probe.open()) {
+        Reject(option, value, QStringLiteral("the folder %1 is not writable").arg(folder));
+    }
+}
+
+QString ParseOutputFile(const QString& option, const QString& value,
+                        const QStringList& extensions) {
+    const QFileInfo info(value);
+    if (!extensions.contains(info.suffix().toLower())) {
+        Reject(option, value,
+               QStringLiteral("a file name ending in .%1")
+                   .arg(extensions.join(QStringLiteral(" or ."))));
+    }
+    if (info.isDir()) {
+        Reject(option, value, QStringLiteral("a file name, not a folder"));
+    }
+    RequireWritableFolder(option, value, info.absolutePath());
+    return value;
+}
+
+struct Options {
+    QCommandLineOption layout{QStringLiteral("layout"),
+                              QStringLiteral("Engine layout: 4, 6, 8, 10 or 12 cylinders "
+                                             "(default 6)."),
+                              QStringLiteral("N")};
+    QCommandLineOption style{QStringLiteral("style"),
+                             QStringLiteral("Drawing style: faces, lines or points (default "
+                                            "faces)."),
+                             QStringLiteral("STYLE")};
+    QCommandLineOption direction{QStringLiteral("direction"),
+                                 QStringLiteral("Direction of rotation, which the gas colours "
+                                                "follow: cw (clockwise, default) or ccw."),
+                                 QStringLiteral("DIR")};
+    QCommandLineOption angle{QStringLiteral("angle"),
+                             QStringLiteral("Crank angle in degrees, 0 to 719 (default 0); the "
+                                            "start of a cycle."),
+                             QStringLiteral("DEG")};
+    QCommandLineOption step{QStringLiteral("step"),
+                            QStringLiteral("Step width of a cycle in crank degrees per frame: "
+                                           "4, 12, 18 or 27 (default 4)."),
+                            QStringLiteral("DEG")};
+    QCommandLineOption zoom{QStringLiteral("zoom"),
+                            QStringLiteral("Zoom bar position, 1 to 100; smaller shows the "
+                                           "engine larger (default 44, 60 for 10 and 12 "
+                                           "cylinders)."),
+                            QStringLiteral("N")};
+    QCommandLineOption turn{
+        QStringLiteral("turn"),
+        QStringLiteral("Turn the view as an arrow button does, by 15 degrees: up, down, left, "
+                       "right, up-left, up-right, down-left or down-right; or DEGREES,X,Y,Z "
+                       "about an axis in screen coordinates (x right, y up, z towards the "
+                       "viewer). Repeatable; the turns follow one another."),
+        QStringLiteral("TURN")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("Size of the view in the window's pixels (default "
+                                           "515x434, the window's at start)."),
+                            QStringLiteral("WxH")};
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Device pixels per window pixel, 0.1 to 16, for "
+                                            "sharp pictures on slides (default 1); the "
+                                            "picture has SIZE times SCALE pixels."),
+                             QStringLiteral("F")};
+    QCommandLineOption out{QStringLiteral("out"),
+                           QStringLiteral("Write one picture of the state as PNG."),
+                           QStringLiteral("FILE.png")};
+    QCommandLineOption cycle{QStringLiteral("cycle"),
+                             QStringLiteral("Write one working cycle as an animated image, "
+                                            "GIF or WebP by the file name's ending."),
+                             QStringLiteral("FILE")};
+    QCommandLineOption frames{QStringLiteral("frames"),
+                              QStringLiteral("Write one working cycle as PNG files "
+                                             "frame-0000.png, frame-0001.png ... into an "
+                                             "existing folder."),
+                              QStringLiteral("DIR")};
+    QCommandLineOption delay{QStringLiteral("delay"),
+                             QStringLiteral("Time per frame of the animated image in "
+                                            "milliseconds, 10 to 60000 (default 40; GIF keeps "
+                                            "hundredths of a second)."),
+                             QStringLiteral("MS")};
+    QCommandLineOption webpQuality{QStringLiteral("webp-quality"),
+                                   QStringLiteral("Make the WebP cycle lossy, at a quality of 0 "
+                                                  "to 100: smaller, but no longer the exact "
+                                                  "pictures (default lossless)."),
+                                   QStringLiteral("Q")};
+    QCommandLineOption quiet{QStringLiteral("quiet"),
+                             QStringLiteral("No progress and no summary on standard error.")};
+};
+
+void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
+    PictureState& s = request.state;
+    if (!parser.positionalArguments().isEmpty()) {
+        throw BadInput(QStringLiteral("unexpected argument '%1'; every value belongs to an "
+                                      "option (see --help)")
+                           .arg(parser.positionalArguments().first())
+                           .toStdString());
+    }
+    if (parser.isSet(o.layout)) {
+        s.cylinders = ParseOneOf(QStringLiteral("layout"), parser.value(o.layout), Layouts);
+    }
+    if (parser.isSet(o.style)) {
+        const QString value = parser.value(o.style);
+        const auto it = std::find_if(Styles.begin(), Styles.end(), [&](const NamedStyle& st) {
+            return value == QLatin1String(st.name);
+        });
+        if (it == Styles.end()) {
+            Reject(QStringLiteral("style"), value, QStringLiteral("one of faces, lines, points"));
+        }
+        s.displayMode = it->mode;
+    }
+    if (parser.isSet(o.direction)) {
+        const QString value = parser.value(o.direction);
+        if (value != QLatin1String("cw") && value != QLatin1String("ccw")) {
+            Reject(QStringLiteral("direction"), value, QStringLiteral("cw or ccw"));
+        }
+        s.clockwise = value == QLatin1String("cw");
+    }
+    if (parser.isSet(o.angle)) {
+        s.crankAngle =
+            ParseInt(QStringLiteral("angle"), parser.value(o.angle), 0, engine::WorkingCycle - 1);
+    }
+    if (parser.isSet(o.step)) {
+        s.stepWidth = ParseOneOf(QStringLiteral("step"), parser.value(o.step), engine::StepTable);
+    }
+    if (parser.isSet(o.zoom)) {
+        s.zoom = ParseInt(QStringLiteral("zoom"), parser.value(o.zoom), window_view::ZoomMin,
+                          window_view::ZoomMax);
+    }
+    for (const QString& value : parser.values(o.turn)) {
+        s.turns.push_back(ParseTurn(value));
+    }
+    if (parser.isSet(o.size)) {
+        ParseSize(parser.value(o.size), s);
+    }
+    if (parser.isSet(o.scale)) {
+        s.scale = ParseScale(parser.value(o.scale));
+    }
+    if (s.PixelWidth() < 1 || s.PixelHeight() < 1) {
+        Reject(QStringLiteral("scale"), parser.value(o.scale),
+               QStringLiteral("the picture must keep at least one pixel per side"));
+    }
+    request.delayMs =
+        parser.isSet(o.delay)
+            ? ParseInt(QStringLiteral("delay"), parser.value(o.delay), MinDelayMs, MaxDelayMs)
+            : DefaultDelayMs;
+    if (parser.isSet(o.out)) {
+        request.picturePath =
+            ParseOutputFile(QStringLiteral("out"), parser.value(o.out), {QStringLiteral("png")});
+    }
+    if (parser.isSet(o.cycle)) {
+        request.cyclePath = ParseOutputFile(QStringLiteral("cycle"), parser.value(o.cycle),
+                                            {QStringLiteral("gif"), QStringLiteral("webp")});
+    }
+    if (parser.isSet(o.frames)) {
+        const QString value = parser.value(o.frames);
+        RequireWritableFolder(QStringLiteral("frames"), value, value);
+        request.framesFolder = value;
+    }
+    if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
+        request.framesFolder.isEmpty()) {
+        throw BadInput("nothing to write; give --out, --cycle or --frames (see --help)");
+    }
+    if (parser.isSet(o.webpQuality)) {
+        const QString value = parser.value(o.webpQuality);
+        if (QFileInfo(request.cyclePath).suffix().toLower() != QLatin1String("webp")) {
+            Reject(QStringLiteral("webp-quality"), value,
+                   QStringLiteral("only with --cycle FILE.webp"));
+        }
+        request.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
+    }
+    request.quiet = parser.isSet(o.quiet);
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(Description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const Options o;
+    parser.addOptions({o.layout, o.style, o.direction, o.angle, o.step, o.zoom, o.turn, o.size,
+                       o.scale, o.out, o.cycle, o.frames, o.delay, o.webpQuality, o.quiet});
+
+    ParsedCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.outcome = ParsedCommandLine::Outcome::BadInput;
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString dashes =
+                unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            result.error = QStringLiteral("%1%2: no such option (see --help for the options)")
+                               .arg(dashes, unknown.first());
+        } else {
+            result.error = parser.errorText() + QStringLiteral(" (see --help for the options)");
+        }
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.outcome = ParsedCommandLine::Outcome::Shown;
+        // The usage line names the program, not the path it was started by (manual pages
+        // are made from this text).
+        result.text = parser.helpText();
+        result.text.replace(QStringLiteral("Usage: ") + arguments.constFirst(),
+                            QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.outcome = ParsedCommandLine::Outcome::Shown;
+        result.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                      QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+    try {
+        ReadValues(parser, o, result.request);
+    } catch (const BadInput& e) {
+        result.outcome = ParsedCommandLine::Outcome::BadInput;
+        result.error = QString::fromStdString(e.what());
+    }
+    return result;
+}
+
+} // namespace exporter

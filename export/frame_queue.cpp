@@ -1,0 +1,81 @@
+#include "frame_queue.h"
+
+namespace exporter {
+
+namespace {
+// Enough to ride over an uneven frame; each waiting frame holds a whole picture.
+constexpr std::size_t MaxWaitingFrames = 4;
+} // namespace
+
+FrameQueue::FrameQueue(std::vector<std::unique_ptr<FrameSink>> sinks)
+    : sinks_(std::move(sinks)), worker_([this] { Work(); }) {}
+
+FrameQueue::~FrameQueue() {
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+bool FrameQueue::Push(const QImage& frame) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return failed_ || frames_.size() < MaxWaitingFrames; });
+    if (failed_) {
+        return false;
+    }
+    frames_.push_back(frame);
+    changed_.notify_all();
+    return true;
+}
+
+bool FrameQueue::Finish(QString& error) {
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+    if (failed_) {
+        error = error_;
+        return false;
+    }
+    for (auto& sink : sinks_) {
+        if (!sink->Finish(error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrameQueue::Work() {
+    for (;;) {
+        QImage frame;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return closed_ || !frames_.empty(); });
+            if (frames_.empty()) {
+                return; // closed and drained
+            }
+            frame = std::move(frames_.front());
+            frames_.pop_front();
+        }
+        changed_.notify_all();
+        for (auto& sink : sinks_) {
+            QString error;
+            if (!sink->Add(frame, error)) {
+                const std::lock_guard lock(mutex_);
+                failed_ = true;
+                error_ = error;
+                frames_.clear();
+                changed_.notify_all();
+                return;
+            }
+        }
+    }
+}
+
+} // namespace exporter

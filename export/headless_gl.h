@@ -1,0 +1,61 @@
+#pragma once
+// An OpenGL context without a window system: EGL on Mesa's surfaceless platform, with a
+// framebuffer object to draw into and read back.
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace headless {
+
+// The largest picture, in pixels per side, that the context can draw.
+struct PixelLimit {
+    int width;
+    int height;
+};
+
+class Context {
+public:
+    // A compatibility-profile context made current on this thread; null with the reason in
+    // `error` when there is none to be had.
+    static std::unique_ptr<Context> Create(QString& error);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    PixelLimit MaxPicture() const;
+    // Description of the implementation, for the version line of a benchmark.
+    QString Renderer() const;
+
+private:
+    struct Egl;
+    explicit Context(std::unique_ptr<Egl> egl);
+    std::unique_ptr<Egl> egl_;
+};
+
+// A framebuffer object of a fixed size, bound while it lives: RGBA8 colour and a depth buffer
+// of the precision the window's surface gets.
+class Framebuffer {
+public:
+    // Null with the reason in `error` when the implementation refuses the size.
+    static std::unique_ptr<Framebuffer> Create(int width, int height, QString& error);
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The picture drawn so far, top row first, without alpha.
+    QImage Read() const;
+
+private:
+    Framebuffer(int width, int height);
+    int width_;
+    int height_;
+    unsigned framebuffer_ = 0;
+    unsigned colour_ = 0;
+    unsigned depth_ = 0;
+};
+
+} // namespace headless

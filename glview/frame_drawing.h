@@ -1,0 +1,23 @@
+#pragma once
+// Drawing one frame of the view from its state, and the fixed OpenGL state it relies on. No Qt
+// and no window here: the view window and a headless program draw the same frames by these.
+
+#include "view_state.h"
+
+namespace frame {
+
+// The state every context of the view gets once, right after it is made: depth test, culling,
+// lighting with colour tracking and the light fixed to the viewer. Leaves the model-view
+// matrix at identity.
+void SetFixedState();
+// Light 0, set under the identity model-view matrix so it stays fixed to the viewer.
+void SetupLighting();
+// The view rotation at start, composed by OpenGL: Rx(45) * R(30 about -y).
+TMatrix InitialViewMatrix();
+// Orthographic projection for the view's zoom and aspect; leaves the matrix mode at projection.
+void ApplyProjection(const ViewState& view);
+// Clears and draws one frame into the current framebuffer under the current viewport: the
+// background in the faces style, the pending rotation (consumed here) and the scene list.
+void DrawFrame(ViewState& view);
+
+} // namespace frame

@@ -1,0 +1,6 @@
+#pragma once
+// The program's icon in every size rendered from its drawing, for its windows.
+
+#include <QIcon>
+
+QIcon ProgramIcon();

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The exporter's command line, run without a display: every bad input gives one line on
+# stderr that names the option, exit code 2 and no file; without OpenGL it says so and exits
+# with 1; --help and --version are well formed.
+# Argument: the exporter.
+set -uo pipefail
+exporter=$(realpath "$1")
+unset DISPLAY WAYLAND_DISPLAY
+
+failures=0
+check() { # description, then the command that must succeed
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/out"
+touch "$work/plain-file"
+
+# Runs the exporter in an empty output folder; sets code, err (stderr) and left (files left).
+run() {
+    rm -rf "$work/out" && mkdir "$work/out"
+    (cd "$work/out" && "$exporter" "$@" 2>"$work/err" >"$work/stdout")
+    code=$?
+    err=$(cat "$work/err")
+    left=$(ls -A "$work/out")
+}
+
+# A bad input: exit 2, one line naming the option, nothing written.
+bad() { # the text the message must contain, then the arguments
+    local names=$1
+    shift
+    run "$@"
+    local what="$* -> exit 2, one line naming $names, no file"
+    if [[ $code == 2 && $(wc -l <"$work/err") == 1 && $err == kurbelschau-export:*"$names"* &&
+        -z $left ]]; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what; got exit $code, stderr '$err', files '$left'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+bad "--bogus" --bogus --out p.png
+bad "-q" -q --out p.png
+bad "'--layout'" --out p.png --layout
+bad "--layout" --layout 7 --out p.png
+bad "--layout" --layout six --out p.png
+bad "--style" --style wire --out p.png
+bad "--direction" --direction up --out p.png
+bad "--angle" --angle 720 --out p.png
+bad "--angle" --angle -1 --out p.png
+bad "--angle" --angle 12.5 --out p.png
+bad "--step" --step 5 --cycle c.gif
+bad "--zoom" --zoom 0 --out p.png
+bad "--zoom" --zoom 101 --out p.png
+bad "--turn" --turn sideways --out p.png
+bad "--turn" --turn 10,0,0,0 --out p.png
+bad "--size" --size 0x434 --out p.png
+bad "--size" --size 515x0 --out p.png
+bad "--size" --size 515 --out p.png
+bad "--size" --size 100000x434 --out p.png
+bad "--scale" --scale 0 --out p.png
+bad "--scale" --scale 2000x434 --out p.png
+bad "--size/--scale" --size 4000x400 --scale 16 --out p.png
+bad "--delay" --delay 5 --cycle c.gif
+bad "--webp-quality" --webp-quality 50 --out p.png
+bad "--webp-quality" --webp-quality 50 --cycle c.gif
+bad "--webp-quality" --webp-quality 101 --cycle c.webp
+bad "--out" --out p.jpg
+bad "--out" --out p
+bad "--cycle" --cycle c.png
+bad "--cycle" --cycle c.mp4
+bad "--out" --out "$work/missing/p.png"
+bad "--out" --out /proc/p.png
+bad "--cycle" --cycle /proc/c.webp
+bad "--frames" --frames "$work/missing"
+bad "--frames" --frames "$work/plain-file"
+bad "--frames" --frames /proc
+bad "--out, --cycle or --frames" --layout 8
+bad "argument 'p.png'" p.png
+
+# No OpenGL to be had: EGL finds no vendor library.
+run --out p.png
+code_with_gl=$code
+__EGL_VENDOR_LIBRARY_FILENAMES=$work/no-such-vendor.json run --out p.png
+check "without OpenGL: exit 1 (was $code)" test "$code" = 1
+check "without OpenGL: the reason on stderr" grep -q '^kurbelschau-export: no OpenGL' "$work/err"
+check "without OpenGL: no file" test -z "$left"
+check "with OpenGL and no display: exit 0 (was $code_with_gl)" test "$code_with_gl" = 0
+
+# Interrupted while a cycle is being written: the files begun so far go.
+rm -rf "$work/out" && mkdir "$work/out"
+"$exporter" --quiet --layout 12 --scale 3 --cycle "$work/out/c.webp" --frames "$work/out" \
+    2>"$work/err" &
+pid=$!
+for _ in $(seq 100); do
+    [[ -n $(ls -A "$work/out") ]] && break
+    sleep 0.1
+done
+kill -INT "$pid"
+wait "$pid"
+code=$?
+check "interrupted: exit 1 (was $code)" test "$code" = 1
+check "interrupted: says so" grep -q '^kurbelschau-export: interrupted' "$work/err"
+check "interrupted: no file left ($(ls -A "$work/out" | head -3 | tr '\n' ' '))" \
+    test -z "$(ls -A "$work/out")"
+
+run --help
+check "--help: exit 0" test "$code" = 0
+check "--help: a usage line" grep -qx 'Usage: kurbelschau-export \[options\]' "$work/stdout"
+check "--help: says what the picture holds" grep -q 'digit of the cylinder' "$work/stdout"
+check "--help: lists the options" grep -q '^  --cycle <FILE>' "$work/stdout"
+run --version
+check "--version: name and version" grep -qx 'kurbelschau-export [0-9][0-9.]*' "$work/stdout"
+
+exit $((failures > 0))
