@@ -153,6 +153,21 @@ int RowOf(const ChartData& chart, int cylinder) {
     return it == chart.rows.end() ? -1 : static_cast<int>(it - chart.rows.begin());
 }
 
+int LastIgnition(const ChartData& chart, int crankAngle) {
+    const ChartInput& in = chart.input;
+    const int steps = (Cycle + in.stepWidth - 1) / in.stepWidth;
+    int angle = crankAngle;
+    for (int i = 0; i < steps; ++i) {
+        for (const ChartRow& row : chart.rows) {
+            if (InMark(row.ignition, angle)) {
+                return row.cylinder;
+            }
+        }
+        angle = AdvanceCrankAngle(angle, in.stepWidth, !in.clockwise);
+    }
+    return 0;
+}
+
 std::string FiringOrderText(const ChartData& chart) {
     std::string text;
     for (int cylinder : chart.firingOrder) {

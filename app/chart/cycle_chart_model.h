@@ -94,6 +94,10 @@ ChartData BuildChart(const ChartInput& input);
 // Row index of a cylinder, or -1 when the chart has no row for it (as after a change to a
 // layout with fewer cylinders, while the indicator still shows the old number).
 int RowOf(const ChartData& chart, int cylinder);
+// The cylinder the ignition indicator shows once the engine has turned up to `crankAngle` by
+// whole steps of the chart's step width in its direction: the last of the marks met walking
+// back along those steps, within one turn; 0 when the animation meets none.
+int LastIgnition(const ChartData& chart, int crankAngle);
 // "1-4-2-5-3-6".
 std::string FiringOrderText(const ChartData& chart);
 

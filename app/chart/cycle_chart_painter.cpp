@@ -198,13 +198,24 @@ void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark
     const QColor ink = stop ? StopInk : IgnitionInk;
     const double first = mark.centre - (mark.width - 1) / 2;
     const double size = std::min(bar.height() * 0.34, g.fontPx * 0.8);
-    p.save();
-    p.setClipRect(g.plot.adjusted(-size, -size, size, size));
+    // A mark around 0 degrees shows at both ends; cut to the plot by hand, as not every paint
+    // device (SVG) clips.
     for (double shift : {-Cycle, 0.0, Cycle}) {
-        QRectF span = AngleSpan(g, bar, first + shift, first + shift + mark.width - 1);
+        const double from = std::max(first + shift, 0.0);
+        const double to = std::min(first + shift + mark.width - 1, Cycle - 1);
+        if (from > to) {
+            continue;
+        }
+        QRectF span = AngleSpan(g, bar, from, to);
         if (span.width() < MinMarkWidth) {
             span.adjust(-(MinMarkWidth - span.width()) / 2, 0, (MinMarkWidth - span.width()) / 2,
                         0);
+        }
+        p.setBrush(mark.detected ? QBrush(ink) : QBrush(Qt::NoBrush));
+        p.setPen(mark.detected ? QPen(Qt::NoPen) : QPen(ink, 1.0, Qt::DashLine));
+        p.drawRect(span);
+        if (mark.centre + shift < 0 || mark.centre + shift >= Cycle) {
+            continue; // the wedge stands over the centre only
         }
         const double xc = g.X(mark.centre + shift + 0.5);
         QPainterPath wedge;
@@ -212,22 +223,10 @@ void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark
         wedge.lineTo(xc + size * 0.65, bar.top());
         wedge.lineTo(xc, bar.top() + size);
         wedge.closeSubpath();
-        if (mark.detected) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(ink);
-            p.drawRect(span);
-            p.setPen(QPen(LightText, 0.8));
-            p.drawPath(wedge);
-        } else {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(ink, 1.0, Qt::DashLine));
-            p.drawRect(span);
-            p.setPen(QPen(ink, 1.0));
-            p.setBrush(LightText);
-            p.drawPath(wedge);
-        }
+        p.setPen(mark.detected ? QPen(LightText, 0.8) : QPen(ink, 1.0));
+        p.setBrush(mark.detected ? ink : LightText);
+        p.drawPath(wedge);
     }
-    p.restore();
 }
 
 // The cylinder's number and, where the row is tall enough, the crank pin it shares with the
@@ -252,8 +251,13 @@ void PaintLabel(QPainter& p, const ChartGeometry& g, const QRectF& label, const 
 void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int index, bool stop) {
     const QRectF bar = g.Row(index);
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const ColourRun& run : row.colours) {
-        p.fillRect(AngleSpan(g, bar, run.angles.first, run.angles.last), ColourOf(run.colour));
+    // Each run reaches under the next one, which paints over it: viewers that smooth every
+    // edge (of an SVG file) would otherwise let the paper show between narrow runs.
+    for (std::size_t i = 0; i < row.colours.size(); ++i) {
+        const ColourRun& run = row.colours[i];
+        const int end =
+            i + 1 < row.colours.size() ? row.colours[i + 1].angles.last : run.angles.last;
+        p.fillRect(AngleSpan(g, bar, run.angles.first, end), ColourOf(run.colour));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintStrokeNames(p, g, row, bar);

@@ -241,6 +241,32 @@ TEST(IgnitionMarks, TellWhetherThePresentStepMeetsThem) {
     }
 }
 
+// What the indicator shows after the engine turned to an angle, as the window's own tests and
+// the start-up know it: V6 from 0 fires 6, then one cylinder of 1-4-2-5-3-6 every 120 degrees.
+TEST(IgnitionMarks, LastIgnitionIsWhatTheIndicatorShows) {
+    struct Case {
+        int cylinders, step, angle;
+        bool clockwise;
+        int shown;
+    };
+    const Case cases[] = {
+        {6, 4, 0, true, 6},   {6, 4, 116, true, 6},  {6, 4, 120, true, 1},
+        {6, 4, 240, true, 4}, {6, 4, 716, true, 3},  {6, 4, 4, false, 1},
+        {6, 4, 0, false, 6},  {12, 4, 300, true, 0}, {8, 18, 90, true, 0},
+    };
+    for (const Case& c : cases) {
+        ChartInput input;
+        input.cylinders = c.cylinders;
+        input.stepWidth = c.step;
+        input.clockwise = c.clockwise;
+        input.crankAngle = c.angle;
+        const ChartData chart = BuildChart(input);
+        EXPECT_EQ(LastIgnition(chart, c.angle), c.shown)
+            << "V" << c.cylinders << " step " << c.step << " at " << c.angle
+            << (c.clockwise ? " clockwise" : " backwards");
+    }
+}
+
 TEST(IgnitionMarks, RunOverTheEndOfTheCycle) {
     IgnitionMark mark;
     mark.centre = 0;
