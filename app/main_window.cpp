@@ -113,6 +113,7 @@ TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
 }
 
 TOpenGL_box::~TOpenGL_box() {
+    DestroyChart();
     FormDestroy();
 }
 
@@ -203,6 +204,8 @@ void TOpenGL_box::CreateMenu() {
         this->*item.field = action;
     }
 
+    CreateChartMenu();
+
     Hilfe1 = MainMenu1->addMenu("&Hilfe");
     Hilfe1->setObjectName("Hilfe1");
     ber1 = Hilfe1->addAction("übe&r");
@@ -231,6 +234,9 @@ void TOpenGL_box::ConnectEvents() {
     }
     connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
     connect(ber1, &QAction::triggered, this, [this] { ber1Click(ber1); });
+    connect(Taktdiagramm1, &QAction::toggled, this, [this] { Taktdiagramm1Click(Taktdiagramm1); });
+    connect(CheckBox1, &QCheckBox::toggled, this, &TOpenGL_box::StateChanged);
+    connect(this, &TOpenGL_box::StateChanged, this, &TOpenGL_box::FollowChart);
 
     connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
     connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);

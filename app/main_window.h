@@ -15,6 +15,7 @@ class QPushButton;
 class QScrollBar;
 class QWidget;
 class ApplicationEvents;
+class CycleChartWindow;
 class RadioGroup;
 
 class TOpenGL_box final : public TOpenGL, private engine::IgnitionListener {
@@ -60,6 +61,8 @@ public:
     QScrollBar* ScrollBar1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QLabel* StaticText1 = nullptr;
+    QMenu* Ansicht1 = nullptr;
+    QAction* Taktdiagramm1 = nullptr;
 
     bool Running = false;
 
@@ -93,9 +96,18 @@ public:
     void Spreizwinkel1Click(QObject* sender);
     void Beenden1Click(QObject* sender);
     void ber1Click(QObject* sender);
+    void Taktdiagramm1Click(QObject* sender);
+
+    // The working-cycle chart, once it has been opened.
+    CycleChartWindow* ChartWindow() const { return chart_; }
 
     // Scene builds since start-up; the part lists are compiled in some of them.
     long SceneBuilds() const { return sceneBuilds_; }
+
+signals:
+    // What the working-cycle chart shows has changed: a step, the layout, the direction, the
+    // step width or the ignition stop.
+    void StateChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,7 +119,11 @@ private:
     void CreateViewButtons();
     void CreateMenu();
     void ConnectEvents();
+    void CreateChartMenu();
+    void FollowChart();
+    void DestroyChart();
 
     bool resizedSinceShow_ = false;
     long sceneBuilds_ = 0;
+    CycleChartWindow* chart_ = nullptr; // a window of its own, so not a child of this one
 };

@@ -30,6 +30,7 @@ void TOpenGL_box::Drehung1Click(QObject* sender) {
         break;
     }
     RequestRepaint();
+    emit StateChanged();
 }
 
 void TOpenGL_box::Maszstab1Change(QObject* sender) {
@@ -52,6 +53,7 @@ void TOpenGL_box::ScrollBar1Change(QObject* sender) {
     Engine.StepWidth = engine::StepTable.at(static_cast<QScrollBar*>(sender)->value());
     // Whole steps from 0 keep every phase on the same grid as the ignition windows.
     View.CrankAngle = (View.CrankAngle / Engine.StepWidth) * Engine.StepWidth;
+    emit StateChanged();
 }
 
 void TOpenGL_box::Spreizwinkel1Click(QObject* sender) {

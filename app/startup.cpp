@@ -88,6 +88,7 @@ void TOpenGL_box::BuildScene() {
     const engine::SceneContext context{View.CrankAngle, View.DisplayMode, Clockwise};
     engine::BuildScene(gl, Engine, context, View.SceneList, *this);
     ++sceneBuilds_;
+    emit StateChanged();
 }
 
 void TOpenGL_box::OnIgnition(int cylinder) {

@@ -1,7 +1,8 @@
 // Frames per second of the real window, started as the program starts it, for V6 and V12 in
-// the faces and lines styles; then the same window animating an empty scene list, the floor
-// that Qt, the window system and OpenGL cost per frame whatever the engine draws. Ends with the
-// peak resident memory of the process.
+// the faces and lines styles, and the V6 with and without the working-cycle chart open beside
+// it; then the same window animating an empty scene list, the floor that Qt, the window system
+// and OpenGL cost per frame whatever the engine draws. Ends with the peak resident memory of
+// the process.
 //
 // Usage: frame_rate [steps]   (default 2000 timed steps per case, after a short warm-up)
 
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -142,6 +144,33 @@ bool Report(const char* layout, const char* style, const Timing& t) {
     return true;
 }
 
+// The V6 in the faces style with the working-cycle chart open at its default size beside the
+// window, against the same case with the chart closed, alternately in one run so that the
+// machine's load falls on both alike. Prints how much longer a frame takes with the chart.
+bool CompareWithChart(TOpenGL_box& window, long steps) {
+    constexpr int Rounds = 3;
+    window.Darstellung1->SetItemIndex(TOpenGL_box::ItemFaces);
+    window.V6120Spreizwinkel1->trigger();
+    std::array<double, 2> seconds{};
+    std::array<double, 2> cpu{};
+    for (int round = 0; round < Rounds; ++round) {
+        for (const bool open : {false, true}) {
+            window.Taktdiagramm1->setChecked(open);
+            const Timing t =
+                RunFrames(window, WarmUpSteps, steps, [&] { return window.SceneBuilds(); });
+            if (!Report("V6", open ? "chart" : "faces", t)) {
+                return false;
+            }
+            seconds[open] += t.seconds;
+            cpu[open] += t.cpuSeconds;
+        }
+    }
+    window.Taktdiagramm1->setChecked(false);
+    std::printf("chart open: %+.1f %% wall time per frame, %+.1f %% processor time per frame\n",
+                100.0 * (seconds[1] / seconds[0] - 1.0), 100.0 * (cpu[1] / cpu[0] - 1.0));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -207,6 +236,8 @@ int main(int argc, char* argv[]) {
             break;
         }
     }
+
+    ok = ok && CompareWithChart(*window, steps);
 
     window->Running = false;
     empty.SetActive(true);

@@ -76,9 +76,13 @@ bool InIgnitionWindow(int phase, int stepWidth) {
     return IgnitionPhase - halfWidth < phase && phase < IgnitionPhase + halfWidth;
 }
 
-ChannelBytes PhaseColourBytes(int phase, bool clockwise) {
+int LookupPhase(int phase, bool clockwise) {
     // Mirrored when turning backwards, so the colours run through the table in the same order.
-    const int x = clockwise ? phase : WorkingCycle - phase;
+    return clockwise ? phase : WorkingCycle - phase;
+}
+
+ChannelBytes PhaseColourBytes(int phase, bool clockwise) {
+    const int x = LookupPhase(phase, clockwise);
     const RampEnds ramp = FindRamp(x, clockwise);
     const PhaseColourEntry& s = PhaseColours[ramp.start];
     const PhaseColourEntry& e = PhaseColours[ramp.end];

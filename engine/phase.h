@@ -41,7 +41,10 @@ int CylinderPhase(const EngineState& engine, int crankAngle, std::int16_t number
 int IgnitionHalfWidth(int stepWidth);
 // 360 - R < phase < 360 + R.
 bool InIgnitionWindow(int phase, int stepWidth);
-// Colour bytes of the ramp for a phase; the lookup runs mirrored when not clockwise.
+// The phase the colour ramp is looked up at: mirrored when not clockwise, so that with time the
+// lookup phase rises, whichever way the engine turns. 0 to 720.
+int LookupPhase(int phase, bool clockwise);
+// Colour bytes of the ramp for a phase, looked up at LookupPhase.
 ChannelBytes PhaseColourBytes(int phase, bool clockwise);
 
 } // namespace engine

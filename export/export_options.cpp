@@ -42,6 +42,11 @@ const char Description[] =
     "the chosen direction, looping forever. GIF frames get a 256-colour palette each; WebP "
     "is lossless. Every file is written under a temporary name and renamed when complete.\n"
     "\n"
+    "The working-cycle chart (--chart) is the one the window's \"Ansicht\" menu opens: a row "
+    "per cylinder across 720 crank degrees in the gas colours of the direction, with the "
+    "strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder "
+    "that fired last marked; 640 x 410 window pixels, a PNG times --scale.\n"
+    "\n"
     "Exit status: 0 done, 1 no OpenGL to be had or a file could not be written, 2 bad input.";
 
 // A turn by name, as an arrow button gives it: the button's tag on the numeric keypad.
@@ -239,6 +244,10 @@ struct Options {
                                              "frame-0000.png, frame-0001.png ... into an "
                                              "existing folder."),
                               QStringLiteral("DIR")};
+    QCommandLineOption chart{QStringLiteral("chart"),
+                             QStringLiteral("Write the working-cycle chart of the state, SVG or "
+                                            "PNG by the file name's ending."),
+                             QStringLiteral("FILE")};
     QCommandLineOption delay{QStringLiteral("delay"),
                              QStringLiteral("Time per frame of the animated image in "
                                             "milliseconds, 10 to 60000 (default 40; GIF keeps "
@@ -322,9 +331,13 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         RequireWritableFolder(QStringLiteral("frames"), value, value);
         request.framesFolder = value;
     }
+    if (parser.isSet(o.chart)) {
+        request.chartPath = ParseOutputFile(QStringLiteral("chart"), parser.value(o.chart),
+                                            {QStringLiteral("svg"), QStringLiteral("png")});
+    }
     if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
-        request.framesFolder.isEmpty()) {
-        throw BadInput("nothing to write; give --out, --cycle or --frames (see --help)");
+        request.framesFolder.isEmpty() && request.chartPath.isEmpty()) {
+        throw BadInput("nothing to write; give --out, --cycle, --frames or --chart (see --help)");
     }
     if (parser.isSet(o.webpQuality)) {
         const QString value = parser.value(o.webpQuality);
@@ -346,7 +359,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.layout, o.style, o.direction, o.angle, o.step, o.zoom, o.turn, o.size,
-                       o.scale, o.out, o.cycle, o.frames, o.delay, o.webpQuality, o.quiet});
+                       o.scale, o.out, o.cycle, o.frames, o.chart, o.delay, o.webpQuality,
+                       o.quiet});
 
     ParsedCommandLine result;
     if (!parser.parse(arguments)) {

@@ -15,6 +15,7 @@ struct ExportRequest {
     QString picturePath;  // one PNG, or empty
     QString cyclePath;    // an animated GIF or WebP, or empty
     QString framesFolder; // a numbered PNG sequence, or empty
+    QString chartPath;    // the working-cycle chart, SVG or PNG, or empty
     int delayMs = 0;
     std::optional<int> webpQuality; // lossy WebP at this quality; unset: lossless
     bool quiet = false;

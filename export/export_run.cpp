@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "chart_file.h"
 #include "frame_queue.h"
 #include "headless_gl.h"
 #include "image_files.h"
@@ -127,6 +128,17 @@ int WriteCycle(const ExportRequest& request, WindowReplica& view, int width, int
 
 int RunExport(const ExportRequest& request) {
     QString error;
+    // The chart needs no OpenGL: written first, and alone without asking for a context.
+    if (!request.chartPath.isEmpty()) {
+        if (!WriteChart(request.state, request.chartPath, error)) {
+            Say(error);
+            return ExitFailed;
+        }
+        if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
+            request.framesFolder.isEmpty()) {
+            return ExitDone;
+        }
+    }
     const std::unique_ptr<headless::Context> context = headless::Context::Create(error);
     if (!context) {
         Say(QStringLiteral("no OpenGL to draw with: %1").arg(error));

@@ -1,18 +1,44 @@
 // kurbelschau-export: the window's pictures without a window, for teaching material.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 
 #include "export_options.h"
 #include "export_run.h"
 
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform looks up a runtime folder the exporter never uses and complains when
+// the environment names none; that line would break the promise of one line per error.
+void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))) {
+        return;
+    }
+    passOn(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    // The chart's text needs Qt's fonts, which come with a GUI application; the offscreen
+    // platform gives them without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    passOn = qInstallMessageHandler(DropRuntimeFolderNotice);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Qt's own options (-style, -platform, ...) are not the exporter's: Qt is shown none.
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kurbelschau-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KURBELSCHAU_VERSION));
-    const exporter::ParsedCommandLine command =
-        exporter::ParseCommandLine(QCoreApplication::arguments());
+    const exporter::ParsedCommandLine command = exporter::ParseCommandLine(arguments);
     switch (command.outcome) {
     case exporter::ParsedCommandLine::Outcome::Shown:
         std::fputs(qPrintable(command.text), stdout);

@@ -84,7 +84,9 @@ bad "--cycle" --cycle /proc/c.webp
 bad "--frames" --frames "$work/missing"
 bad "--frames" --frames "$work/plain-file"
 bad "--frames" --frames /proc
-bad "--out, --cycle or --frames" --layout 8
+bad "--chart" --chart c.jpg
+bad "--chart" --chart /proc/c.svg
+bad "--out, --cycle, --frames or --chart" --layout 8
 bad "argument 'p.png'" p.png
 
 # No OpenGL to be had: EGL finds no vendor library.
@@ -95,6 +97,20 @@ check "without OpenGL: exit 1 (was $code)" test "$code" = 1
 check "without OpenGL: the reason on stderr" grep -q '^kurbelschau-export: no OpenGL' "$work/err"
 check "without OpenGL: no file" test -z "$left"
 check "with OpenGL and no display: exit 0 (was $code_with_gl)" test "$code_with_gl" = 0
+
+# The working-cycle chart needs no OpenGL: SVG, and PNG times the scale.
+__EGL_VENDOR_LIBRARY_FILENAMES=$work/no-such-vendor.json run --layout 8 --angle 136 --chart c.svg
+check "chart as SVG without OpenGL: exit 0, nothing on stderr (was $code: $err)" \
+    test "$code" = 0 -a -z "$err"
+check "chart as SVG: an SVG file of the V8 chart" \
+    grep -q 'Taktdiagramm V8' "$work/out/c.svg"
+run --layout 12 --direction ccw --scale 2 --chart c.png
+check "chart as PNG: exit 0 (was $code: $err)" test "$code" = 0
+check "chart as PNG: 1280 x 820 pixels at scale 2" python3 - "$work/out/c.png" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+sys.exit(0 if data[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", data[16:24]) == (1280, 820) else 1)
+PY
 
 # Interrupted while a cycle is being written: the files begun so far go.
 rm -rf "$work/out" && mkdir "$work/out"

@@ -210,10 +210,11 @@ private slots:
     void menuCaptionsAndShortcuts() {
         ShowAndActivate(*w);
         const QList<QAction*> menus = w->MainMenu1->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), QString("&Datei"));
         QCOMPARE(menus[1]->text(), QString("&Zylinderanordnung"));
-        QCOMPARE(menus[2]->text(), QString("&Hilfe"));
+        QCOMPARE(menus[2]->text(), QString("&Ansicht"));
+        QCOMPARE(menus[3]->text(), QString("&Hilfe"));
         struct Item {
             QAction* action;
             QMenu* menu;
@@ -229,6 +230,7 @@ private slots:
             {w->V1072Spreizwinkel1, w->Zylinderanordnung1, "V&1&0 (72° Spreizwinkel)", "Alt+0", 10},
             {w->V1260Spreizwinkel1, w->Zylinderanordnung1, "V1&2 (60° Spreizwinkel)", "Alt+2", 12},
             {w->ber1, w->Hilfe1, "übe&r", "Alt+R", 0},
+            {w->Taktdiagramm1, w->Ansicht1, "&Taktdiagramm", "Ctrl+T", 0},
         };
         for (const Item& i : items) {
             QVERIFY(i.menu->actions().contains(i.action));

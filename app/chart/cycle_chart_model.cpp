@@ -1,0 +1,179 @@
+#include "cycle_chart_model.h"
+
+#include <algorithm>
+
+#include "crank_step.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int Cycle = engine::WorkingCycle;
+constexpr int StrokeLength = Cycle / 4;
+// Top dead centre at the end of compression: the ignition.
+constexpr int IgnitionPhase = Cycle / 2;
+
+int Wrap(int angle) {
+    return ((angle % Cycle) + Cycle) % Cycle;
+}
+
+std::int16_t Number(int cylinder) {
+    return static_cast<std::int16_t>(cylinder);
+}
+
+// Splits 0 to 719 into runs of equal values of `valueAt`, each made into a run by `makeRun`.
+template <typename ValueAt, typename MakeRun> auto SplitCycle(ValueAt valueAt, MakeRun makeRun) {
+    using Run = decltype(makeRun(AngleRun{}, valueAt(0)));
+    std::vector<Run> runs;
+    int first = 0;
+    auto value = valueAt(0);
+    for (int angle = 1; angle <= Cycle; ++angle) {
+        if (angle == Cycle || !(valueAt(angle) == value)) {
+            runs.push_back(makeRun(AngleRun{first, angle - 1}, value));
+            if (angle < Cycle) {
+                first = angle;
+                value = valueAt(angle);
+            }
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+const char* StrokeName(Stroke stroke) {
+    switch (stroke) {
+    case Stroke::Intake:
+        return "Ansaugen";
+    case Stroke::Compression:
+        return "Verdichten";
+    case Stroke::Power:
+        return "Arbeiten";
+    case Stroke::Exhaust:
+        return "Ausstoßen";
+    }
+    return "";
+}
+
+Stroke StrokeAt(int phase, bool clockwise) {
+    int x = engine::LookupPhase(phase, clockwise);
+    if (x == 0) {
+        x = Cycle; // the end of exhaust, as phase 720
+    }
+    return static_cast<Stroke>((x - 1) / StrokeLength);
+}
+
+engine::EngineState EngineFor(int cylinders, int stepWidth) {
+    engine::EngineState state;
+    state.SetLayout(cylinders);
+    state.StepWidth = stepWidth;
+    return state;
+}
+
+std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber) {
+    std::vector<int> order;
+    for (int column = 1; column <= engine.CylinderCount; ++column) {
+        order.push_back(byNumber ? column : engine.FiringRow()[column]);
+    }
+    return order;
+}
+
+int CrankPinOf(const engine::EngineState& engine, int cylinder) {
+    return cylinder > engine.Throws() ? cylinder - engine.Throws() : cylinder;
+}
+
+std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise) {
+    return SplitCycle(
+        [&](int angle) {
+            return engine::PhaseColourBytes(engine::CylinderPhase(engine, angle, Number(cylinder)),
+                                            clockwise);
+        },
+        [](AngleRun run, engine::ChannelBytes colour) {
+            return ColourRun{run, colour};
+        });
+}
+
+std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylinder,
+                                    bool clockwise) {
+    return SplitCycle(
+        [&](int angle) {
+            return StrokeAt(engine::CylinderPhase(engine, angle, Number(cylinder)), clockwise);
+        },
+        [](AngleRun run, Stroke stroke) {
+            return StrokeBand{run, stroke};
+        });
+}
+
+IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder, int crankAngle,
+                            bool clockwise) {
+    IgnitionMark mark;
+    for (int angle = 0; angle < Cycle; ++angle) {
+        const int phase = engine::CylinderPhase(engine, angle, Number(cylinder));
+        if (phase == IgnitionPhase) {
+            mark.centre = angle;
+        }
+        if (engine::InIgnitionWindow(phase, engine.StepWidth)) {
+            ++mark.width;
+        }
+    }
+    // The angles the animation will step onto during the next turn, by its own step.
+    const int steps = (Cycle + engine.StepWidth - 1) / engine.StepWidth;
+    int angle = crankAngle;
+    for (int i = 0; i < steps && !mark.detected; ++i) {
+        mark.detected = InMark(mark, angle);
+        angle = AdvanceCrankAngle(angle, engine.StepWidth, clockwise);
+    }
+    return mark;
+}
+
+bool InMark(const IgnitionMark& mark, int angle) {
+    const int offset = Wrap(angle - mark.centre + (mark.width - 1) / 2);
+    return offset < mark.width;
+}
+
+ChartData BuildChart(const ChartInput& input) {
+    const engine::EngineState engine = EngineFor(input.cylinders, input.stepWidth);
+    ChartData chart;
+    chart.input = input;
+    chart.bankAngle = engine.BankAngle;
+    chart.firingInterval = engine.FiringInterval;
+    chart.firingOrder = RowOrder(engine, false);
+    for (int cylinder : RowOrder(engine, input.byNumber)) {
+        chart.rows.push_back({cylinder, CrankPinOf(engine, cylinder),
+                              ColourRuns(engine, cylinder, input.clockwise),
+                              StrokeBands(engine, cylinder, input.clockwise),
+                              IgnitionMarkOf(engine, cylinder, input.crankAngle, input.clockwise)});
+    }
+    return chart;
+}
+
+int RowOf(const ChartData& chart, int cylinder) {
+    const auto it = std::find_if(chart.rows.begin(), chart.rows.end(),
+                                 [cylinder](const ChartRow& r) { return r.cylinder == cylinder; });
+    return it == chart.rows.end() ? -1 : static_cast<int>(it - chart.rows.begin());
+}
+
+int LastIgnition(const ChartData& chart, int crankAngle) {
+    const ChartInput& in = chart.input;
+    const int steps = (Cycle + in.stepWidth - 1) / in.stepWidth;
+    int angle = crankAngle;
+    for (int i = 0; i < steps; ++i) {
+        for (const ChartRow& row : chart.rows) {
+            if (InMark(row.ignition, angle)) {
+                return row.cylinder;
+            }
+        }
+        angle = AdvanceCrankAngle(angle, in.stepWidth, !in.clockwise);
+    }
+    return 0;
+}
+
+std::string FiringOrderText(const ChartData& chart) {
+    std::string text;
+    for (int cylinder : chart.firingOrder) {
+        text += (text.empty() ? "" : "-") + std::to_string(cylinder);
+    }
+    return text;
+}
+
+} // namespace chart

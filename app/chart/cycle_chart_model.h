@@ -1,0 +1,104 @@
+#pragma once
+// What the working-cycle chart shows, computed without any drawing: one row per cylinder across
+// a working cycle of crank angles, its strokes, the colour its gas column has at every angle and
+// the angles at which the ignition indicator reacts to it. The colours and phases come from the
+// engine's own functions, so the chart and the gas columns cannot disagree.
+
+#include <string>
+#include <vector>
+
+#include "parameters.h"
+#include "phase.h"
+
+namespace chart {
+
+enum class Stroke { Intake, Compression, Power, Exhaust };
+
+// The stroke's name as the program's user interface writes it (UTF-8).
+const char* StrokeName(Stroke stroke);
+// The stroke a cylinder at `phase` (1 to 720) is in, as its gas colour tells it: looked up at
+// the same mirrored phase as the colour when the engine turns backwards.
+Stroke StrokeAt(int phase, bool clockwise);
+
+// What of the main window the chart depends on.
+struct ChartInput {
+    int cylinders = 6;
+    int stepWidth = 4;
+    bool clockwise = true;
+    int crankAngle = 0;    // sets the grid of angles the animation steps onto from here
+    bool byNumber = false; // rows sorted by cylinder number instead of firing order
+};
+
+// Crank angles first to last, both included, within 0 to 719.
+struct AngleRun {
+    int first = 0;
+    int last = 0;
+    int Length() const { return last - first + 1; }
+};
+
+struct ColourRun {
+    AngleRun angles;
+    engine::ChannelBytes colour;
+};
+
+struct StrokeBand {
+    AngleRun angles;
+    Stroke stroke;
+};
+
+// The crank angles at which a scene build finds the cylinder's phase in the ignition window,
+// that is where the indicator switches to it. They lie around `centre` (phase 360, top dead
+// centre) and may run over the end of the cycle, so they are kept as centre and width.
+struct IgnitionMark {
+    int centre = 0;
+    int width = 0; // number of crank angles; the first is centre - (width - 1) / 2, wrapped
+    // Whether the animation steps onto one of them within the next turn at the present step
+    // width; if not, the indicator does not react to this cylinder.
+    bool detected = false;
+};
+
+struct ChartRow {
+    int cylinder = 0;
+    int crankPin = 0;                // throw 1 (far end) to n/2; each carries one per bank
+    std::vector<ColourRun> colours;  // cover 0 to 719 in order
+    std::vector<StrokeBand> strokes; // cover 0 to 719 in order
+    IgnitionMark ignition;
+};
+
+struct ChartData {
+    ChartInput input;
+    int bankAngle = 0;
+    int firingInterval = 0;
+    std::vector<int> firingOrder;
+    std::vector<ChartRow> rows; // from the top
+};
+
+// The engine state the main window holds for a layout and step width.
+engine::EngineState EngineFor(int cylinders, int stepWidth);
+
+// The cylinder numbers from the top: in firing order, or 1 to n.
+std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber);
+// The crank throw whose pin carries the cylinder: throw i carries cylinder i of the first bank
+// and cylinder n/2 + i of the second.
+int CrankPinOf(const engine::EngineState& engine, int cylinder);
+std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise);
+std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylinder,
+                                    bool clockwise);
+IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder, int crankAngle,
+                            bool clockwise);
+// Whether `angle` is one of the mark's crank angles.
+bool InMark(const IgnitionMark& mark, int angle);
+
+ChartData BuildChart(const ChartInput& input);
+
+// Row index of a cylinder, or -1 when the chart has no row for it (as after a change to a
+// layout with fewer cylinders, while the indicator still shows the old number).
+int RowOf(const ChartData& chart, int cylinder);
+// The cylinder the ignition indicator shows once the engine has turned up to `crankAngle` by
+// whole steps of the chart's step width in its direction: the last of the marks met walking
+// back along those steps, within one turn; 0 when the animation meets none.
+int LastIgnition(const ChartData& chart, int crankAngle);
+// "1-4-2-5-3-6".
+std::string FiringOrderText(const ChartData& chart);
+
+} // namespace chart

@@ -1,0 +1,470 @@
+#include "cycle_chart_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace chart {
+
+namespace {
+
+constexpr double Cycle = engine::WorkingCycle;
+
+// --- Look: the colours and proportions of the chart, in one place ----------------------------
+const QColor Paper(0xfb, 0xfb, 0xf8);
+const QColor Ink(0x1e, 0x1e, 0x1e);
+const QColor SoftInk(0x55, 0x55, 0x55);
+const QColor GridLine(0, 0, 0, 38);
+const QColor RowOutline(0x4a, 0x4a, 0x4a);
+const QColor StrokeSeparator(255, 255, 255, 190);
+const QColor IgnitionInk(0x1b, 0x1b, 0x1b);
+const QColor StopInk(0xc0, 0x14, 0x1c);
+const QColor Accent(0x1f, 0x5f, 0xbf);
+const QColor CursorHalo(255, 255, 255, 220);
+const QColor LightText(0xff, 0xff, 0xff);
+const QColor DarkText(0x14, 0x14, 0x14);
+
+// Text sizes follow the chart's size between these bounds (pixels).
+constexpr double MinFontPx = 9.0;
+constexpr double MaxFontPx = 22.0;
+constexpr double FontPerWidth = 1.0 / 55.0;
+constexpr double FontPerHeight = 1.0 / 30.0;
+constexpr double MinMargin = 6.0;
+constexpr double MaxMargin = 22.0;
+constexpr double MarginPerSide = 0.025;
+
+// Heights and widths in multiples of the font size.
+constexpr double HeaderLines = 3.3;
+constexpr double ScaleLines = 2.0;
+constexpr double LegendLines = 2.0;
+constexpr double LabelColumn = 4.4;
+constexpr double RightRoom = 1.4; // half the width of the "720°" label
+constexpr double RowFill = 0.84;  // share of a row's pitch its bar takes; the rest is gap
+constexpr double TitleScale = 1.3;
+constexpr double SubtitleScale = 0.95;
+// The crank pin is named under the number when a row is this many font sizes high.
+constexpr double PinLabelRows = 2.6;
+constexpr double PinLabelScale = 0.78;
+
+// Strokes change every quarter of the cycle; the scale ticks every 30 degrees.
+constexpr int StrokeDegrees = 180;
+constexpr int MinorTick = 30;
+constexpr int MajorTick = 90;
+// Text on a band is light when the band is darker than this (0 to 255).
+constexpr double DarkBand = 125.0;
+
+constexpr double CursorWidth = 2.0;
+constexpr double HaloWidth = 5.0;
+constexpr double HighlightWidth = 2.5;
+constexpr double MinMarkWidth = 2.0;
+
+QFont ChartFont(double pixels, bool bold = false) {
+    QFont font;
+    font.setFamilies({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString Degrees(int angle) {
+    return QString::number(angle) + Text("°");
+}
+
+QColor ColourOf(const engine::ChannelBytes& bytes) {
+    return {bytes.red, bytes.green, bytes.blue};
+}
+
+double Luminance(const QColor& c) {
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+}
+
+// The colour a row has at `angle`, from its colour runs.
+QColor ColourAt(const ChartRow& row, int angle) {
+    for (const ColourRun& run : row.colours) {
+        if (angle >= run.angles.first && angle <= run.angles.last) {
+            return ColourOf(run.colour);
+        }
+    }
+    return Paper;
+}
+
+// x from the start of angle `first` to the end of angle `last`.
+QRectF AngleSpan(const ChartGeometry& g, const QRectF& row, double first, double last) {
+    return QRectF(QPointF(g.X(first), row.top()), QPointF(g.X(last + 1), row.bottom()));
+}
+
+QString HeaderTitle(const ChartData& chart) {
+    return Text("Taktdiagramm V%1 · %2° Spreizwinkel")
+        .arg(chart.input.cylinders)
+        .arg(chart.bankAngle);
+}
+
+QString HeaderDetails(const ChartData& chart) {
+    return Text("Zündfolge %1   ·   Zündabstand %2   ·   Schrittweite %3   ·   Drehung: %4")
+        .arg(QString::fromStdString(FiringOrderText(chart)), Degrees(chart.firingInterval),
+             Degrees(chart.input.stepWidth),
+             Text(chart.input.clockwise ? "Uhrzeigersinn" : "mathematisch"));
+}
+
+// Title, with "Zündstopp" at its right while the stop is on, and a line of details that is
+// shortened with an ellipsis when the chart is narrow.
+void PaintHeader(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
+    const QFont title = ChartFont(g.fontPx * TitleScale, true);
+    const QFont details = ChartFont(g.fontPx * SubtitleScale);
+    const double titleHeight = QFontMetricsF(title).height();
+    const QRectF titleLine(g.header.left(), g.header.top(), g.header.width(), titleHeight);
+    p.setFont(title);
+    p.setPen(Ink);
+    p.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, HeaderTitle(chart));
+    if (stop) {
+        p.setFont(ChartFont(g.fontPx, true));
+        p.setPen(StopInk);
+        p.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, Text("Zündstopp"));
+    }
+    const QFontMetricsF metrics(details);
+    const QRectF line(g.header.left(), g.header.top() + titleHeight * 1.1, g.header.width(),
+                      metrics.height());
+    p.setFont(details);
+    p.setPen(SoftInk);
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+               metrics.elidedText(HeaderDetails(chart), Qt::ElideRight, line.width()));
+}
+
+void PaintScale(QPainter& p, const ChartGeometry& g) {
+    const QFont font = ChartFont(g.fontPx);
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    // Labels every 90 degrees when they fit, else every 180.
+    const int labelStep = g.X(MajorTick) - g.X(0) > metrics.horizontalAdvance(Degrees(720)) * 1.4
+                              ? MajorTick
+                              : StrokeDegrees;
+    const double base = g.scale.bottom() - g.fontPx * 0.25;
+    p.setPen(QPen(Ink, 1.0));
+    p.drawLine(QPointF(g.X(0), base), QPointF(g.X(Cycle), base));
+    for (int angle = 0; angle <= engine::WorkingCycle; angle += MinorTick) {
+        const double x = g.X(angle);
+        const double tick = g.fontPx * (angle % MajorTick == 0 ? 0.5 : 0.28);
+        p.drawLine(QPointF(x, base), QPointF(x, base - tick));
+        if (angle % labelStep == 0) {
+            const QRectF box(x - g.fontPx * 3, g.scale.top(), g.fontPx * 6,
+                             base - g.fontPx * 0.55 - g.scale.top());
+            p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, Degrees(angle));
+        }
+    }
+    p.setPen(SoftInk);
+    p.drawText(QRectF(g.labels.left(), g.scale.top(), g.labels.width(), g.scale.height()),
+               Qt::AlignLeft | Qt::AlignBottom, Text("Zyl."));
+}
+
+void PaintGrid(QPainter& p, const ChartGeometry& g) {
+    p.setPen(QPen(GridLine, 1.0, Qt::DashLine));
+    for (int angle = StrokeDegrees; angle < engine::WorkingCycle; angle += StrokeDegrees) {
+        p.drawLine(QPointF(g.X(angle), g.plot.top()), QPointF(g.X(angle), g.plot.bottom()));
+    }
+}
+
+void PaintStrokeNames(QPainter& p, const ChartGeometry& g, const ChartRow& row, const QRectF& bar) {
+    const QFont font = ChartFont(std::min(g.fontPx, g.rowHeight * 0.45));
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    for (const StrokeBand& band : row.strokes) {
+        const QRectF box = AngleSpan(g, bar, band.angles.first, band.angles.last);
+        if (band.angles.first > 0) {
+            p.setPen(QPen(StrokeSeparator, 1.0));
+            p.drawLine(box.topLeft(), box.bottomLeft());
+        }
+        const QString name = Text(StrokeName(band.stroke));
+        if (metrics.horizontalAdvance(name) + g.fontPx * 0.8 > box.width() ||
+            metrics.height() > box.height()) {
+            continue; // does not fit
+        }
+        const QColor under = ColourAt(row, (band.angles.first + band.angles.last) / 2);
+        p.setPen(Luminance(under) < DarkBand ? LightText : DarkText);
+        p.drawText(box, Qt::AlignCenter, name);
+    }
+}
+
+// A bar over the angles at which the indicator switches to the cylinder, and a small wedge on
+// top pointing at the ignition; hollow when the present step width never lands on them.
+void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark, const QRectF& bar,
+                   bool stop) {
+    const QColor ink = stop ? StopInk : IgnitionInk;
+    const double first = mark.centre - (mark.width - 1) / 2;
+    const double size = std::min(bar.height() * 0.34, g.fontPx * 0.8);
+    // A mark around 0 degrees shows at both ends; cut to the plot by hand, as not every paint
+    // device (SVG) clips.
+    for (double shift : {-Cycle, 0.0, Cycle}) {
+        const double from = std::max(first + shift, 0.0);
+        const double to = std::min(first + shift + mark.width - 1, Cycle - 1);
+        if (from > to) {
+            continue;
+        }
+        QRectF span = AngleSpan(g, bar, from, to);
+        if (span.width() < MinMarkWidth) {
+            span.adjust(-(MinMarkWidth - span.width()) / 2, 0, (MinMarkWidth - span.width()) / 2,
+                        0);
+        }
+        p.setBrush(mark.detected ? QBrush(ink) : QBrush(Qt::NoBrush));
+        p.setPen(mark.detected ? QPen(Qt::NoPen) : QPen(ink, 1.0, Qt::DashLine));
+        p.drawRect(span);
+        if (mark.centre + shift < 0 || mark.centre + shift >= Cycle) {
+            continue; // the wedge stands over the centre only
+        }
+        const double xc = g.X(mark.centre + shift + 0.5);
+        QPainterPath wedge;
+        wedge.moveTo(xc - size * 0.65, bar.top());
+        wedge.lineTo(xc + size * 0.65, bar.top());
+        wedge.lineTo(xc, bar.top() + size);
+        wedge.closeSubpath();
+        p.setPen(mark.detected ? QPen(LightText, 0.8) : QPen(ink, 1.0));
+        p.setBrush(mark.detected ? ink : LightText);
+        p.drawPath(wedge);
+    }
+}
+
+// The cylinder's number and, where the row is tall enough, the crank pin it shares with the
+// cylinder of the other bank.
+void PaintLabel(QPainter& p, const ChartGeometry& g, const QRectF& label, const ChartRow& row,
+                const QColor& ink) {
+    const QFont number = ChartFont(std::min(g.fontPx * 1.15, g.rowHeight * 0.6), true);
+    p.setPen(ink);
+    p.setFont(number);
+    if (g.rowHeight < g.fontPx * PinLabelRows) {
+        p.drawText(label, Qt::AlignCenter, QString::number(row.cylinder));
+        return;
+    }
+    const double split = label.top() + label.height() * 0.58;
+    p.drawText(QRectF(label.left(), label.top(), label.width(), split - label.top()),
+               Qt::AlignHCenter | Qt::AlignBottom, QString::number(row.cylinder));
+    p.setFont(ChartFont(g.fontPx * PinLabelScale));
+    p.drawText(QRectF(label.left(), split, label.width(), label.bottom() - split),
+               Qt::AlignHCenter | Qt::AlignTop, Text("Zapfen %1").arg(row.crankPin));
+}
+
+void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int index, bool stop) {
+    const QRectF bar = g.Row(index);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Each run reaches under the next one, which paints over it: viewers that smooth every
+    // edge (of an SVG file) would otherwise let the paper show between narrow runs.
+    for (std::size_t i = 0; i < row.colours.size(); ++i) {
+        const ColourRun& run = row.colours[i];
+        const int end =
+            i + 1 < row.colours.size() ? row.colours[i + 1].angles.last : run.angles.last;
+        p.fillRect(AngleSpan(g, bar, run.angles.first, end), ColourOf(run.colour));
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintStrokeNames(p, g, row, bar);
+    PaintIgnition(p, g, row.ignition, bar, stop);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(RowOutline, 1.0));
+    p.drawRect(bar);
+
+    PaintLabel(p, g, g.Label(index), row, Ink);
+}
+
+// The ignition mark in small, as the rows show it: a bar under a wedge, hollow when missed.
+void PaintMarkSample(QPainter& p, const QRectF& r, const QColor& ink, bool detected) {
+    const double x = r.center().x();
+    const QRectF bar(x - 1, r.top(), 2, r.height());
+    QPainterPath wedge;
+    wedge.moveTo(x - r.width() * 0.4, r.top());
+    wedge.lineTo(x + r.width() * 0.4, r.top());
+    wedge.lineTo(x, r.top() + r.height() * 0.45);
+    wedge.closeSubpath();
+    if (detected) {
+        p.fillRect(bar, ink);
+        p.setPen(QPen(LightText, 0.8));
+        p.setBrush(ink);
+    } else {
+        p.setPen(QPen(ink, 1.0, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(bar);
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(LightText);
+    }
+    p.drawPath(wedge);
+}
+
+// One entry of the legend at x: a sample drawn by `sample` into a small square, then its text;
+// left out when it would not fit.
+void PaintLegendItem(QPainter& p, double& x, const QRectF& line, const QString& text,
+                     const std::function<void(QRectF)>& sample) {
+    const double h = line.height();
+    const double width = h * 0.95 + QFontMetricsF(p.font()).horizontalAdvance(text);
+    if (x + width > line.right()) {
+        return;
+    }
+    p.save();
+    sample(QRectF(x, line.top() + h * 0.15, h * 0.7, h * 0.7));
+    p.restore();
+    p.setPen(SoftInk);
+    p.drawText(QRectF(x + h * 0.95, line.top(), width, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    x += width + h * 1.2;
+}
+
+void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
+    const QFont font = ChartFont(g.fontPx * SubtitleScale);
+    p.setFont(font);
+    const double h = QFontMetricsF(font).height();
+    const QRectF line(g.legend.left(), g.legend.bottom() - h * 1.2, g.legend.width(), h);
+    const QColor ink = stop ? StopInk : IgnitionInk;
+    double x = line.left();
+    PaintLegendItem(p, x, line, Text(stop ? "Zündung: hier hält der Zündstopp" : "Zündung"),
+                    [&](QRectF r) { PaintMarkSample(p, r, ink, true); });
+    const bool anyMissed = std::any_of(chart.rows.begin(), chart.rows.end(),
+                                       [](const ChartRow& r) { return !r.ignition.detected; });
+    if (anyMissed) {
+        PaintLegendItem(
+            p, x, line,
+            Text("bei Schrittweite %1 nicht erfasst").arg(Degrees(chart.input.stepWidth)),
+            [&](QRectF r) { PaintMarkSample(p, r, ink, false); });
+    }
+    PaintLegendItem(p, x, line, Text("Kurbelwinkel"), [&](QRectF r) {
+        p.fillRect(QRectF(r.center().x() - CursorWidth / 2, r.top(), CursorWidth, r.height()), Ink);
+    });
+    PaintLegendItem(p, x, line, Text("zuletzt gezündet"), [&](QRectF r) {
+        p.setPen(QPen(Accent, HighlightWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2));
+    });
+}
+
+void PaintCursor(QPainter& p, const ChartGeometry& g, int angle) {
+    // Upright bars rather than stroked lines: as crisp, and far cheaper at every step.
+    const double x = g.X(angle + 0.5);
+    const double top = g.scale.bottom() - g.fontPx * 0.25;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(x - HaloWidth / 2, top, HaloWidth, g.plot.bottom() - top), CursorHalo);
+    p.fillRect(QRectF(x - CursorWidth / 2, top, CursorWidth, g.plot.bottom() - top), Ink);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    const QFont font = ChartFont(g.fontPx, true);
+    const QFontMetricsF metrics(font);
+    const QString text = Degrees(angle);
+    const QRectF tag(x - metrics.horizontalAdvance(text) / 2 - g.fontPx * 0.35, g.scale.top(),
+                     metrics.horizontalAdvance(text) + g.fontPx * 0.7, metrics.height() * 1.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawRoundedRect(tag, g.fontPx * 0.25, g.fontPx * 0.25);
+    p.setFont(font);
+    p.setPen(LightText);
+    p.drawText(tag, Qt::AlignCenter, text);
+}
+
+// A frame of four bars, cheap to paint again wherever the cursor crosses the row.
+void PaintFrame(QPainter& p, const QRectF& inner, double width, const QColor& colour) {
+    const QRectF outer = inner.adjusted(-width, -width, width, width);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), colour);
+    p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), width), colour);
+    p.fillRect(QRectF(outer.left(), inner.top(), width, inner.height()), colour);
+    p.fillRect(QRectF(inner.right(), inner.top(), width, inner.height()), colour);
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void PaintHighlight(QPainter& p, const ChartGeometry& g, const ChartData& chart, int row) {
+    const QRectF label = g.Label(row);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawRoundedRect(label.adjusted(1, 0, -1, 0), g.fontPx * 0.3, g.fontPx * 0.3);
+    PaintLabel(p, g, label, chart.rows.at(row), LightText);
+    PaintFrame(p, g.Row(row).adjusted(-0.5, -0.5, 0.5, 0.5), HighlightWidth, Accent);
+}
+
+} // namespace
+
+QRectF ChartGeometry::Row(int row) const {
+    const double top = plot.top() + row * rowPitch + (rowPitch - rowHeight) / 2;
+    return {plot.left(), top, plot.width(), rowHeight};
+}
+
+QRectF ChartGeometry::Label(int row) const {
+    const QRectF bar = Row(row);
+    return {labels.left(), bar.top(), labels.width() - fontPx * 0.5, bar.height()};
+}
+
+QRectF ChartGeometry::CursorArea(int angle) const {
+    // The tag holds at most "719°" in the bold face; a generous box keeps its edges inside.
+    const double half = fontPx * 2.6;
+    const double x = X(angle + 0.5);
+    return QRectF(QPointF(x - half, scale.top() - 1), QPointF(x + half, plot.bottom() + 1));
+}
+
+QRectF ChartGeometry::HighlightArea(int row) const {
+    const double out = HighlightWidth + 1;
+    return Label(row).united(Row(row)).adjusted(-out, -out, out, out);
+}
+
+ChartGeometry LayoutChart(QSizeF size, int rows) {
+    ChartGeometry g;
+    g.size = size;
+    g.rows = std::max(rows, 1);
+    const double w = size.width();
+    const double h = size.height();
+    g.fontPx = std::clamp(std::min(w * FontPerWidth, h * FontPerHeight), MinFontPx, MaxFontPx);
+    const double margin = std::clamp(std::min(w, h) * MarginPerSide, MinMargin, MaxMargin);
+    const double f = g.fontPx;
+    g.header = QRectF(margin, margin, w - 2 * margin, f * HeaderLines);
+    const double labelsLeft = margin;
+    const double plotLeft = labelsLeft + f * LabelColumn;
+    const double plotRight = w - margin - f * RightRoom;
+    g.scale = QRectF(QPointF(plotLeft, g.header.bottom()),
+                     QPointF(plotRight, g.header.bottom() + f * ScaleLines));
+    g.legend =
+        QRectF(QPointF(margin, h - margin - f * LegendLines), QPointF(w - margin, h - margin));
+    g.plot = QRectF(QPointF(plotLeft, g.scale.bottom()), QPointF(plotRight, g.legend.top()));
+    g.labels = QRectF(QPointF(labelsLeft, g.plot.top()), QPointF(plotLeft, g.plot.bottom()));
+    g.rowPitch = g.plot.height() / g.rows;
+    g.rowHeight = g.rowPitch * RowFill;
+    return g;
+}
+
+void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
+                          bool ignitionStop) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(QPointF(0, 0), geometry.size), Paper);
+    PaintHeader(painter, geometry, chart, ignitionStop);
+    PaintScale(painter, geometry);
+    PaintGrid(painter, geometry);
+    for (int row = 0; row < static_cast<int>(chart.rows.size()); ++row) {
+        PaintRow(painter, geometry, chart.rows[row], row, ignitionStop);
+    }
+    PaintLegend(painter, geometry, chart, ignitionStop);
+    painter.restore();
+}
+
+void PaintChartMoment(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,
+                      const ChartMoment& moment, const QRectF& dirty) {
+    const auto needed = [&dirty](const QRectF& area) {
+        return dirty.isNull() || dirty.intersects(area);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const int row = RowOf(chart, moment.lastFired);
+    if (row >= 0 && needed(geometry.HighlightArea(row))) {
+        PaintHighlight(painter, geometry, chart, row);
+    }
+    if (needed(geometry.CursorArea(moment.crankAngle))) {
+        PaintCursor(painter, geometry, moment.crankAngle);
+    }
+    painter.restore();
+}
+
+void PaintCycleChart(QPainter& painter, QSizeF size, const ChartData& chart,
+                     const ChartMoment& moment) {
+    const ChartGeometry geometry = LayoutChart(size, static_cast<int>(chart.rows.size()));
+    PaintChartBackground(painter, geometry, chart, moment.ignitionStop);
+    PaintChartMoment(painter, geometry, chart, moment);
+}
+
+} // namespace chart

@@ -1,0 +1,158 @@
+#include "cycle_chart_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// Big enough for the V6 to read at a glance beside the main window; the minimum keeps the
+// twelve rows of the V12 and their numbers legible.
+constexpr QSize DefaultSize(640, 440);
+constexpr QSize MinimumSize(460, 330);
+constexpr int BarMargin = 6;
+
+// Inputs after which the rows must be computed again.
+bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
+    return a.cylinders == b.cylinders && a.stepWidth == b.stepWidth && a.clockwise == b.clockwise &&
+           a.byNumber == b.byNumber;
+}
+
+// Which of the ignitions the present step grid meets: it changes only when the grid moves.
+std::vector<bool> Detected(const chart::ChartData& data) {
+    std::vector<bool> detected;
+    for (const chart::ChartRow& row : data.rows) {
+        detected.push_back(row.ignition.detected);
+    }
+    return detected;
+}
+
+} // namespace
+
+CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName("ChartCanvas");
+    setAttribute(Qt::WA_OpaquePaintEvent); // the background picture covers every pixel
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QString::fromUtf8("Taktdiagramm"));
+}
+
+void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMoment& moment) {
+    const bool rowsChanged = !hasData_ || !SameRows(input, data_.input);
+    const bool gridMoved =
+        hasData_ && input.stepWidth > 0 &&
+        input.crankAngle % input.stepWidth != data_.input.crankAngle % data_.input.stepWidth;
+    if (rowsChanged || gridMoved) {
+        chart::ChartData data = chart::BuildChart(input);
+        if (rowsChanged || Detected(data) != Detected(data_)) {
+            backgroundValid_ = false;
+        }
+        data_ = std::move(data);
+        hasData_ = true;
+        geometry_ = chart::LayoutChart(size(), static_cast<int>(data_.rows.size()));
+    }
+    if (moment.ignitionStop != moment_.ignitionStop) {
+        backgroundValid_ = false;
+    }
+    const int oldRow = chart::RowOf(data_, moment_.lastFired);
+    const int newRow = chart::RowOf(data_, moment.lastFired);
+    const chart::ChartMoment old = moment_;
+    moment_ = moment;
+    if (!backgroundValid_) {
+        update();
+        UpdateDescription();
+        return;
+    }
+    if (old.crankAngle != moment.crankAngle) {
+        update(geometry_.CursorArea(old.crankAngle).toAlignedRect());
+        update(geometry_.CursorArea(moment.crankAngle).toAlignedRect());
+    }
+    if (oldRow != newRow || old.lastFired != moment.lastFired) {
+        if (oldRow >= 0) {
+            update(geometry_.HighlightArea(oldRow).toAlignedRect());
+        }
+        if (newRow >= 0) {
+            update(geometry_.HighlightArea(newRow).toAlignedRect());
+        }
+        UpdateDescription();
+    }
+}
+
+void CycleChartCanvas::UpdateDescription() {
+    const QString fired =
+        chart::RowOf(data_, moment_.lastFired) >= 0
+            ? QString::fromUtf8(" Zuletzt gezündet: Zylinder %1.").arg(moment_.lastFired)
+            : QString();
+    setAccessibleDescription(
+        QString::fromUtf8("Arbeitstakte des V%1 über 720 Grad Kurbelwinkel, Zündfolge %2.%3")
+            .arg(data_.input.cylinders)
+            .arg(QString::fromStdString(chart::FiringOrderText(data_)), fired));
+}
+
+void CycleChartCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    geometry_ = chart::LayoutChart(size(), static_cast<int>(data_.rows.size()));
+    backgroundValid_ = false;
+}
+
+void CycleChartCanvas::paintEvent(QPaintEvent* event) {
+    if (!hasData_) {
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (!backgroundValid_ || background_.devicePixelRatio() != ratio ||
+        background_.size() != size() * ratio) {
+        // Painted at the screen's own pixel density, so it stays crisp on HiDPI screens.
+        background_ = QPixmap(size() * ratio);
+        background_.setDevicePixelRatio(ratio);
+        QPainter painter(&background_);
+        chart::PaintChartBackground(painter, geometry_, data_, moment_.ignitionStop);
+        backgroundValid_ = true;
+        ++backgroundPaints_;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+    chart::PaintChartMoment(painter, geometry_, data_, moment_, event->rect());
+}
+
+CycleChartWindow::CycleChartWindow() {
+    setObjectName("Taktdiagramm");
+    setWindowTitle(QString::fromUtf8("Taktdiagramm – Kurbelschau"));
+    setAccessibleName(QString::fromUtf8("Taktdiagramm"));
+    // The program ends with its main window, whether the chart is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    Canvas = new CycleChartCanvas(this);
+    SortByNumber = new QCheckBox(QString::fromUtf8("Zeilen nach &Nummer sortieren"), this);
+    SortByNumber->setObjectName("SortByNumber");
+    SortByNumber->setAccessibleDescription(
+        QString::fromUtf8("Zeilen nach Zylindernummer statt in Zündfolge ordnen"));
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(BarMargin, 0, BarMargin, BarMargin);
+    bar->addWidget(SortByNumber);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Canvas, 1);
+    layout->addLayout(bar);
+
+    connect(SortByNumber, &QCheckBox::toggled, this, [this] { Follow(input_, moment_); });
+}
+
+void CycleChartWindow::Follow(chart::ChartInput input, const chart::ChartMoment& moment) {
+    input.byNumber = SortByNumber->isChecked();
+    input_ = input;
+    moment_ = moment;
+    Canvas->Show(input, moment);
+}
+
+void CycleChartWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit Closed();
+}

@@ -1,0 +1,74 @@
+// The "Ansicht" menu and the working-cycle chart window it opens beside the main window.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "cycle_chart_window.h"
+#include "main_window.h"
+
+namespace {
+// Free among all shortcuts and accelerators of the program and of the chart window.
+constexpr char ChartShortcut[] = "Ctrl+T";
+} // namespace
+
+void TOpenGL_box::CreateChartMenu() {
+    Ansicht1 = MainMenu1->addMenu("&Ansicht");
+    Ansicht1->setObjectName("Ansicht1");
+    Taktdiagramm1 = Ansicht1->addAction("&Taktdiagramm");
+    Taktdiagramm1->setObjectName("Taktdiagramm1");
+    Taktdiagramm1->setCheckable(true);
+    Taktdiagramm1->setShortcut(QKeySequence(ChartShortcut));
+}
+
+void TOpenGL_box::Taktdiagramm1Click(QObject* /*sender*/) {
+    if (!Taktdiagramm1->isChecked()) {
+        if (chart_ != nullptr) {
+            chart_->hide();
+        }
+        return;
+    }
+    if (chart_ == nullptr) {
+        chart_ = new CycleChartWindow;
+        // The menu commands keep their shortcuts while the chart has the keyboard.
+        chart_->addActions({Beenden1, V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1,
+                            V1072Spreizwinkel1, V1260Spreizwinkel1, Taktdiagramm1, ber1});
+        connect(chart_, &CycleChartWindow::Closed, this,
+                [this] { Taktdiagramm1->setChecked(false); });
+        // Beside the main window, as far as the screen allows.
+        const QRect frame = frameGeometry();
+        const QRect screen =
+            (this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen())
+                ->availableGeometry();
+        const int x = std::max(screen.left(),
+                               std::min(frame.right() + 1, screen.right() + 1 - chart_->width()));
+        chart_->move(x, frame.top());
+    }
+    FollowChart();
+    chart_->show();
+}
+
+void TOpenGL_box::FollowChart() {
+    if (chart_ == nullptr || !Taktdiagramm1->isChecked()) {
+        return;
+    }
+    chart::ChartInput input;
+    input.cylinders = Engine.CylinderCount;
+    input.stepWidth = Engine.StepWidth;
+    input.clockwise = Clockwise;
+    input.crankAngle = View.CrankAngle;
+    chart::ChartMoment moment;
+    moment.crankAngle = View.CrankAngle;
+    moment.lastFired = StaticText1->text().toInt();
+    moment.ignitionStop = CheckBox1->isChecked();
+    chart_->Follow(input, moment);
+}
+
+void TOpenGL_box::DestroyChart() {
+    delete chart_;
+    chart_ = nullptr;
+}

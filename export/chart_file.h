@@ -1,0 +1,19 @@
+#pragma once
+// The working-cycle chart of a state, as the chart window draws it, written as SVG or PNG.
+
+#include <QString>
+
+#include "picture_state.h"
+
+namespace exporter {
+
+// The chart at about the size the chart window opens with, in the window's pixels.
+inline constexpr int ChartWidth = 640;
+inline constexpr int ChartHeight = 410;
+
+// Writes the chart of the state's layout, direction, step width and crank angle; SVG or PNG by
+// the file name's ending, a PNG with the state's scale of device pixels. The row highlighted is
+// the cylinder the ignition indicator shows once the engine has turned to that angle.
+bool WriteChart(const PictureState& state, const QString& path, QString& error);
+
+} // namespace exporter

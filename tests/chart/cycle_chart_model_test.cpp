@@ -1,0 +1,282 @@
+#include "cycle_chart_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "recording_gl.h"
+#include "scene.h"
+
+namespace chart {
+namespace {
+
+constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
+constexpr int Cycle = engine::WorkingCycle;
+
+// Hears which cylinders the engine reports as firing during a build.
+struct Ignitions final : engine::IgnitionListener {
+    std::vector<int> cylinders;
+    void OnIgnition(int cylinder) override { cylinders.push_back(cylinder); }
+};
+
+// The colour the engine gives the cylinder's gas column, read back from the command it emits.
+engine::ChannelBytes GasColumnColour(const engine::EngineState& e, int angle, bool clockwise,
+                                     int cylinder) {
+    testing_support::RecordingGl gl;
+    Ignitions ignitions;
+    const engine::SceneContext context{angle, engine::FacesMode, clockwise};
+    engine::PhaseColour(gl, e, context, ignitions, static_cast<std::int16_t>(cylinder));
+    const testing_support::Command& colour = gl.immediate.back();
+    EXPECT_EQ(colour.op, testing_support::Op::Color4);
+    const auto byte = [&](int channel) { return static_cast<int>(colour.v[channel] * 256.0f); };
+    return {byte(0), byte(1), byte(2)};
+}
+
+engine::ChannelBytes ChartColour(const ChartRow& row, int angle) {
+    for (const ColourRun& run : row.colours) {
+        if (run.angles.first <= angle && angle <= run.angles.last) {
+            return run.colour;
+        }
+    }
+    ADD_FAILURE() << "angle " << angle << " lies in no colour run";
+    return {};
+}
+
+template <typename Run> void ExpectCoversTheCycle(const std::vector<Run>& runs) {
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front().angles.first, 0);
+    EXPECT_EQ(runs.back().angles.last, Cycle - 1);
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].angles.first, runs[i - 1].angles.last + 1);
+    }
+}
+
+TEST(ChartRows, ColoursEqualTheGasColumnsAtEveryTabledAngle) {
+    // Angles around the ignition, the stroke ends, the ends of the cycle and some in between.
+    const int angles[] = {0,   1,   4,   9,   10,  11,  90,  179, 180, 181, 333, 358, 359, 360,
+                          361, 362, 370, 390, 440, 539, 540, 541, 600, 709, 710, 718, 719};
+    for (int cylinders : Layouts) {
+        for (bool clockwise : {true, false}) {
+            ChartInput input;
+            input.cylinders = cylinders;
+            input.clockwise = clockwise;
+            const ChartData chart = BuildChart(input);
+            const engine::EngineState e = EngineFor(cylinders, input.stepWidth);
+            for (const ChartRow& row : chart.rows) {
+                ExpectCoversTheCycle(row.colours);
+                for (int angle : angles) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "V" << cylinders << " cylinder " << row.cylinder << " angle "
+                                 << angle << (clockwise ? " clockwise" : " backwards"));
+                    EXPECT_EQ(ChartColour(row, angle),
+                              GasColumnColour(e, angle, clockwise, row.cylinder));
+                }
+            }
+        }
+    }
+}
+
+TEST(ChartRows, InFiringOrderOrByNumber) {
+    struct Case {
+        int cylinders;
+        std::vector<int> firing;
+    };
+    const Case cases[] = {
+        {4, {1, 3, 4, 2}},
+        {6, {1, 4, 2, 5, 3, 6}},
+        {8, {1, 8, 2, 7, 4, 5, 3, 6}},
+        {10, {1, 6, 2, 7, 4, 9, 5, 10, 3, 8}},
+        {12, {1, 7, 5, 11, 3, 9, 6, 12, 2, 8, 4, 10}},
+    };
+    for (const Case& c : cases) {
+        ChartInput input;
+        input.cylinders = c.cylinders;
+        const ChartData chart = BuildChart(input);
+        std::vector<int> rows;
+        for (const ChartRow& row : chart.rows) {
+            rows.push_back(row.cylinder);
+        }
+        EXPECT_EQ(rows, c.firing) << "V" << c.cylinders;
+        EXPECT_EQ(chart.firingOrder, c.firing);
+        input.byNumber = true;
+        const ChartData sorted = BuildChart(input);
+        for (int i = 0; i < c.cylinders; ++i) {
+            EXPECT_EQ(sorted.rows[i].cylinder, i + 1);
+            EXPECT_EQ(RowOf(sorted, i + 1), i);
+        }
+        EXPECT_EQ(RowOf(sorted, c.cylinders + 1), -1); // a number of a larger layout
+    }
+    ChartInput v6;
+    EXPECT_EQ(FiringOrderText(BuildChart(v6)), "1-4-2-5-3-6");
+}
+
+TEST(ChartRows, NameTheCrankPinBothBanksShare) {
+    struct Case {
+        int cylinders, cylinder, pin;
+    };
+    const Case cases[] = {{4, 1, 1}, {4, 3, 1},  {4, 4, 2},  {6, 3, 3},  {6, 4, 1},
+                          {8, 8, 4}, {10, 6, 1}, {12, 6, 6}, {12, 7, 1}, {12, 12, 6}};
+    for (const Case& c : cases) {
+        ChartInput input;
+        input.cylinders = c.cylinders;
+        const ChartData chart = BuildChart(input);
+        EXPECT_EQ(chart.rows[RowOf(chart, c.cylinder)].crankPin, c.pin)
+            << "V" << c.cylinders << " cylinder " << c.cylinder;
+    }
+}
+
+TEST(Strokes, FollowThePhaseAndTheDirectionAsTheColoursDo) {
+    struct Case {
+        int phase;
+        bool clockwise;
+        Stroke stroke;
+    };
+    const Case cases[] = {
+        {1, true, Stroke::Intake},
+        {180, true, Stroke::Intake},
+        {181, true, Stroke::Compression},
+        {360, true, Stroke::Compression},
+        {361, true, Stroke::Power},
+        {540, true, Stroke::Power},
+        {541, true, Stroke::Exhaust},
+        {720, true, Stroke::Exhaust},
+        // Backwards the ramp is looked up mirrored: after the flash at 360 the phase falls.
+        {361, false, Stroke::Compression},
+        {359, false, Stroke::Power},
+        {720, false, Stroke::Exhaust},
+        {1, false, Stroke::Exhaust},
+        {540, false, Stroke::Intake},
+        {541, false, Stroke::Intake},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StrokeAt(c.phase, c.clockwise), c.stroke)
+            << "phase " << c.phase << (c.clockwise ? " clockwise" : " backwards");
+    }
+    EXPECT_STREQ(StrokeName(Stroke::Intake), "Ansaugen");
+    EXPECT_STREQ(StrokeName(Stroke::Compression), "Verdichten");
+    EXPECT_STREQ(StrokeName(Stroke::Power), "Arbeiten");
+    EXPECT_STREQ(StrokeName(Stroke::Exhaust), "Ausstoßen");
+}
+
+TEST(Strokes, EveryRowHasFourStrokesOfAQuarterCycleEach) {
+    for (int cylinders : Layouts) {
+        for (bool clockwise : {true, false}) {
+            ChartInput input;
+            input.cylinders = cylinders;
+            input.clockwise = clockwise;
+            for (const ChartRow& row : BuildChart(input).rows) {
+                ExpectCoversTheCycle(row.strokes);
+                std::array<int, 4> degrees{};
+                for (const StrokeBand& band : row.strokes) {
+                    degrees[static_cast<int>(band.stroke)] += band.angles.Length();
+                }
+                EXPECT_EQ(degrees, (std::array<int, 4>{180, 180, 180, 180}))
+                    << "V" << cylinders << " cylinder " << row.cylinder;
+                // In the order of the working cycle, whichever way the engine turns.
+                for (std::size_t i = 1; i < row.strokes.size(); ++i) {
+                    const int before = static_cast<int>(row.strokes[i - 1].stroke);
+                    const int after = static_cast<int>(row.strokes[i].stroke);
+                    EXPECT_EQ(after, clockwise ? (before + 1) % 4 : (before + 3) % 4);
+                }
+            }
+        }
+    }
+}
+
+// The marks hold exactly the crank angles at which a build reports the cylinder's ignition,
+// that is where the indicator switches to it.
+TEST(IgnitionMarks, SitWhereTheEngineReportsTheIgnition) {
+    for (int cylinders : Layouts) {
+        for (int step : engine::StepTable) {
+            ChartInput input;
+            input.cylinders = cylinders;
+            input.stepWidth = step;
+            const ChartData chart = BuildChart(input);
+            const engine::EngineState e = EngineFor(cylinders, step);
+            for (int angle = 0; angle < Cycle; ++angle) {
+                testing_support::RecordingGl gl;
+                Ignitions ignitions;
+                const engine::SceneContext context{angle, engine::FacesMode, true};
+                engine::GasColumnPass(gl, e, context, ignitions);
+                for (const ChartRow& row : chart.rows) {
+                    const bool reported = std::count(ignitions.cylinders.begin(),
+                                                     ignitions.cylinders.end(), row.cylinder) > 0;
+                    ASSERT_EQ(InMark(row.ignition, angle), reported)
+                        << "V" << cylinders << " step " << step << " cylinder " << row.cylinder
+                        << " angle " << angle;
+                }
+            }
+        }
+    }
+}
+
+// From crank angle 0 the animation meets no ignition of the V4 and V12 at steps 4 and 12, nor
+// of the V8 at 18, and every ignition otherwise; the marks tell which.
+TEST(IgnitionMarks, TellWhetherThePresentStepMeetsThem) {
+    for (int cylinders : Layouts) {
+        for (int step : engine::StepTable) {
+            const bool missed =
+                ((cylinders == 4 || cylinders == 12) && (step == 4 || step == 12)) ||
+                (cylinders == 8 && step == 18);
+            ChartInput input;
+            input.cylinders = cylinders;
+            input.stepWidth = step;
+            for (bool clockwise : {true, false}) {
+                input.clockwise = clockwise;
+                for (const ChartRow& row : BuildChart(input).rows) {
+                    EXPECT_EQ(row.ignition.detected, !missed)
+                        << "V" << cylinders << " step " << step << " cylinder " << row.cylinder;
+                }
+            }
+        }
+    }
+    // Off the step grid, the V12 at step 4 meets every ignition after all.
+    ChartInput shifted;
+    shifted.cylinders = 12;
+    shifted.crankAngle = 2;
+    for (const ChartRow& row : BuildChart(shifted).rows) {
+        EXPECT_TRUE(row.ignition.detected) << "cylinder " << row.cylinder;
+    }
+}
+
+// What the indicator shows after the engine turned to an angle, as the window's own tests and
+// the start-up know it: V6 from 0 fires 6, then one cylinder of 1-4-2-5-3-6 every 120 degrees.
+TEST(IgnitionMarks, LastIgnitionIsWhatTheIndicatorShows) {
+    struct Case {
+        int cylinders, step, angle;
+        bool clockwise;
+        int shown;
+    };
+    const Case cases[] = {
+        {6, 4, 0, true, 6},   {6, 4, 116, true, 6},  {6, 4, 120, true, 1},
+        {6, 4, 240, true, 4}, {6, 4, 716, true, 3},  {6, 4, 4, false, 1},
+        {6, 4, 0, false, 6},  {12, 4, 300, true, 0}, {8, 18, 90, true, 0},
+    };
+    for (const Case& c : cases) {
+        ChartInput input;
+        input.cylinders = c.cylinders;
+        input.stepWidth = c.step;
+        input.clockwise = c.clockwise;
+        input.crankAngle = c.angle;
+        const ChartData chart = BuildChart(input);
+        EXPECT_EQ(LastIgnition(chart, c.angle), c.shown)
+            << "V" << c.cylinders << " step " << c.step << " at " << c.angle
+            << (c.clockwise ? " clockwise" : " backwards");
+    }
+}
+
+TEST(IgnitionMarks, RunOverTheEndOfTheCycle) {
+    IgnitionMark mark;
+    mark.centre = 0;
+    mark.width = 3;
+    EXPECT_TRUE(InMark(mark, 719));
+    EXPECT_TRUE(InMark(mark, 0));
+    EXPECT_TRUE(InMark(mark, 1));
+    EXPECT_FALSE(InMark(mark, 2));
+    EXPECT_FALSE(InMark(mark, 718));
+}
+
+} // namespace
+} // namespace chart

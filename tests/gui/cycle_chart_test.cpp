@@ -1,0 +1,350 @@
+// The working-cycle chart window beside the real main window: the menu item that opens it, the
+// shortcuts with the chart focused, how it follows the engine, and a picture of it.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "controls.h"
+#include "cycle_chart_window.h"
+#include "gui_support.h"
+#include "main_window.h"
+
+using namespace gui_support;
+
+namespace {
+
+// Every key a window answers to: the shortcuts of the actions it holds or is reached through,
+// its key shortcuts, and the Alt+letter of every underlined caption in it (not counting the
+// items of its menus, which answer only while the menu is open).
+std::multimap<QString, QString> KeysOf(QWidget* window) {
+    std::multimap<QString, QString> keys;
+    const auto add = [&](const QKeySequence& key, const QString& owner) {
+        if (!key.isEmpty()) {
+            keys.emplace(key.toString(QKeySequence::PortableText), owner);
+        }
+    };
+    QList<QAction*> actions = window->actions();
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        actions += menu->actions();
+    }
+    for (QAction* a : actions) {
+        add(a->shortcut(), a->objectName());
+    }
+    for (QShortcut* s : window->findChildren<QShortcut*>()) {
+        add(s->key(), s->objectName());
+    }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        add(QKeySequence::mnemonic(b->text()), b->objectName());
+    }
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        add(QKeySequence::mnemonic(g->title()), g->objectName());
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* menu : main->menuBar()->actions()) {
+            add(QKeySequence::mnemonic(menu->text()), menu->text());
+        }
+    }
+    return keys;
+}
+
+void ExpectNoClash(const std::multimap<QString, QString>& keys) {
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        QVERIFY2(keys.count(it->first) == 1,
+                 qPrintable(it->first + " is taken twice, one of them by " + it->second));
+    }
+}
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class CycleChartTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TOpenGL_box> w;
+
+    CycleChartWindow* OpenChart() {
+        w->Taktdiagramm1->trigger();
+        CycleChartWindow* chart = w->ChartWindow();
+        if (chart == nullptr || !QTest::qWaitForWindowExposed(chart)) {
+            qWarning("the chart window did not show");
+        }
+        return chart;
+    }
+
+    // The engine standing at `angle` in `cylinders`, rebuilt there as a layout change does.
+    void StandAt(int cylinders, int angle) {
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
+        w->View.CrankAngle = angle;
+        for (QAction* a : w->Zylinderanordnung1->actions()) {
+            if (a->data().toInt() == cylinders) {
+                a->trigger();
+            }
+        }
+    }
+
+    const chart::ChartMoment& Moment() { return w->ChartWindow()->Canvas->Moment(); }
+    const chart::ChartData& Data() { return w->ChartWindow()->Canvas->Data(); }
+
+private slots:
+    void init() {
+        w = std::make_unique<TOpenGL_box>();
+        ShowAndActivate(*w);
+    }
+    void cleanup() { w.reset(); }
+
+    void menuHoldsTheCheckableItemBeforeHilfe() {
+        const QList<QAction*> menus = w->MainMenu1->actions();
+        QCOMPARE(menus.size(), 4);
+        QCOMPARE(menus[2]->text(), QString("&Ansicht"));
+        QCOMPARE(menus[2]->menu(), w->Ansicht1);
+        QCOMPARE(menus[3]->menu(), w->Hilfe1);
+        QCOMPARE(w->Ansicht1->actions(), QList<QAction*>{w->Taktdiagramm1});
+        QCOMPARE(w->Taktdiagramm1->text(), QString("&Taktdiagramm"));
+        QVERIFY(w->Taktdiagramm1->isCheckable());
+        QVERIFY(!w->Taktdiagramm1->isChecked());
+        QCOMPARE(w->ChartWindow(), nullptr); // nothing is made before it is asked for
+    }
+
+    void noKeyIsTakenTwice() {
+        CycleChartWindow* chart = OpenChart();
+        QVERIFY(chart != nullptr);
+        const auto main = KeysOf(w.get());
+        ExpectNoClash(main);
+        const auto own = KeysOf(chart);
+        ExpectNoClash(own);
+        // The chart answers to the menu shortcuts too, and to its own accelerator.
+        for (const char* key :
+             {"Alt+B", "Alt+4", "Alt+6", "Alt+8", "Alt+0", "Alt+2", "Alt+R", "Ctrl+T", "Alt+N"}) {
+            QVERIFY2(own.count(key) == 1, key);
+        }
+        QVERIFY(main.count("Ctrl+T") == 1);
+        QCOMPARE(main.size(), std::size_t(25)); // 7 + 3 + the panel's 10, the menus' 4, Ctrl+T
+    }
+
+    void itemOpensAndClosesTheWindow() {
+        QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);
+        CycleChartWindow* chart = w->ChartWindow();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY(w->Taktdiagramm1->isChecked());
+        QVERIFY(chart->isWindow());
+        // Beside the main window, not over it.
+        QVERIFY(!chart->frameGeometry().intersects(w->frameGeometry()));
+
+        w->Taktdiagramm1->trigger();
+        QVERIFY(!chart->isVisible());
+        QVERIFY(!w->Taktdiagramm1->isChecked());
+        w->Taktdiagramm1->trigger();
+        QVERIFY(chart->isVisible());
+        QCOMPARE(w->ChartWindow(), chart);
+
+        // Its own close button clears the check mark; the engine turns on.
+        chart->close();
+        QVERIFY(!chart->isVisible());
+        QVERIFY(!w->Taktdiagramm1->isChecked());
+        QVERIFY(w->isVisible());
+        const int angle = w->View.CrankAngle;
+        QVERIFY(RunLoopUntil([&] { return w->View.CrankAngle != angle; }));
+    }
+
+    void everyShortcutWorksWithTheChartFocused() {
+        CycleChartWindow* chart = OpenChart();
+        Activate(chart);
+        chart->SortByNumber->setFocus();
+        QCOMPARE(QApplication::focusWidget(), chart->SortByNumber);
+        const std::pair<Qt::Key, int> layouts[] = {
+            {Qt::Key_4, 4}, {Qt::Key_8, 8}, {Qt::Key_0, 10}, {Qt::Key_2, 12}, {Qt::Key_6, 6}};
+        for (auto [key, cylinders] : layouts) {
+            QTest::keyClick(chart->SortByNumber, key, Qt::AltModifier);
+            QCOMPARE(w->Engine.CylinderCount, cylinders);
+            QCOMPARE(int(Data().rows.size()), cylinders);
+        }
+        // The keys the menus take do nothing here either.
+        for (const char* key : {"Ctrl+D", "Ctrl+Z", "Ctrl+H"}) {
+            QTest::keySequence(chart, QKeySequence(key));
+            QCOMPARE(w->Engine.CylinderCount, 6);
+            QVERIFY(QApplication::activeModalWidget() == nullptr);
+        }
+        // The chart's own accelerator.
+        QTest::keyClick(chart->SortByNumber, Qt::Key_N, Qt::AltModifier);
+        QVERIFY(RunLoopUntil([&] { return chart->SortByNumber->isChecked(); }));
+        QCOMPARE(Data().rows.front().cylinder, 1);
+        QCOMPARE(Data().rows.back().cylinder, 6);
+
+        bool boxShown = false;
+        QTimer::singleShot(300, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxShown = true;
+                box->accept();
+            }
+        });
+        QTest::keyClick(chart->SortByNumber, Qt::Key_R, Qt::AltModifier);
+        QVERIFY(boxShown);
+
+        Activate(chart);
+        QTest::keyClick(chart->SortByNumber, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(!chart->isVisible());
+        QVERIFY(!w->Taktdiagramm1->isChecked());
+
+        w->Taktdiagramm1->trigger();
+        Activate(chart);
+        QTest::keyClick(chart->SortByNumber, Qt::Key_B, Qt::AltModifier);
+        QVERIFY(!w->isVisible()); // "&Beenden" closed the main window
+    }
+
+    void cursorAndHighlightFollowTheAnimation() {
+        OpenChart();
+        const long background = w->ChartWindow()->Canvas->BackgroundPaints();
+        const long builds = w->SceneBuilds();
+        RunLoop(400);
+        QVERIFY(w->SceneBuilds() > builds + 5);
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
+        QCOMPARE(Moment().crankAngle, w->View.CrankAngle);
+        QCOMPARE(Moment().lastFired, w->StaticText1->text().toInt());
+        // The still parts are painted once, not at every step.
+        QVERIFY(w->ChartWindow()->Canvas->BackgroundPaints() <= background + 1);
+        // What a screen reader says follows the digit.
+        QCOMPARE(w->ChartWindow()->accessibleName(), QString("Taktdiagramm"));
+        const QString description = w->ChartWindow()->Canvas->accessibleDescription();
+        QVERIFY2(description.contains(QString::fromUtf8("Zündfolge 1-4-2-5-3-6")),
+                 qPrintable(description));
+        QVERIFY2(
+            description.contains(
+                QString::fromUtf8("Zuletzt gezündet: Zylinder %1.").arg(w->StaticText1->text())),
+            qPrintable(description));
+    }
+
+    void twelveRowsStayLegibleAtTheSmallestSize() {
+        CycleChartWindow* chart = OpenChart();
+        w->V1260Spreizwinkel1->trigger();
+        chart->resize(100, 100);
+        RunLoopUntil([&] { return chart->size() == chart->minimumSize(); });
+        QCOMPARE(chart->size(), chart->minimumSize());
+        const chart::ChartGeometry& g = chart->Canvas->Geometry();
+        QCOMPARE(g.rows, 12);
+        QVERIFY2(g.rowHeight >= 12.0, qPrintable(QString::number(g.rowHeight)));
+        QVERIFY(g.fontPx >= 9.0);
+        QVERIFY(g.Row(11).bottom() <= chart->Canvas->height());
+        // And larger with the window.
+        const double smallest = g.fontPx;
+        chart->resize(chart->minimumSize() * 2);
+        RunLoopUntil([&] { return chart->Canvas->Geometry().fontPx > smallest; });
+        QVERIFY(chart->Canvas->Geometry().rowHeight >= 24.0);
+    }
+
+    void ignitionStopHaltsCursorOnTheMarkOfTheHighlightedRow() {
+        OpenChart();
+        w->CheckBox1->click();
+        QVERIFY(Moment().ignitionStop);
+        const int started = w->View.CrankAngle;
+        QVERIFY(RunLoopUntil([&] { return !w->Running && w->View.CrankAngle != started; }));
+        const int stop = w->View.CrankAngle;
+        QCOMPARE(Moment().crankAngle, stop);
+        const int fired = w->StaticText1->text().toInt();
+        QCOMPARE(Moment().lastFired, fired);
+        const int row = chart::RowOf(Data(), fired);
+        QVERIFY(row >= 0);
+        QVERIFY(chart::InMark(Data().rows[row].ignition, stop));
+        for (const chart::ChartRow& other : Data().rows) {
+            QCOMPARE(chart::InMark(other.ignition, stop), other.cylinder == fired);
+        }
+        w->CheckBox1->click();
+        QVERIFY(!Moment().ignitionStop);
+    }
+
+    void followsLayoutDirectionAndStepWidth() {
+        OpenChart();
+        w->V890Spreizwinkel1->trigger();
+        QCOMPARE(int(Data().rows.size()), 8);
+        QCOMPARE(Data().rows[1].cylinder, 8); // firing order 1-8-2-7-...
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemAnticlockwise);
+        QVERIFY(!Data().input.clockwise);
+        const int angle = w->View.CrankAngle;
+        QVERIFY(RunLoopUntil([&] { return w->View.CrankAngle != angle; }));
+        w->ScrollBar1->setValue(2);
+        QCOMPARE(Data().input.stepWidth, 18);
+        QCOMPARE(Moment().crankAngle, w->View.CrankAngle); // rounded to the new step at once
+        // At 18 degrees the V8 meets none of its ignitions.
+        for (const chart::ChartRow& row : Data().rows) {
+            QVERIFY(!row.ignition.detected);
+        }
+    }
+
+    void clicksIntoTheChartMoveNothing() {
+        CycleChartWindow* chart = OpenChart();
+        StandAt(6, 300);
+        RunLoop(50);
+        const QRect area = chart->Canvas->rect();
+        for (QPoint p : {area.center(), QPoint(area.width() / 3, area.height() / 2),
+                         QPoint(area.width() - 20, 40)}) {
+            QTest::mouseClick(chart->Canvas, Qt::LeftButton, {}, p);
+            QTest::mouseDClick(chart->Canvas, Qt::LeftButton, {}, p);
+        }
+        RunLoop(100);
+        QCOMPARE(w->View.CrankAngle, 300);
+        QVERIFY(!w->Running);
+        QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
+        QCOMPARE(Moment().crankAngle, 300);
+    }
+
+    void pictureShowsBandsInTheirColoursAndTheCursor() {
+        CycleChartWindow* chart = OpenChart();
+        StandAt(6, 300);
+        RunLoop(100);
+        const QImage picture = chart->Canvas->grab().toImage();
+        SaveArtifact(picture, "cycle_chart_v6_at_300");
+        SaveArtifact(chart->screen()->grabWindow(0).toImage(), "cycle_chart_beside_window");
+
+        const chart::ChartGeometry& g = chart->Canvas->Geometry();
+        const qreal ratio = picture.devicePixelRatio();
+        const auto pixel = [&](double x, double y) {
+            return picture.pixelColor(QPointF(x * ratio, y * ratio).toPoint());
+        };
+        // Near the bottom of a row, under the stroke names, in the middle of a colour run.
+        int compared = 0;
+        for (int index : {0, 3, 5}) {
+            const chart::ChartRow& row = Data().rows[index];
+            const QRectF bar = g.Row(index);
+            for (const chart::ColourRun& run : row.colours) {
+                if (run.angles.Length() < 8 ||
+                    (run.angles.first <= 300 + 12 && run.angles.last >= 300 - 12)) {
+                    continue; // too narrow to hit, or under the cursor
+                }
+                const double mid = (run.angles.first + run.angles.last + 1) / 2.0;
+                const bool nearMark = chart::InMark(row.ignition, int(mid)) ||
+                                      std::abs(mid - row.ignition.centre) < 12;
+                if (nearMark) {
+                    continue;
+                }
+                const QColor expected(run.colour.red, run.colour.green, run.colour.blue);
+                QCOMPARE(pixel(g.X(mid), bar.bottom() - 3), expected);
+                ++compared;
+            }
+        }
+        QVERIFY2(compared >= 10, qPrintable(QString::number(compared)));
+        // The cursor: dark at its angle across every row, the band's colour a little beside it.
+        const double x = g.X(300.5);
+        for (int index = 0; index < int(Data().rows.size()); ++index) {
+            const double y = g.Row(index).center().y();
+            QVERIFY2(pixel(x, y).lightness() < 60, qPrintable(pixel(x, y).name()));
+        }
+    }
+};
+
+KURBELSCHAU_TEST_MAIN(CycleChartTest)
+#include "cycle_chart_test.moc"
