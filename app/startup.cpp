@@ -8,7 +8,6 @@
 #include "crank_step.h"
 #include "main_window.h"
 #include "opengl_sink.h"
-#include "view_widget.h"
 
 namespace {
 constexpr float StartTurnDeg = -180.0f; // consumed by the unseen first frame

@@ -19,7 +19,7 @@
 #include "gui_support.h"
 #include "main_window.h"
 #include "recording_gl.h"
-#include "view_widget.h"
+#include "view_window.h"
 
 using namespace gui_support;
 using testing_support::Mat4;
@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Kurbelschau"));
         QCOMPARE(w->ClientArea()->size(), QSize(632, 434));
         QCOMPARE(w->ClientArea()->mapTo(w.get(), QPoint(0, 0)).y(), w->menuBar()->height());
-        QCOMPARE(w->ViewSurface()->geometry(), QRect(0, 0, 515, 434));
+        QCOMPARE(w->ViewArea()->geometry(), QRect(0, 0, 515, 434));
+        QCOMPARE(w->ViewSurface()->size(), QSize(515, 434));
         QCOMPARE(w->Panel1->geometry(), QRect(515, 0, 117, 434));
         QCOMPARE(w->View.ViewRect.Width, 515);
         QCOMPARE(w->View.ViewRect.Height, 434);
@@ -335,7 +336,7 @@ private slots:
         ShowAndActivate(*w);
         w->Drehung1->SetItemIndex(1);
         RunLoop(50);
-        QWidget* view = w->ViewSurface();
+        QWindow* view = w->ViewSurface();
         // The pointer itself stays over the panel, so the X server sends no moves of its own.
         QCursor::setPos(w->Panel1->mapToGlobal(QPoint(60, 425)));
         RunLoop(50);
@@ -373,11 +374,11 @@ private slots:
         // Moving the view to another top-level window and back makes Qt replace its context.
         QWidget other;
         other.resize(200, 200);
-        w->ViewSurface()->setParent(&other);
+        w->ViewArea()->setParent(&other);
         other.show();
         RunLoop(100);
-        w->ViewSurface()->setParent(w->ClientArea());
-        w->ViewSurface()->show();
+        w->ViewArea()->setParent(w->ClientArea());
+        w->ViewArea()->show();
         w->FormResize();
         RunLoop(100);
         QVERIFY(w->MakeCurrent());
