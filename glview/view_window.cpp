@@ -143,14 +143,21 @@ bool ViewWindow::Draw() {
     return MakeCurrent() && handle() != nullptr && callbacks_.paint && callbacks_.paint();
 }
 
+bool ViewWindow::OnScreen() {
+    // A minimised main window is unmapped, while its children stay mapped and keep reporting
+    // themselves exposed: the view is seen only when the main window is too.
+    QWindow* top = TopLevelOf(this);
+    return isExposed() && (top == nullptr || top->isExposed());
+}
+
 void ViewWindow::Present() {
-    if (isExposed() && Draw()) {
+    if (OnScreen() && Draw()) {
         context_->swapBuffers(this);
     }
 }
 
 void ViewWindow::DrawNow() {
-    if (isExposed()) {
+    if (OnScreen()) {
         Present();
     } else {
         Draw();
@@ -169,7 +176,7 @@ QImage ViewWindow::grabFramebuffer() {
     glReadBuffer(GL_BACK);
     glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE,
                  image.bits());
-    if (isExposed()) {
+    if (OnScreen()) {
         context_->swapBuffers(this);
     }
     // OpenGL counts rows from the bottom; the view has no alpha.
@@ -195,9 +202,7 @@ bool ViewWindow::event(QEvent* event) {
 void ViewWindow::exposeEvent(QExposeEvent* /*event*/) {
     // A native window keeps no copy of its picture: what the window system uncovers is drawn
     // afresh, as a paint message asks for it.
-    if (isExposed()) {
-        Present();
-    }
+    Present();
 }
 
 void ViewWindow::mouseMoveEvent(QMouseEvent* event) {

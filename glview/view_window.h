@@ -56,6 +56,7 @@ protected:
 
 private:
     QSurface* CurrentSurface();
+    bool OnScreen();
     bool Draw();
     void Present();
     bool ForwardToTopLevel(QEvent* event);

@@ -77,6 +77,9 @@ private slots:
         QVERIFY(w->MakeCurrent());
         QVERIFY(glIsList(w->View.SceneList));
         QCOMPARE(w->SceneBuilds(), 1L); // only the one build of the start
+        // The unseen first frame, drawn before the window is shown.
+        QCOMPARE(w->FramesDrawn(), 1L);
+        QVERIFY(!w->ViewSurface()->isExposed());
     }
 
     void firstVisibleFrameTiltsByPendingTurn() {
@@ -367,24 +370,37 @@ private slots:
         QCOMPARE(w->View.ViewAxis.y, -1.0f);
     }
 
-    void replacedContextRebuildsTheScene() {
+    // The view moved to another top-level window and back keeps its picture; a replaced
+    // context (as after a graphics reset) has its scene built anew and draws the same.
+    void pictureSurvivesANewParentOrContext_data() {
+        QTest::addColumn<bool>("newContext");
+        QTest::newRow("moved to another window and back") << false;
+        QTest::newRow("context replaced") << true;
+    }
+    void pictureSurvivesANewParentOrContext() {
+        QFETCH(bool, newContext);
         ShowAndActivate(*w);
         w->Drehung1->SetItemIndex(1);
         const QImage before = GrabView(*w);
-        // Moving the view to another top-level window and back makes Qt replace its context.
-        QWidget other;
-        other.resize(200, 200);
-        w->ViewArea()->setParent(&other);
-        other.show();
-        RunLoop(100);
-        w->ViewArea()->setParent(w->ClientArea());
-        w->ViewArea()->show();
-        w->FormResize();
+        const long builds = w->SceneBuilds();
+        if (newContext) {
+            QVERIFY(w->ViewSurface()->ReplaceContext());
+            QCOMPARE(w->SceneBuilds(), builds + 1);
+        } else {
+            QWidget other;
+            other.resize(200, 200);
+            w->ViewArea()->setParent(&other);
+            other.show();
+            RunLoop(100);
+            w->ViewArea()->setParent(w->ClientArea());
+            w->ViewArea()->show();
+            w->FormResize();
+        }
         RunLoop(100);
         QVERIFY(w->MakeCurrent());
         QVERIFY(glIsList(w->View.SceneList));
         const QImage after = GrabView(*w);
-        SaveArtifact(after, "window_after_new_context");
+        SaveArtifact(after, newContext ? "window_after_new_context" : "window_after_new_parent");
         QCOMPARE(after, before);
     }
 };
