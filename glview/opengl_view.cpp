@@ -68,8 +68,8 @@ void TOpenGL::SetupPixelFormat() {
     format.setAlphaBufferSize(0);
     format.setDepthBufferSize(32);
     format.setStencilBufferSize(0);
-    // The swap interval stays as the driver sets it: on a real display the swap follows its
-    // refresh.
+    // The swap interval keeps its default of one: on a real display every swap waits for the
+    // display's refresh, and the animation never runs faster than the screen can show it.
     QSurfaceFormat::setDefaultFormat(format);
 }
 

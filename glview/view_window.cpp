@@ -11,12 +11,12 @@
 
 namespace {
 
-// A frame request of the view's own: QWindow::requestUpdate waits for a timer of a few
-// milliseconds on X (there is no frame callback without a compositor), which would cap the
-// animation far below what llvmpipe draws at the start size. A low-priority posted event comes
-// once the queue is otherwise empty, as a paint request always has.
 constexpr int ViewDepthBits = 24;
 
+// A frame request of the view's own: QWindow::requestUpdate waits for a timer of a few
+// milliseconds on X (Qt's default for platforms without a frame callback), which would cap the
+// animation far below what llvmpipe draws at the start size. A low-priority posted event comes
+// once the queue is otherwise empty, as a paint request always has.
 const QEvent::Type FrameRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QWindow* TopLevelOf(QWindow* window) {
@@ -85,7 +85,7 @@ void ViewWindow::ReleaseContext() {
 }
 
 bool ViewWindow::ReplaceContext() {
-    if (context_ != nullptr && context_->makeCurrent(this) && callbacks_.contextLost) {
+    if (context_ != nullptr && context_->makeCurrent(CurrentSurface()) && callbacks_.contextLost) {
         callbacks_.contextLost();
     }
     ReleaseContext();
@@ -123,12 +123,6 @@ bool ViewWindow::MakeCurrent() {
     // A context that fails and is no longer valid has been lost (a graphics reset); a new one
     // takes its place and the owner rebuilds its lists in it.
     return !context_->isValid() && ReplaceContext() && context_->makeCurrent(CurrentSurface());
-}
-
-void ViewWindow::DoneCurrent() {
-    if (context_ != nullptr) {
-        context_->doneCurrent();
-    }
 }
 
 void ViewWindow::RequestFrame() {
@@ -218,8 +212,8 @@ bool ViewWindow::ForwardToTopLevel(QEvent* event) {
 }
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys that still arrive here (X reports them to the window under the pointer) belong to
-    // the main window's focused control.
+    // Keys that still reach this window (should the window system give it the focus after
+    // all) belong to the main window's focused control and its shortcuts.
     if (!ForwardToTopLevel(event)) {
         QWindow::keyPressEvent(event);
     }

@@ -36,7 +36,6 @@ public:
     bool ReplaceContext();
     bool IsValid() const;
     bool MakeCurrent();
-    void DoneCurrent();
 
     // One frame once the event queue has run empty; several requests before it give one. A
     // window that is not on the screen draws when it is exposed again.
