@@ -8,7 +8,6 @@
 #include "crank_step.h"
 #include "main_window.h"
 #include "opengl_sink.h"
-#include "view_widget.h"
 #include "window_view.h"
 
 void TOpenGL_box::FormCreate() {

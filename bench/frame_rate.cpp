@@ -1,15 +1,21 @@
 // Frames per second of the real window, started as the program starts it, for V6 and V12 in
 // the faces and lines styles, and the V6 with and without the working-cycle chart open beside
-// it; then the same window animating an empty scene list, the floor that Qt, the window system
-// and OpenGL cost per frame whatever the engine draws. Ends with the peak resident memory of
-// the process.
+// it (at the start size); then the same window animating an empty scene list, the floor that
+// Qt, the window system and OpenGL cost per frame whatever the engine draws; then a bare view
+// window drawing only the background, the floor of the surface itself. All of it at the
+// window's start size and again at a large size, ending with a table of each case against the
+// bare floor of its size, the time from the start to the first visible frame and the peak
+// resident memory of the process.
 //
-// Usage: frame_rate [steps]   (default 2000 timed steps per case, after a short warm-up)
+// Usage: frame_rate [steps] [WIDTHxHEIGHT]
+//   (default 2000 timed steps per case after a short warm-up, large size 1920x1080; the
+//   display must be at least that large)
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -22,8 +28,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "application_events.h"
+#include "bare_view.h"
 #include "controls.h"
 #include "crank_step.h"
 #include "main_window.h"
@@ -32,6 +40,7 @@
 namespace {
 
 constexpr long DefaultSteps = 2000;
+constexpr QSize DefaultLargeSize{1920, 1080};
 constexpr long WarmUpSteps = 100;
 // A case that has not finished by then is reported as stuck and the run ends.
 constexpr int CaseTimeoutMs = 300000;
@@ -103,15 +112,16 @@ struct Timing {
     double cpuSeconds = 0;
 };
 
-// Runs the event loop until `warmUp` + `frames` frames have been drawn; times the last `frames`
-// and counts the scene builds among them.
-Timing RunFrames(TOpenGL_box& window, long warmUp, long frames,
+// Runs the event loop until `warmUp` + `frames` frames have been drawn by `source`; times the
+// last `frames` and counts the scene builds among them.
+template <class Source, class Signal>
+Timing RunFrames(Source& source, Signal framePainted, long warmUp, long frames,
                  const std::function<long()>& builds) {
     Timing t;
     QEventLoop loop;
     QElapsedTimer clock;
     long seen = 0;
-    QObject::connect(&window, &TOpenGL::FramePainted, &loop, [&] {
+    QObject::connect(&source, framePainted, &loop, [&] {
         ++seen;
         if (seen == warmUp) {
             t.steps = -builds();
@@ -129,6 +139,11 @@ Timing RunFrames(TOpenGL_box& window, long warmUp, long frames,
     QTimer::singleShot(CaseTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
     return t;
+}
+
+Timing RunFrames(TOpenGL_box& window, long warmUp, long frames,
+                 const std::function<long()>& builds) {
+    return RunFrames(window, &TOpenGL::FramePainted, warmUp, frames, builds);
 }
 
 bool Report(const char* layout, const char* style, const Timing& t) {
@@ -171,40 +186,42 @@ bool CompareWithChart(TOpenGL_box& window, long steps) {
     return true;
 }
 
-} // namespace
+// One line of the closing table.
+struct Row {
+    QString size;
+    QString what;
+    double fps;
+};
 
-int main(int argc, char* argv[]) {
-    PrepareProgram();
-    QApplication application(argc, argv);
-    StyleProgram(application);
-
-    long steps = DefaultSteps;
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1) {
-        steps = args.at(1).toLong();
-        if (steps <= 0) {
-            std::fprintf(stderr, "usage: frame_rate [steps]\n");
-            return 2;
-        }
-    }
-
+// Runs every case of the program's window at `size` (the start size when empty) and appends
+// their rows; returns the window's size, empty when a case did not finish.
+QSize MeasureWindow(QSize size, long steps, std::vector<Row>& rows, const QElapsedTimer& sinceStart,
+                    bool reportStartUp) {
     auto window = std::make_unique<TOpenGL_box>();
     if (!window->GlAvailable()) {
         std::fprintf(stderr, "frame_rate: no OpenGL context\n");
-        return 1;
+        return {};
     }
     EmptyScene empty(*window);
+    if (!size.isEmpty()) {
+        window->resize(size);
+    }
     window->show();
     // Until the window is on the screen and animating.
     if (!RunFrames(*window, 1, 1, [] { return 0L; }).finished) {
         std::fprintf(stderr, "frame_rate: the window drew no frame\n");
-        return 1;
+        return {};
     }
+    if (reportStartUp) {
+        std::printf("start of main to the first visible frame: %lld ms\n", sinceStart.elapsed());
+    }
+    const QSize shown = window->size();
+    const QString label = QString("%1x%2").arg(shown.width()).arg(shown.height());
 
     window->MakeCurrent();
     std::printf("renderer: %s\nversion:  %s\n", glGetString(GL_RENDERER), glGetString(GL_VERSION));
-    std::printf("window client %dx%d, view %dx%d, step %d degrees, %ld timed steps after %ld\n",
-                window->ClientAreaSize().width, window->ClientAreaSize().height,
+    std::printf("window %s, client %dx%d, view %dx%d, step %d degrees, %ld timed steps after %ld\n",
+                qPrintable(label), window->ClientAreaSize().width, window->ClientAreaSize().height,
                 window->View.ViewRect.Width, window->View.ViewRect.Height, window->Engine.StepWidth,
                 steps, WarmUpSteps);
     std::printf("%-6s %-6s %7s %7s %9s %9s %9s %9s %10s\n", "layout", "style", "frames", "steps",
@@ -223,7 +240,6 @@ int main(int argc, char* argv[]) {
         {"V12", window->V1260Spreizwinkel1, "faces", TOpenGL_box::ItemFaces},
         {"V12", window->V1260Spreizwinkel1, "lines", TOpenGL_box::ItemLines},
     };
-    bool ok = true;
     for (const Case& c : cases) {
         // Style first: the layout command then compiles the part lists in that style, as when
         // a user picks the style and then the engine.
@@ -231,29 +247,103 @@ int main(int argc, char* argv[]) {
         c.action->trigger();
         const Timing t =
             RunFrames(*window, WarmUpSteps, steps, [&] { return window->SceneBuilds(); });
-        ok = Report(c.layout, c.style, t) && ok;
-        if (!t.finished) {
-            break;
+        if (!Report(c.layout, c.style, t)) {
+            return {};
         }
+        rows.push_back({label, QString("%1 %2").arg(c.layout, c.style), t.frames / t.seconds});
     }
 
-    ok = ok && CompareWithChart(*window, steps);
+    // The chart at its default size beside the window of the start size.
+    if (size.isEmpty() && !CompareWithChart(*window, steps)) {
+        return {};
+    }
 
     window->Running = false;
     empty.SetActive(true);
     for (const auto& [style, item] :
          {std::pair{"faces", TOpenGL_box::ItemFaces}, std::pair{"lines", TOpenGL_box::ItemLines}}) {
+        window->Darstellung1->SetItemIndex(item);
+        const Timing t = RunFrames(*window, WarmUpSteps, steps, [&] { return empty.Builds(); });
+        if (!Report("empty", style, t)) {
+            return {};
+        }
+        rows.push_back({label, QString("empty %1").arg(style), t.frames / t.seconds});
+    }
+    empty.SetActive(false);
+    return shown;
+}
+
+// The bare view window at the size the program's window had; appends its row.
+bool MeasureBare(QSize size, long steps, std::vector<Row>& rows) {
+    BareView bare(size);
+    if (!bare.Show()) {
+        std::fprintf(stderr, "frame_rate: no OpenGL context for the bare view\n");
+        return false;
+    }
+    bare.SetActive(true);
+    const Timing t =
+        RunFrames(bare, &BareView::FramePainted, WarmUpSteps, steps, [&] { return bare.Frames(); });
+    if (!Report("bare", "backgr", t)) {
+        return false;
+    }
+    rows.push_back({QString("%1x%2").arg(size.width()).arg(size.height()), "bare background",
+                    t.frames / t.seconds});
+    return true;
+}
+
+void PrintTable(const std::vector<Row>& rows) {
+    std::printf("\n%-10s %-16s %9s %9s\n", "window", "case", "fps", "x bare");
+    for (const Row& r : rows) {
+        double floor = 0;
+        for (const Row& b : rows) {
+            if (b.size == r.size && b.what == "bare background") {
+                floor = b.fps;
+            }
+        }
+        std::printf("%-10s %-16s %9.1f %9.2f\n", qPrintable(r.size), qPrintable(r.what), r.fps,
+                    floor > 0 ? r.fps / floor : 0.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    PrepareProgram();
+    QApplication application(argc, argv);
+    StyleProgram(application);
+
+    long steps = DefaultSteps;
+    QSize large = DefaultLargeSize;
+    const QStringList args = QCoreApplication::arguments();
+    const QRegularExpression sizePattern("^(\\d+)x(\\d+)$");
+    if (args.size() > 1) {
+        steps = args.at(1).toLong();
+    }
+    if (args.size() > 2) {
+        const QRegularExpressionMatch m = sizePattern.match(args.at(2));
+        large = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    }
+    if (steps <= 0 || large.isEmpty() || args.size() > 3) {
+        std::fprintf(stderr, "usage: frame_rate [steps] [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+
+    std::vector<Row> rows;
+    bool ok = true;
+    bool first = true;
+    for (const QSize& size : {QSize(), large}) {
+        const QSize shown = MeasureWindow(size, steps, rows, sinceStart, first);
+        first = false;
+        ok = !shown.isEmpty() && MeasureBare(shown, steps, rows);
         if (!ok) {
             break;
         }
-        window->Darstellung1->SetItemIndex(item);
-        const Timing t = RunFrames(*window, WarmUpSteps, steps, [&] { return empty.Builds(); });
-        ok = Report("empty", style, t) && ok;
     }
-    empty.SetActive(false);
+    PrintTable(rows);
 
     std::printf("peak resident memory (VmHWM): %ld kB; resident now (VmRSS): %ld kB\n",
                 StatusKb("VmHWM"), StatusKb("VmRSS"));
-    window.reset();
     return ok ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include "opengl_view.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -8,7 +7,7 @@
 #include <QSurfaceFormat>
 
 #include "frame_drawing.h"
-#include "view_widget.h"
+#include "view_window.h"
 
 // Off unless asked for (QT_LOGGING_RULES="kurbelschau.view.debug=true"): lets a test of the
 // whole process see that the view let go of its OpenGL resources before the exit.
@@ -28,15 +27,23 @@ TOpenGL::TOpenGL(QWidget* parent) : QMainWindow(parent) {
     client_->setObjectName("ClientArea");
     client_->installEventFilter(this);
     setCentralWidget(client_);
-    view_ = new ViewWidget(client_);
+    // Drawn straight to the screen: a widget's OpenGL picture would go through a framebuffer
+    // object and a second, textured pass of the whole window on every frame.
+    view_ = new ViewWindow;
     view_->setObjectName("View");
-    view_->setFormat(QSurfaceFormat::defaultFormat());
+    view_->resize(InitialClientWidth, InitialClientHeight);
+    // The container owns the window from here on.
+    viewArea_ = QWidget::createWindowContainer(view_, client_);
+    viewArea_->setObjectName("ViewArea");
+    // The view is no stop of the panel's tab order and never takes the focus from it.
+    viewArea_->setFocusPolicy(Qt::NoFocus);
+    viewArea_->setCursor(Qt::CrossCursor);
     client_->resize(InitialClientWidth, InitialClientHeight);
-    view_->setGeometry(0, 0, InitialClientWidth, InitialClientHeight);
+    viewArea_->setGeometry(0, 0, InitialClientWidth, InitialClientHeight);
     view_->SetCallbacks({
         [this] { ContextReady(); },
         [this] { ContextLost(); },
-        [this] { WMPaint(); },
+        [this] { return WMPaint(); },
         [this](QMouseEvent* e) {
             const QPoint p = e->position().toPoint();
             emit MouseMoved(view_, e->modifiers(), p.x(), p.y());
@@ -45,8 +52,8 @@ TOpenGL::TOpenGL(QWidget* parent) : QMainWindow(parent) {
 }
 
 TOpenGL::~TOpenGL() {
-    // The view widget outlives this object by a little (it goes with the base's children) and
-    // its context's last signal comes from inside its destructor: nothing may call back here.
+    // The view window outlives this object by a little (it goes with the base's children):
+    // nothing may call back here.
     view_->SetCallbacks({});
 }
 
@@ -61,35 +68,31 @@ void TOpenGL::SetupPixelFormat() {
     format.setAlphaBufferSize(0);
     format.setDepthBufferSize(32);
     format.setStencilBufferSize(0);
+    // The swap interval keeps its default of one: on a real display every swap waits for the
+    // display's refresh, and the animation never runs faster than the screen can show it.
     QSurfaceFormat::setDefaultFormat(format);
-    // The view's context is made before the window is first shown (for the unseen first
-    // frame); sharing with the window's compositing context lets its picture reach the screen.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void TOpenGL::InitGL() {
     View.DisplayMode = DisplayFaces;
     View.Zoom = InitialZoom;
     View.CrankAngle = 0;
-    // Qt makes the widget's context only when it is first drawn; grabbing the hidden widget
-    // makes it now, runs ContextReady (the fixed state and the first BuildScene) and draws the
-    // unseen first frame, which consumes the rotation pending before this call. The native
-    // window must exist first: only then does the context share with the one that puts the
-    // window on the screen, and the picture is seen.
+    // The main window's native window first, then the view's inside it, its context made
+    // current: ContextReady sets the fixed state and runs the first BuildScene. The window is
+    // not shown yet, so the first frame is drawn unseen; it consumes the rotation pending
+    // before this call.
     winId();
-    view_->grabFramebuffer();
+    if (view_->CreateContext()) {
+        view_->DrawNow();
+    }
 }
 
 bool TOpenGL::HasContext() const {
-    return !released_ && view_->isValid();
+    return !released_ && view_->IsValid();
 }
 
 bool TOpenGL::MakeCurrent() {
-    if (!HasContext()) {
-        return false;
-    }
-    view_->makeCurrent();
-    return true;
+    return HasContext() && view_->MakeCurrent();
 }
 
 void TOpenGL::ContextReady() {
@@ -131,18 +134,20 @@ bool TOpenGL::ViewIsEmpty() const {
     return View.ViewRect.Width <= 0 || View.ViewRect.Height <= 0 || !(View.Aspect > 0);
 }
 
-void TOpenGL::WMPaint() {
-    if (ViewIsEmpty()) {
-        return; // nothing to draw into, and no projection to divide by zero
+bool TOpenGL::WMPaint() {
+    if (released_ || ViewIsEmpty()) {
+        return false; // nothing to draw into, and no projection to divide by zero
     }
-    // Qt sets the viewport to the whole widget before every paint; the view keeps its own.
     if (viewportWidth_ > 0 && viewportHeight_ > 0) {
         glViewport(0, 0, viewportWidth_, viewportHeight_);
     }
-    DrawScene();
+    // The request is met by this frame; one made while it is drawn asks for the next.
     framePending_ = false;
+    DrawScene();
     ++framesDrawn_;
+    // Still before the swap: whoever listens may read the frame just drawn.
     emit FramePainted();
+    return true;
 }
 
 void TOpenGL::ApplyProjection() {
@@ -162,8 +167,8 @@ void TOpenGL::ResizeGL() {
     const TRect& r = View.ViewRect;
     if (r.Width > 0 && r.Height > 0) {
         View.Aspect = static_cast<double>(r.Width) / r.Height;
-        view_->setGeometry(0, 0, r.Width, r.Height);
-        const qreal ratio = view_->devicePixelRatioF();
+        viewArea_->setGeometry(0, 0, r.Width, r.Height);
+        const qreal ratio = view_->devicePixelRatio();
         viewportWidth_ = qRound(r.Width * ratio);
         viewportHeight_ = qRound(r.Height * ratio);
         // Before the context exists there is nothing to set; it takes the values when made.
@@ -178,7 +183,7 @@ void TOpenGL::ResizeGL() {
 void TOpenGL::DoneGL() {
     if (MakeCurrent()) {
         glDeleteLists(View.SceneList, 1);
-        view_->doneCurrent();
+        view_->ReleaseContext();
         qCDebug(lcView) << "DoneGL: scene list" << View.SceneList << "deleted, context released";
     }
     released_ = true;
@@ -199,7 +204,7 @@ void TOpenGL::RequestRepaint() {
         return;
     }
     framePending_ = true;
-    view_->update();
+    view_->RequestFrame();
 }
 
 ClientSize TOpenGL::ClientAreaSize() const {

@@ -1,12 +1,13 @@
 #pragma once
-// TOpenGL: the base of the main window. It owns the OpenGL surface and its context, keeps the
-// view state and draws a frame by replaying the one scene list that BuildScene leaves.
+// TOpenGL: the base of the main window. It owns the OpenGL surface (a native child window with
+// its own context, placed in the client area), keeps the view state and draws a frame by
+// replaying the one scene list that BuildScene leaves.
 
 #include <QMainWindow>
 
 #include "view_state.h"
 
-class ViewWidget;
+class ViewWindow;
 
 class TOpenGL : public QMainWindow {
     Q_OBJECT
@@ -42,7 +43,9 @@ public:
 
     ClientSize ClientAreaSize() const;
     void SetClientSize(ClientSize size);
-    ViewWidget* ViewSurface() const { return view_; }
+    // The native window the view draws on, and the widget that holds it in the client area.
+    ViewWindow* ViewSurface() const { return view_; }
+    QWidget* ViewArea() const { return viewArea_; }
     QWidget* ClientArea() const { return client_; }
     // Frames drawn so far, the unseen first one included.
     long FramesDrawn() const { return framesDrawn_; }
@@ -60,12 +63,13 @@ private:
     void SetFixedState();
     void InitialViewMatrix();
     void ContextLost();
-    void WMPaint();
+    bool WMPaint();
     void ApplyProjection();
     bool ViewIsEmpty() const;
 
     QWidget* client_;
-    ViewWidget* view_;
+    ViewWindow* view_;
+    QWidget* viewArea_;
     bool contextMade_ = false;
     bool released_ = false;
     bool framePending_ = false;

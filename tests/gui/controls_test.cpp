@@ -21,7 +21,7 @@
 #include "gui_support.h"
 #include "main_window.h"
 #include "recording_gl.h"
-#include "view_widget.h"
+#include "view_window.h"
 
 using namespace gui_support;
 using testing_support::Mat4;
@@ -539,7 +539,7 @@ private slots:
 
     void mouseTrackingOnAndOff() {
         QVERIFY(StopEngine(*w));
-        QWidget* view = w->ViewSurface();
+        QWindow* view = w->ViewSurface();
         const auto moveOverView = [view](QPoint p) {
             QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "main_window.h"
-#include "view_widget.h"
+#include "view_window.h"
 
 #include <algorithm>
 #include <cstdlib>

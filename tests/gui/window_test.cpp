@@ -20,7 +20,7 @@
 #include "main_window.h"
 #include "program_identity.h"
 #include "recording_gl.h"
-#include "view_widget.h"
+#include "view_window.h"
 
 using namespace gui_support;
 using testing_support::Mat4;
@@ -78,6 +78,9 @@ private slots:
         QVERIFY(w->MakeCurrent());
         QVERIFY(glIsList(w->View.SceneList));
         QCOMPARE(w->SceneBuilds(), 1L); // only the one build of the start
+        // The unseen first frame, drawn before the window is shown.
+        QCOMPARE(w->FramesDrawn(), 1L);
+        QVERIFY(!w->ViewSurface()->isExposed());
     }
 
     void firstVisibleFrameTiltsByPendingTurn() {
@@ -92,7 +95,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Kurbelschau"));
         QCOMPARE(w->ClientArea()->size(), QSize(632, 434));
         QCOMPARE(w->ClientArea()->mapTo(w.get(), QPoint(0, 0)).y(), w->menuBar()->height());
-        QCOMPARE(w->ViewSurface()->geometry(), QRect(0, 0, 515, 434));
+        QCOMPARE(w->ViewArea()->geometry(), QRect(0, 0, 515, 434));
+        QCOMPARE(w->ViewSurface()->size(), QSize(515, 434));
         QCOMPARE(w->Panel1->geometry(), QRect(515, 0, 117, 434));
         QCOMPARE(w->View.ViewRect.Width, 515);
         QCOMPARE(w->View.ViewRect.Height, 434);
@@ -349,7 +353,7 @@ private slots:
         ShowAndActivate(*w);
         w->Drehung1->SetItemIndex(1);
         RunLoop(50);
-        QWidget* view = w->ViewSurface();
+        QWindow* view = w->ViewSurface();
         // The pointer itself stays over the panel, so the X server sends no moves of its own.
         QCursor::setPos(w->Panel1->mapToGlobal(QPoint(60, 425)));
         RunLoop(50);
@@ -380,24 +384,37 @@ private slots:
         QCOMPARE(w->View.ViewAxis.y, -1.0f);
     }
 
-    void replacedContextRebuildsTheScene() {
+    // The view moved to another top-level window and back keeps its picture; a replaced
+    // context (as after a graphics reset) has its scene built anew and draws the same.
+    void pictureSurvivesANewParentOrContext_data() {
+        QTest::addColumn<bool>("newContext");
+        QTest::newRow("moved to another window and back") << false;
+        QTest::newRow("context replaced") << true;
+    }
+    void pictureSurvivesANewParentOrContext() {
+        QFETCH(bool, newContext);
         ShowAndActivate(*w);
         w->Drehung1->SetItemIndex(1);
         const QImage before = GrabView(*w);
-        // Moving the view to another top-level window and back makes Qt replace its context.
-        QWidget other;
-        other.resize(200, 200);
-        w->ViewSurface()->setParent(&other);
-        other.show();
-        RunLoop(100);
-        w->ViewSurface()->setParent(w->ClientArea());
-        w->ViewSurface()->show();
-        w->FormResize();
+        const long builds = w->SceneBuilds();
+        if (newContext) {
+            QVERIFY(w->ViewSurface()->ReplaceContext());
+            QCOMPARE(w->SceneBuilds(), builds + 1);
+        } else {
+            QWidget other;
+            other.resize(200, 200);
+            w->ViewArea()->setParent(&other);
+            other.show();
+            RunLoop(100);
+            w->ViewArea()->setParent(w->ClientArea());
+            w->ViewArea()->show();
+            w->FormResize();
+        }
         RunLoop(100);
         QVERIFY(w->MakeCurrent());
         QVERIFY(glIsList(w->View.SceneList));
         const QImage after = GrabView(*w);
-        SaveArtifact(after, "window_after_new_context");
+        SaveArtifact(after, newContext ? "window_after_new_context" : "window_after_new_parent");
         QCOMPARE(after, before);
     }
 };
