@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
@@ -75,6 +76,11 @@ void ViewWindow::ReleaseContext() {
     if (context_ == nullptr) {
         return;
     }
+    // The frame's buffers belong to the context: they go first, with it current.
+    if (frame_ != nullptr) {
+        context_->makeCurrent(CurrentSurface());
+        frame_.reset();
+    }
     if (QOpenGLContext::currentContext() == context_) {
         context_->doneCurrent();
     }
@@ -133,8 +139,39 @@ void ViewWindow::RequestFrame() {
     QCoreApplication::postEvent(this, new QEvent(FrameRequest), Qt::LowEventPriority);
 }
 
+QOpenGLFramebufferObject* ViewWindow::FrameBuffer() {
+    const QSize pixels = size() * devicePixelRatio();
+    if (pixels.isEmpty()) {
+        return nullptr;
+    }
+    if (frame_ == nullptr || frame_->size() != pixels) {
+        frame_.reset();
+        frame_ = std::make_unique<QOpenGLFramebufferObject>(
+            pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
+    }
+    return frame_->isValid() ? frame_.get() : nullptr;
+}
+
 bool ViewWindow::Draw() {
-    return MakeCurrent() && handle() != nullptr && callbacks_.paint && callbacks_.paint();
+    if (!MakeCurrent() || handle() == nullptr || !callbacks_.paint) {
+        return false;
+    }
+    // Mesa rasterises into a window's buffer upside down compared with a framebuffer object,
+    // so edges that fall exactly on pixel centres land one pixel apart. The view has always
+    // been drawn into a framebuffer object (and the exporter draws into one): drawing there and
+    // copying the whole picture keeps every pixel as it was.
+    QOpenGLFramebufferObject* frame = FrameBuffer();
+    if (frame == nullptr || !frame->bind()) {
+        return false;
+    }
+    const bool drawn = callbacks_.paint();
+    frame->release();
+    if (drawn) {
+        const QRect all(QPoint(0, 0), frame->size());
+        QOpenGLFramebufferObject::blitFramebuffer(nullptr, all, frame, all, GL_COLOR_BUFFER_BIT,
+                                                  GL_NEAREST);
+    }
+    return drawn;
 }
 
 bool ViewWindow::OnScreen() {
