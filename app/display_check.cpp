@@ -49,12 +49,15 @@ std::vector<std::string> Split(const std::string& list, char separator) {
     return parts;
 }
 
-bool XServerAnswers(const std::string& display) {
+// The open connection, or null when the server does not answer.
+xcb_connection_t* ConnectX(const std::string& display) {
     xcb_connection_t* connection =
         xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return ok;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return connection;
 }
 
 bool WaylandServerAnswers() {
@@ -82,17 +85,6 @@ bool WaylandServerAnswers() {
     const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return ok;
-}
-
-bool PlatformReachable(const std::string& platform, const std::string& xDisplay) {
-    if (platform == "xcb") {
-        return XServerAnswers(xDisplay);
-    }
-    if (platform.rfind("wayland", 0) == 0) {
-        return WaylandServerAnswers();
-    }
-    // Plugins that draw into memory or onto a device need no display server.
-    return true;
 }
 
 void ReportNoDisplay(const char* program, const std::string& xDisplay) {
@@ -124,7 +116,7 @@ std::vector<std::string> CandidatePlatforms(const PlatformRequest& request) {
     return names;
 }
 
-bool DisplayReachable(int argc, char** argv) {
+DisplayCheck::DisplayCheck(int argc, char** argv) {
     PlatformRequest request;
     request.explicitName = Option(argc, argv, "-platform");
     if (request.explicitName.empty()) {
@@ -138,10 +130,23 @@ bool DisplayReachable(int argc, char** argv) {
     request.waylandSession = Env("XDG_SESSION_TYPE") == "wayland";
 
     for (const std::string& platform : CandidatePlatforms(request)) {
-        if (PlatformReachable(platform, xDisplay)) {
-            return true;
+        if (platform == "xcb") {
+            connection_ = ConnectX(xDisplay);
+            reachable_ = connection_ != nullptr;
+        } else if (platform.rfind("wayland", 0) == 0) {
+            reachable_ = WaylandServerAnswers();
+        } else {
+            reachable_ = true; // drawn into memory or onto a device: no display server needed
+        }
+        if (reachable_) {
+            return;
         }
     }
     ReportNoDisplay(argc > 0 ? argv[0] : "kurbelschau", xDisplay);
-    return false;
+}
+
+DisplayCheck::~DisplayCheck() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);
+    }
 }

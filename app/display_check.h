@@ -16,7 +16,23 @@ struct PlatformRequest {
 // The base names ("xcb", "wayland", "offscreen", ...) of the plugins Qt tries, first to last.
 std::vector<std::string> CandidatePlatforms(const PlatformRequest& request);
 
-// True when one of the plugins Qt will try can connect to its display server, or when Qt is
-// asked for a plugin that needs none. Otherwise prints one line to stderr that says why and
-// how to start the program without a desktop, and returns false.
-bool DisplayReachable(int argc, char** argv);
+// Looks, on construction, whether one of the plugins Qt will try can connect to its display
+// server, or whether Qt is asked for a plugin that needs none. When not, it prints one line to
+// stderr that says why and how to start the program without a desktop.
+//
+// The X connection it tested stays open while the object lives: an X server resets when its
+// last client leaves, and Qt's own connection, coming a moment later, would meet the server in
+// the middle of that reset (a fresh Xvfb of xvfb-run, for instance, has no other client).
+class DisplayCheck {
+public:
+    DisplayCheck(int argc, char** argv);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    bool Reachable() const { return reachable_; }
+
+private:
+    bool reachable_ = false;
+    struct xcb_connection_t* connection_ = nullptr;
+};

@@ -13,7 +13,8 @@ constexpr int NoDisplayExitCode = 1;
 
 int main(int argc, char* argv[]) {
     PrepareProgram();
-    if (!DisplayReachable(argc, argv)) {
+    const DisplayCheck display(argc, argv);
+    if (!display.Reachable()) {
         return NoDisplayExitCode;
     }
     QApplication application(argc, argv);

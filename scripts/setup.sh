@@ -32,7 +32,10 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
+# Extra configure options of a build of another kind (scripts/test-sanitizers sets them).
+CONFIGURE_ARGS=()
+
 build_project() {
-    cmake -S "$REPO_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$REPO_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_ARGS[@]}" >/dev/null
     cmake --build "$BUILD_DIR" -j"$(nproc)" "$@"
 }
