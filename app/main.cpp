@@ -1,16 +1,15 @@
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "main_window.h"
+#include "opengl_check.h"
 #include "program.h"
+#include "signal_exit.h"
 
 namespace {
-constexpr char NoOpenGlMessage[] =
-    "Kurbelschau kann kein OpenGL-Fenster öffnen: der Grafikserver bietet keinen "
-    "OpenGL-Kontext an.";
+constexpr int NoDisplayExitCode = 1;
 }
 
 int main(int argc, char* argv[]) {
@@ -18,13 +17,19 @@ int main(int argc, char* argv[]) {
         return *answered; // --help, --version or a mistake: no window, no display needed
     }
     PrepareProgram();
+    const DisplayCheck display(argc, argv);
+    if (!display.Reachable()) {
+        return NoDisplayExitCode;
+    }
     QApplication application(argc, argv);
+    const SignalExit endOnSignal;
     StyleProgram(application);
+    if (!OpenGlWindowsPossible()) {
+        return ReportNoOpenGl();
+    }
     auto window = std::make_unique<TOpenGL_box>();
     if (!window->GlAvailable()) {
-        std::fprintf(stderr, "kurbelschau: %s\n", NoOpenGlMessage);
-        QMessageBox::critical(nullptr, "Kurbelschau", QString::fromUtf8(NoOpenGlMessage));
-        return 1;
+        return ReportNoOpenGl();
     }
     window->show();
     const int code = QApplication::exec();

@@ -7,7 +7,7 @@ BUILD_DIR="${KURBELSCHAU_BUILD_DIR:-$REPO_ROOT/build}"
 # Debian packages the build, the program and its tests need.
 PACKAGES=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
+    qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev
     libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3 fonts-dejavu-core fonts-liberation
@@ -34,7 +34,10 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
+# Extra configure options of a build of another kind (scripts/test-sanitizers sets them).
+CONFIGURE_ARGS=()
+
 build_project() {
-    cmake -S "$REPO_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$REPO_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_ARGS[@]}" >/dev/null
     cmake --build "$BUILD_DIR" -j"$(nproc)" "$@"
 }
