@@ -8,19 +8,11 @@
 
 #include "frame_drawing.h"
 #include "view_window.h"
+#include "window_view.h"
 
 // Off unless asked for (QT_LOGGING_RULES="kurbelschau.view.debug=true"): lets a test of the
 // whole process see that the view let go of its OpenGL resources before the exit.
 Q_LOGGING_CATEGORY(lcView, "kurbelschau.view", QtInfoMsg)
-
-namespace {
-
-constexpr float InitialZoom = 40.0f;
-// The client area at start: 632 x 434 below the menu bar.
-constexpr int InitialClientWidth = 632;
-constexpr int InitialClientHeight = 434;
-
-} // namespace
 
 TOpenGL::TOpenGL(QWidget* parent) : QMainWindow(parent) {
     client_ = new QWidget(this);
@@ -31,15 +23,15 @@ TOpenGL::TOpenGL(QWidget* parent) : QMainWindow(parent) {
     // object and a second, textured pass of the whole window on every frame.
     view_ = new ViewWindow;
     view_->setObjectName("View");
-    view_->resize(InitialClientWidth, InitialClientHeight);
+    view_->resize(window_view::ClientWidth, window_view::ClientHeight);
     // The container owns the window from here on.
     viewArea_ = QWidget::createWindowContainer(view_, client_);
     viewArea_->setObjectName("ViewArea");
     // The view is no stop of the panel's tab order and never takes the focus from it.
     viewArea_->setFocusPolicy(Qt::NoFocus);
     viewArea_->setCursor(Qt::CrossCursor);
-    client_->resize(InitialClientWidth, InitialClientHeight);
-    viewArea_->setGeometry(0, 0, InitialClientWidth, InitialClientHeight);
+    client_->resize(window_view::ClientWidth, window_view::ClientHeight);
+    viewArea_->setGeometry(0, 0, window_view::ClientWidth, window_view::ClientHeight);
     view_->SetCallbacks({
         [this] { ContextReady(); },
         [this] { ContextLost(); },
@@ -75,7 +67,7 @@ void TOpenGL::SetupPixelFormat() {
 
 void TOpenGL::InitGL() {
     View.DisplayMode = DisplayFaces;
-    View.Zoom = InitialZoom;
+    View.Zoom = window_view::InitGlZoom;
     View.CrankAngle = 0;
     // The main window's native window first, then the view's inside it, its context made
     // current: ContextReady sets the fixed state and runs the first BuildScene. The window is

@@ -14,8 +14,7 @@ inline constexpr int PanelWidth = 117;
 inline constexpr int ViewWidth = ClientWidth - PanelWidth;
 inline constexpr int ViewHeight = ClientHeight;
 
-// The zoom InitGL sets (the view window keeps its own copy of it and of the client size, for
-// now), then the zoom bar's start position that replaces it.
+// The zoom InitGL sets, then the zoom bar's start position that replaces it.
 inline constexpr float InitGlZoom = 40.0f;
 inline constexpr int ZoomStart = 44;
 inline constexpr int ZoomMin = 1;
