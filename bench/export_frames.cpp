@@ -15,21 +15,15 @@
 #include <memory>
 
 #include "headless_gl.h"
+#include "process_usage.h"
 #include "window_replica.h"
+
+using bench::CpuSeconds;
 
 namespace {
 
 constexpr long DefaultFrames = 720;
 constexpr long WarmUpFrames = 20;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double WallSeconds() {
     timespec t{};

@@ -35,7 +35,11 @@
 #include "controls.h"
 #include "crank_step.h"
 #include "main_window.h"
+#include "process_usage.h"
 #include "program.h"
+
+using bench::CpuSeconds;
+using bench::StatusKb;
 
 namespace {
 
@@ -44,29 +48,6 @@ constexpr QSize DefaultLargeSize{1920, 1080};
 constexpr long WarmUpSteps = 100;
 // A case that has not finished by then is reported as stuck and the run ends.
 constexpr int CaseTimeoutMs = 300000;
-
-// Processor time of the whole process (llvmpipe's threads included), in seconds. Beside the
-// wall clock it shows what a frame costs when other work shares the processors.
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A line of /proc/self/status in kB, or -1.
-long StatusKb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-        }
-    }
-    return -1;
-}
 
 // Stands in for the animation step with an empty scene list: the same idle moment, one step per
 // drawn frame, and a list deleted, generated and compiled each time, only with nothing in it.

@@ -25,7 +25,11 @@
 
 #include "controls.h"
 #include "main_window.h"
+#include "process_usage.h"
 #include "program.h"
+
+using bench::CpuSeconds;
+using bench::StatusKb;
 
 namespace {
 
@@ -35,27 +39,6 @@ constexpr long SampleEvery = 1000; // frames between two memory samples
 constexpr long AllowedGrowthKb = 1024;
 constexpr int PhaseTimeoutMs = 30 * 60 * 1000;
 constexpr int ItemPoints = 2; // third item of the style group
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A line of /proc/self/status in kB, or -1.
-long StatusKb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-        }
-    }
-    return -1;
-}
 
 struct Phase {
     const char* layout;

@@ -7,17 +7,7 @@ set -uo pipefail
 exporter=$(realpath "$1")
 unset DISPLAY WAYLAND_DISPLAY
 
-failures=0
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.bash"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,16 +1,6 @@
 # Shared by the packaging checks (sourced; the name keeps it from being run as a test).
 
-failures=0
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.bash"
 
 # Prints every file under `root` (a prefix such as /usr, unpacked or installed) that the install
 # rules should not have put there: test programs, build files, anything not named here.

@@ -20,17 +20,7 @@ require() {
     done
 }
 
-failures=0
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.bash"
 
 # The visible top-level window of the process called "Kurbelschau"; Qt's hidden helper windows
 # carry similar names.

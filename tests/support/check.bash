@@ -1,0 +1,14 @@
+# The one way the shell tests report a check (sourced): "ok:" or "FAIL:" and a count of
+# failures that the test's exit code is made from.
+
+failures=0
+check() { # description, then the command that must succeed
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what" >&2
+        failures=$((failures + 1))
+    fi
+}
