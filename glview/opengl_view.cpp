@@ -19,8 +19,8 @@ TOpenGL::TOpenGL(QWidget* parent) : QMainWindow(parent) {
     client_->setObjectName("ClientArea");
     client_->installEventFilter(this);
     setCentralWidget(client_);
-    // Drawn straight to the screen: a widget's OpenGL picture would go through a framebuffer
-    // object and a second, textured pass of the whole window on every frame.
+    // A native window of its own: a widget's OpenGL picture would also be composed with the
+    // rest of the window by a second, textured pass of the whole window on every frame.
     view_ = new ViewWindow;
     view_->setObjectName("View");
     view_->resize(window_view::ClientWidth, window_view::ClientHeight);

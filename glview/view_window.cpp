@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int ViewDepthBits = 24;
+// Frames are drawn into a framebuffer object with a depth buffer of its own; the window's
+// buffer only takes the finished picture and needs none.
+constexpr int WindowDepthBits = 0;
 
 // A frame request of the view's own: QWindow::requestUpdate waits for a timer of a few
 // milliseconds on X (Qt's default for platforms without a frame callback), which would cap the
@@ -32,10 +34,8 @@ QWindow* TopLevelOf(QWindow* window) {
 
 ViewWindow::ViewWindow() {
     setSurfaceType(QSurface::OpenGLSurface);
-    // The view has always been drawn with a 24-bit depth buffer (a framebuffer object's); the
-    // same precision keeps parts that nearly touch in depth in the same order.
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setDepthBufferSize(ViewDepthBits);
+    format.setDepthBufferSize(WindowDepthBits);
     setFormat(format);
     // A native child window takes the keyboard focus on a click (Qt activates the window under
     // a pressed button). The view is no stop of the tab order and every key belongs to the main
@@ -146,6 +146,7 @@ QOpenGLFramebufferObject* ViewWindow::FrameBuffer() {
     }
     if (frame_ == nullptr || frame_->size() != pixels) {
         frame_.reset();
+        // 24-bit depth with stencil: the precision the view's pictures have always had.
         frame_ = std::make_unique<QOpenGLFramebufferObject>(
             pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
     }
