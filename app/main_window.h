@@ -4,7 +4,6 @@
 
 #include "opengl_view.h"
 #include "parameters.h"
-#include "scene.h"
 
 class QAction;
 class QCheckBox;
@@ -18,7 +17,7 @@ class ApplicationEvents;
 class CycleChartWindow;
 class RadioGroup;
 
-class TOpenGL_box final : public TOpenGL, private engine::IgnitionListener {
+class TOpenGL_box final : public TOpenGL {
     Q_OBJECT
 public:
     explicit TOpenGL_box(QWidget* parent = nullptr);
@@ -64,7 +63,8 @@ public:
     QMenu* Ansicht1 = nullptr;
     QAction* Taktdiagramm1 = nullptr;
 
-    bool Running = false;
+    // True while the engine turns; the core's, as every flag below.
+    bool& Running = Core.Running;
 
     // Items of Darstellung1 and Drehung1.
     static constexpr int ItemFaces = 0;
@@ -74,10 +74,10 @@ public:
     static constexpr int ItemClockwise = 2;
 
     // The main window's flags and the engine's run-time values; one window per program.
-    bool Busy = false;
-    bool Clockwise = false;
-    bool MouseTracking = false;
-    engine::EngineState Engine;
+    bool& Busy = Core.Busy;
+    bool& Clockwise = Core.Clockwise;
+    bool& MouseTracking = Core.MouseTracking;
+    engine::EngineState& Engine = Core.Engine;
 
     // Form events.
     void FormCreate();
@@ -113,7 +113,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OnIgnition(int cylinder) override;
+    // The core's wishes that concern the panel.
+    void CompileScene(const engine::EnginePose& pose, bool newLayout) override;
+    void ShowLastFired(int cylinder) override;
+    void IgnitionStopped() override;
+    void ZoomRaised(int zoom) override;
 
     void CreatePanel();
     void CreateViewButtons();

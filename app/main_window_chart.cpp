@@ -63,7 +63,7 @@ void TOpenGL_box::FollowChart() {
     input.crankAngle = View.CrankAngle;
     chart::ChartMoment moment;
     moment.crankAngle = View.CrankAngle;
-    moment.lastFired = StaticText1->text().toInt();
+    moment.lastFired = Core.LastFired;
     moment.ignitionStop = CheckBox1->isChecked();
     chart_->Follow(input, moment);
 }

@@ -8,65 +8,35 @@
 
 #include "controls.h"
 #include "main_window.h"
-#include "window_view.h"
 
 void TOpenGL_box::Darstellung1Click(QObject* sender) {
-    View.DisplayMode = static_cast<RadioGroup*>(sender)->ItemIndex() + 1;
-    RequestRepaint();
+    Core.SetDisplayMode(static_cast<RadioGroup*>(sender)->ItemIndex() + 1);
 }
 
 void TOpenGL_box::Drehung1Click(QObject* sender) {
-    switch (static_cast<RadioGroup*>(sender)->ItemIndex()) {
-    case ItemAnticlockwise:
-        Clockwise = false;
-        Running = true;
-        break;
-    case ItemClockwise:
-        Clockwise = true;
-        Running = true;
-        break;
-    default: // "keine": stands still, keeping its direction for later
-        Running = false;
-        break;
-    }
-    RequestRepaint();
+    Core.SetTurning(static_cast<core::Turning>(static_cast<RadioGroup*>(sender)->ItemIndex()));
     emit StateChanged();
 }
 
 void TOpenGL_box::Maszstab1Change(QObject* sender) {
-    View.Zoom = static_cast<float>(static_cast<QScrollBar*>(sender)->value());
-    RequestRepaint();
+    Core.SetZoom(static_cast<float>(static_cast<QScrollBar*>(sender)->value()));
 }
 
 void TOpenGL_box::Maus1Click(QObject* /*sender*/) {
-    MouseTracking = Maus1->isChecked();
+    Core.SetMouseTracking(Maus1->isChecked());
 }
 
 void TOpenGL_box::NumClick(QObject* sender) {
-    const PendingRotation turn = window_view::ViewButtonTurn(sender->property("Tag").toInt());
-    View.ViewAngle = turn.angle;
-    View.ViewAxis = turn.axis;
-    RequestRepaint();
+    Core.ViewButton(sender->property("Tag").toInt());
 }
 
 void TOpenGL_box::ScrollBar1Change(QObject* sender) {
-    Engine.StepWidth = engine::StepTable.at(static_cast<QScrollBar*>(sender)->value());
-    // Whole steps from 0 keep every phase on the same grid as the ignition windows.
-    View.CrankAngle = (View.CrankAngle / Engine.StepWidth) * Engine.StepWidth;
+    Core.SetStepPosition(static_cast<QScrollBar*>(sender)->value());
     emit StateChanged();
 }
 
 void TOpenGL_box::Spreizwinkel1Click(QObject* sender) {
-    Engine.SetLayout(static_cast<QAction*>(sender)->data().toInt());
-    if (window_view::LayoutRaisesZoom(Engine.CylinderCount, View.Zoom)) {
-        Maszstab1->setValue(window_view::WideLayoutZoom);
-        View.Zoom = static_cast<float>(window_view::WideLayoutZoom);
-    }
-    if (MakeCurrent() && glIsList(View.SceneList)) {
-        glDeleteLists(View.SceneList, 1);
-    }
-    BuildScene();
-    RequestRepaint();
+    Core.ChooseLayout(static_cast<QAction*>(sender)->data().toInt());
 }
 
 void TOpenGL_box::Beenden1Click(QObject* /*sender*/) {

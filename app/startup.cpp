@@ -5,32 +5,21 @@
 #include <QScrollBar>
 
 #include "controls.h"
-#include "crank_step.h"
 #include "main_window.h"
-#include "opengl_sink.h"
-#include "window_view.h"
 
 void TOpenGL_box::FormCreate() {
-    Busy = true;
-    Clockwise = true;
-    View.ViewAngle = window_view::StartTurn.angle;
-    View.ViewAxis = window_view::StartTurn.axis;
+    Core.BeginStart();
     InitGL();
-    View.Zoom = static_cast<float>(Maszstab1->value());
     const ClientSize client = ClientAreaSize();
-    View.ViewRect = {0, 0, client.width - Panel1->width(), client.height, 0, 0};
-    UpdateExtent(View.ViewRect);
-    View.ViewAngle = window_view::FirstFrameTilt.angle;
-    View.ViewAxis = window_view::FirstFrameTilt.axis;
+    Core.NarrowView(client.width - Panel1->width(), client.height,
+                    static_cast<float>(Maszstab1->value()));
     RequestRepaint();
     Darstellung1->SetItemIndex(ItemFaces);
     Drehung1->SetItemIndex(ItemClockwise);
     ScrollBar1->setValue(0);
     CheckBox1->setChecked(false);
     Maus1->setChecked(false);
-    MouseTracking = Maus1->isChecked();
-    Busy = false;
-    Running = true;
+    Core.EndStart(Maus1->isChecked());
 }
 
 void TOpenGL_box::FormDestroy() {
@@ -46,9 +35,7 @@ void TOpenGL_box::FormResize() {
     const ClientSize client = ClientAreaSize();
     // The panel keeps to the right edge over the full height, as aligned.
     Panel1->setGeometry(client.width - Panel1->width(), 0, Panel1->width(), client.height);
-    View.ViewRect.Right = client.width - Panel1->width();
-    View.ViewRect.Bottom = client.height;
-    UpdateExtent(View.ViewRect);
+    View.SetArea(client.width - Panel1->width(), client.height);
     ResizeGL();
     resizedSinceShow_ = true;
 }
@@ -69,32 +56,29 @@ void TOpenGL_box::OnMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int 
 }
 
 void TOpenGL_box::ApplicationEvents1Idle() {
-    if (Busy || !Running) {
-        return;
-    }
-    Busy = true;
-    View.CrankAngle = AdvanceCrankAngle(View.CrankAngle, Engine.StepWidth, Clockwise);
-    BuildScene();
-    RequestRepaint();
-    Busy = false;
+    Core.Step();
 }
 
 void TOpenGL_box::BuildScene() {
-    if (!MakeCurrent()) {
-        return;
-    }
-    engine::OpenGlSink gl;
-    const engine::SceneContext context{View.CrankAngle, View.DisplayMode, Clockwise};
-    engine::BuildScene(gl, Engine, context, View.SceneList, *this);
+    Core.Build();
+}
+
+void TOpenGL_box::CompileScene(const engine::EnginePose& pose, bool newLayout) {
+    TOpenGL::CompileScene(pose, newLayout);
     ++sceneBuilds_;
     emit StateChanged();
 }
 
-void TOpenGL_box::OnIgnition(int cylinder) {
+void TOpenGL_box::ShowLastFired(int cylinder) {
     StaticText1->setText(QString::number(cylinder));
-    if (CheckBox1->isChecked()) {
-        Running = false;
-        Drehung1->SetItemIndex(ItemNoTurn);
-        Drehung1->setFocus();
-    }
+    emit StateChanged();
+}
+
+void TOpenGL_box::IgnitionStopped() {
+    Drehung1->SetItemIndex(ItemNoTurn);
+    Drehung1->setFocus();
+}
+
+void TOpenGL_box::ZoomRaised(int zoom) {
+    Maszstab1->setValue(zoom);
 }

@@ -32,7 +32,7 @@ BareView::BareView(QSize size) : surface_(std::make_unique<Surface>()) {
             const QSize pixels = t.window.size() * t.window.devicePixelRatio();
             glViewport(0, 0, pixels.width(), pixels.height());
             t.pending = false;
-            frame::DrawFrame(t.view);
+            frame::DrawFrame(t.view, 0); // no scene: the frame around it only
             ++frames_;
             emit FramePainted();
             return true;

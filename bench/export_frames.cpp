@@ -14,9 +14,9 @@
 #include <ctime>
 #include <memory>
 
+#include "export_view.h"
 #include "headless_gl.h"
 #include "process_usage.h"
-#include "window_replica.h"
 
 using bench::CpuSeconds;
 
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "export_frames: %s\n", qPrintable(error));
             return 1;
         }
-        exporter::WindowReplica view(state, *target);
+        exporter::ExportView view(state, *target);
         const std::vector<int> cycle = state.CycleAngles();
         double wall = 0;
         double cpu = 0;

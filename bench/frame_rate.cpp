@@ -69,12 +69,13 @@ private:
         }
         w.Busy = true;
         w.View.CrankAngle = AdvanceCrankAngle(w.View.CrankAngle, w.Engine.StepWidth, w.Clockwise);
-        if (glIsList(w.View.SceneList)) {
-            glDeleteLists(w.View.SceneList, 1);
+        if (glIsList(w.SceneList())) {
+            glDeleteLists(w.SceneList(), 1);
         }
-        w.View.SceneList = glGenLists(1);
-        glNewList(w.View.SceneList, GL_COMPILE);
+        const GLuint list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
         glEndList();
+        w.SetSceneList(list);
         ++builds_;
         w.RequestRepaint();
         w.Busy = false;

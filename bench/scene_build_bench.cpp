@@ -16,6 +16,7 @@
 
 #include "crank_step.h"
 #include "opengl_sink.h"
+#include "pose.h"
 #include "program.h"
 #include "recording_gl.h"
 #include "scene.h"
@@ -29,11 +30,6 @@ using testing_support::RecordingGl;
 
 // The program's first step width, clockwise.
 constexpr int StepWidth = 4;
-
-class NoIgnition final : public engine::IgnitionListener {
-public:
-    void OnIgnition(int /*cylinder*/) override {}
-};
 
 // Drops every command; what is left of a build is the engine's arithmetic and one virtual call
 // per command. List names behave just enough for BuildScene to take the per-frame path.
@@ -76,20 +72,23 @@ void AfterBuild(RecordingGl& gl) {
 template <class Sink> void SceneBuild(benchmark::State& state, Sink& sink) {
     engine::EngineState engine;
     engine.SetLayout(static_cast<int>(state.range(0)));
-    engine::SceneContext context{0, static_cast<int>(state.range(1)), true};
+    const int displayMode = static_cast<int>(state.range(1));
+    int crankAngle = 0;
     GLuint sceneList = 0;
-    NoIgnition ignition;
     // The first build also compiles the part lists, as after a layout change; not timed.
-    engine::BuildScene(sink, engine, context, sceneList, ignition);
+    engine::BuildScene(sink, engine::ComputePose(engine, crankAngle, true), displayMode, sceneList);
     AfterBuild(sink);
     for (auto _ : state) {
-        context.CrankAngle = AdvanceCrankAngle(context.CrankAngle, StepWidth, true);
-        engine::BuildScene(sink, engine, context, sceneList, ignition);
+        // A step's whole build: the pose, then its scene list.
+        const int from = crankAngle;
+        crankAngle = AdvanceCrankAngle(crankAngle, StepWidth, true);
+        engine::BuildScene(sink, engine::ComputePose(engine, crankAngle, true, from), displayMode,
+                           sceneList);
         AfterBuild(sink);
     }
     sink.DeleteLists(sceneList, 1);
     state.SetLabel(std::string(engine.CylinderCount == 6 ? "V6 " : "V12 ") +
-                   (context.DisplayMode == 1 ? "faces" : "lines"));
+                   (displayMode == 1 ? "faces" : "lines"));
 }
 
 void BM_SceneBuild_OpenGl(benchmark::State& state) {
@@ -126,8 +125,7 @@ CommandList RecordSceneList(int cylinders) {
     engine::EngineState engine;
     engine.SetLayout(cylinders);
     GLuint sceneList = 0;
-    NoIgnition ignition;
-    engine::BuildScene(recorder, engine, {StepWidth, 1, true}, sceneList, ignition);
+    engine::BuildScene(recorder, engine::ComputePose(engine, StepWidth, true), 1, sceneList);
     return recorder.lists.at(sceneList);
 }
 
@@ -216,8 +214,7 @@ template <class Target> void Replay(benchmark::State& state, Target& gl) {
     engine::EngineState engine;
     engine.SetLayout(static_cast<int>(state.range(0)));
     GLuint sceneList = 0;
-    NoIgnition ignition;
-    engine::BuildScene(setup, engine, {0, 1, true}, sceneList, ignition);
+    engine::BuildScene(setup, engine::ComputePose(engine, 0, true), 1, sceneList);
     const CommandList commands = RecordSceneList(engine.CylinderCount);
     for (auto _ : state) {
         glDeleteLists(sceneList, 1);

@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr double FullTurn = 360.0;
-
 constexpr std::array<GLfloat, 3> GearColour = {0.0f, 0.0f, 0.9f};
 constexpr std::array<GLfloat, 3> ShaftColour = {0.9f, 0.9f, 0.9f};
 
@@ -148,32 +146,9 @@ void WebContour(GlSink& gl, double zUpper, double zLower) {
 
 } // namespace
 
-void ComputeThrowAngles(int cylinderCount, ThrowAngleArray& throwAngles) {
-    const int throws = cylinderCount / 2;
-    const FiringOrderRow& order = FiringOrder[throws];
-    throwAngles[1] = 0.0;
-    // The search resumes where the previous throw's cylinder was found, so steps counts the
-    // firing positions from cylinder i - 1 forward to cylinder i.
-    int s = 1;
-    for (int i = 2; i <= throws; ++i) {
-        int steps = 0;
-        while (order[s] != i) {
-            s = s == cylinderCount ? 1 : s + 1;
-            ++steps;
-        }
-        // Throw i fires d crank degrees after throw i - 1, so it stands d behind: turn by -d.
-        const double d = std::nearbyint(static_cast<double>(steps) * WorkingCycle / cylinderCount);
-        double x = WorkingCycle - d;
-        if (x >= FullTurn) {
-            x -= FullTurn;
-        }
-        throwAngles[i] = x;
-    }
-}
-
 void DrawGear(GlSink& gl, int displayMode) {
     Move(gl, 0.0, 0.0, GearThickness);
-    if (displayMode != LinesMode) {
+    if (displayMode != DisplayLines) {
         FlatRing(gl, GearSegments, JournalRadius, GearRootRadius, 0.0, Facing::PlusZ);
     }
     ToothFaces(gl, 0.0, Facing::PlusZ);
@@ -191,7 +166,7 @@ void DrawCrankWeb(GlSink& gl) {
 
 void DrawCrankPin(GlSink& gl, int displayMode) {
     Move(gl, 0.0, 0.0, PinLength);
-    if (displayMode == FacesMode) {
+    if (displayMode == DisplayFaces) {
         return;
     }
     const RoundSection pin{ShaftSegments, PinRadius, -CrankRadius};
@@ -210,7 +185,7 @@ void DrawJournal(GlSink& gl, int displayMode) {
     Move(gl, 0.0, 0.0, JournalLength);
     const RoundSection journal{ShaftSegments, JournalRadius};
     Mantle(gl, journal, 0.0, -JournalLength);
-    if (displayMode == FacesMode) {
+    if (displayMode == DisplayFaces) {
         return;
     }
     EndDisc(gl, journal, 0.0, Facing::PlusZ);
@@ -237,9 +212,10 @@ void DrawFlangedJournal(GlSink& gl) {
     Mantle(gl, RoundSection{ShaftSegments, FlangeRadius}, flangeOuter, flangeInner);
 }
 
-void CompileCrankshaftList(GlSink& gl, EngineState& engine, int displayMode) {
+void CompileCrankshaftList(GlSink& gl, const EngineState& engine, int displayMode) {
     const int throws = engine.Throws();
-    ComputeThrowAngles(engine.CylinderCount, engine.ThrowAngles);
+    ThrowAngleArray throwAngles{};
+    ComputeThrowAngles(engine.CylinderCount, throwAngles);
 
     gl.NewList(CrankshaftList, GL_COMPILE);
     gl.PushMatrix();
@@ -254,7 +230,7 @@ void CompileCrankshaftList(GlSink& gl, EngineState& engine, int displayMode) {
     DrawEndJournal(gl);
     for (int i = 1; i <= throws; ++i) {
         // Turns accumulate: each is taken against the throw before.
-        const double turn = engine.ThrowAngles[i];
+        const double turn = throwAngles[i];
         if (turn != 0.0) {
             Turn(gl, turn);
         }

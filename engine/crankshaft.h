@@ -4,14 +4,9 @@
 
 #include "gl_sink.h"
 #include "parameters.h"
+#include "throw_angles.h"
 
 namespace engine {
-
-using ThrowAngleArray = std::array<double, MaxThrows + 1>;
-
-// Writes throwAngles[1 .. cylinderCount div 2] from the firing order; higher entries are left
-// as they are.
-void ComputeThrowAngles(int cylinderCount, ThrowAngleArray& throwAngles);
 
 // Shape routines: each first translates along z and leaves the translation on the matrix.
 void DrawGear(GlSink& gl, int displayMode);
@@ -22,7 +17,7 @@ void DrawJournal(GlSink& gl, int displayMode);
 void DrawEndJournal(GlSink& gl);
 void DrawFlangedJournal(GlSink& gl);
 
-// Replaces CrankshaftList for engine.CylinderCount and rewrites engine.ThrowAngles.
-void CompileCrankshaftList(GlSink& gl, EngineState& engine, int displayMode);
+// Replaces CrankshaftList for the layout, its throws turned by ThrowAngles.
+void CompileCrankshaftList(GlSink& gl, const EngineState& engine, int displayMode);
 
 } // namespace engine

@@ -78,25 +78,23 @@ inline constexpr Vector4f PartAmbientDiffuse = {0.5f, 0.8f, 0.1f, 0.0f};
 inline constexpr Vector4f PartSpecular = {1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr float PartShininess = 40.0f;
 
+// The layouts offered, by cylinder count; CylinderCount always holds one of them.
+inline constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
+
 // --- Drawing styles, as the view's DisplayMode holds them; some part shapes depend on them ---
-inline constexpr int FacesMode = 1;
-inline constexpr int LinesMode = 2;
-inline constexpr int PointsMode = 3;
+// Any other value draws no background and leaves the polygon mode as it was.
+inline constexpr std::int32_t DisplayFaces = 1;
+inline constexpr std::int32_t DisplayLines = 2;
+inline constexpr std::int32_t DisplayPoints = 3;
 
 // --- Run-time state ---------------------------------------------------------------------------
-// The layout and step values that the controls overwrite, and the model variables that the
-// crankshaft build and the scene assembly share. One instance lives in the main window.
+// The layout and step values that the controls overwrite. Everything that follows from them at
+// a crank angle is worked out as an EnginePose (pose.h), never stored here.
 struct EngineState {
     std::int32_t CylinderCount = 6;
     std::int32_t BankAngle = 120;
     std::int32_t FiringInterval = 120;
     std::int32_t StepWidth = 4;
-
-    // Indices 1 to MaxThrows; element i is throw i's turn against throw i - 1.
-    std::array<double, MaxThrows + 1> ThrowAngles{};
-    // Indices 1 to MaxCylinders; piston-pin distance from the crank axis.
-    std::array<double, MaxCylinders + 1> PistonLift{};
-    std::int32_t ThrowPhase = 0;
 
     // Sets CylinderCount and, from it, BankAngle and FiringInterval together.
     void SetLayout(int cylinders) {

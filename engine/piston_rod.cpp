@@ -129,7 +129,7 @@ void DrawRod(GlSink& gl, int displayMode) {
     DrawShank(gl);
     Mantle(gl, bigEye, RodHalfThickness, -RodHalfThickness);
     // Read once, at compile time: the list keeps this choice until it is compiled again.
-    if (displayMode == LinesMode) {
+    if (displayMode == DisplayLines) {
         EyeFaces(gl, bigEye);
     }
 }
@@ -143,6 +143,9 @@ void CompilePistonList(GlSink& gl) {
     gl.Materialfv(GL_FRONT, GL_SHININESS, PistonMaterial.data());
     gl.Color3(PistonColour[0], PistonColour[1], PistonColour[2]);
     DrawPiston(gl);
+    // Back to OpenGL's own tracking of both faces, so that no later part depends on whether
+    // a piston was drawn before it.
+    gl.ColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     gl.PopMatrix();
     gl.EndList();
 }

@@ -5,8 +5,6 @@
 #include "circle.h"
 #include "crankshaft.h"
 #include "emit.h"
-#include "kinematics.h"
-#include "phase.h"
 #include "piston_rod.h"
 
 namespace engine {
@@ -18,33 +16,29 @@ constexpr float ColourDivisor = 256.0f;
 constexpr float GasAlpha = 0.5f;
 
 // Places one cylinder's piston and rod in the bank frame now in place, its axis +y, after a
-// move of zStep along the crank axis; returns to the crank axis and gives the piston lift.
-double PlaceBank(GlSink& gl, double bankCrankAngle, double zStep) {
-    const BankPose pose = SliderCrank(ReduceBankAngle(bankCrankAngle));
-    Move(gl, 0.0, pose.lift, zStep);
+// move of zStep along the crank axis; returns to the crank axis.
+void PlaceBank(GlSink& gl, const CylinderPose& cylinder, double zStep) {
+    Move(gl, 0.0, cylinder.PistonLift, zStep);
     gl.CallList(PistonList);
-    Turn(gl, pose.rodAngle);
+    Turn(gl, cylinder.RodAngle);
     gl.CallList(RodList);
-    Turn(gl, -pose.rodAngle);
-    Move(gl, 0.0, -pose.lift, 0.0);
-    return pose.lift;
+    Turn(gl, -cylinder.RodAngle);
+    Move(gl, 0.0, -cylinder.PistonLift, 0.0);
 }
 
 } // namespace
 
-void BuildScene(GlSink& gl, EngineState& engine, const SceneContext& context, GLuint& sceneList,
-                IgnitionListener& ignition) {
+void BuildScene(GlSink& gl, const EnginePose& pose, int displayMode, GLuint& sceneList) {
     // A missing scene list means start-up or a new layout: the parts must match it first.
     if (!gl.IsList(sceneList)) {
         CompilePistonList(gl);
-        CompileRodList(gl, context.DisplayMode);
-        CompileCrankshaftList(gl, engine, context.DisplayMode);
+        CompileRodList(gl, displayMode);
+        CompileCrankshaftList(gl, pose.Engine, displayMode);
     }
-    CompileSceneList(gl, engine, context, sceneList, ignition);
+    CompileSceneList(gl, pose, sceneList);
 }
 
-void CompileSceneList(GlSink& gl, EngineState& engine, const SceneContext& context,
-                      GLuint& sceneList, IgnitionListener& ignition) {
+void CompileSceneList(GlSink& gl, const EnginePose& pose, GLuint& sceneList) {
     if (gl.IsList(sceneList)) {
         gl.DeleteLists(sceneList, 1);
     }
@@ -54,70 +48,61 @@ void CompileSceneList(GlSink& gl, EngineState& engine, const SceneContext& conte
     SetPartMaterial(gl);
 
     // Half the throws' length: their midpoint stays at the same z in every layout.
-    Move(gl, 0.0, -RodLength / 2.0, ThrowPitch * engine.CylinderCount / 4.0);
-    Turn(gl, context.CrankAngle);
+    Move(gl, 0.0, -RodLength / 2.0, ThrowPitch * pose.Engine.CylinderCount / 4.0);
+    Turn(gl, pose.CrankAngle);
     gl.CallList(CrankshaftList);
-    Turn(gl, -context.CrankAngle);
+    Turn(gl, -pose.CrankAngle);
 
     // Back to the start of throw 1, past the end journal.
-    const int throws = engine.Throws();
+    const int throws = pose.Throws();
     Move(gl, 0.0, 0.0, -2.0 * JournalLength - ThrowPitch * throws);
-    engine.ThrowPhase = context.CrankAngle;
     for (int i = 1; i <= throws; ++i) {
-        PlaceThrow(gl, engine, i);
+        PlaceThrow(gl, pose, i);
     }
-    GasColumnPass(gl, engine, context, ignition);
+    GasColumnPass(gl, pose);
 
     gl.PopMatrix();
     gl.EndList();
 }
 
-void PlaceThrow(GlSink& gl, EngineState& engine, int throwIndex) {
-    engine.ThrowPhase += static_cast<std::int32_t>(std::lrint(engine.ThrowAngles[throwIndex]));
-    const double halfBank = engine.BankAngle / 2.0;
-
+void PlaceThrow(GlSink& gl, const EnginePose& pose, int throwIndex) {
+    const double bankAngle = pose.Engine.BankAngle;
+    const double halfBank = bankAngle / 2.0;
     Turn(gl, -halfBank);
-    engine.PistonLift[throwIndex] =
-        PlaceBank(gl, engine.ThrowPhase + halfBank, JournalLength + PinLength);
-    Turn(gl, engine.BankAngle);
-    engine.PistonLift[throwIndex + engine.Throws()] =
-        PlaceBank(gl, engine.ThrowPhase - halfBank, 2.0 * RodHalfThickness);
+    PlaceBank(gl, pose.Cylinders[throwIndex], JournalLength + PinLength);
+    Turn(gl, bankAngle);
+    PlaceBank(gl, pose.Cylinders[throwIndex + pose.Throws()], 2.0 * RodHalfThickness);
     Turn(gl, -halfBank);
 }
 
-void GasColumnPass(GlSink& gl, const EngineState& engine, const SceneContext& context,
-                   IgnitionListener& ignition) {
+void GasColumnPass(GlSink& gl, const EnginePose& pose) {
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_SRC_COLOR);
     // From the gear end back to the far end, second bank before first: with depth testing on,
     // this order decides which column tints which.
-    const int throws = engine.Throws();
-    const double halfBank = engine.BankAngle / 2.0;
+    const int throws = pose.Throws();
+    const double bankAngle = pose.Engine.BankAngle;
+    const double halfBank = bankAngle / 2.0;
     for (int i = 1; i <= throws; ++i) {
-        const auto second = static_cast<std::int16_t>(engine.CylinderCount - i + 1);
+        const auto second = static_cast<std::int16_t>(pose.Engine.CylinderCount - i + 1);
         const auto first = static_cast<std::int16_t>(throws - i + 1);
 
-        PhaseColour(gl, engine, context, ignition, second);
+        PhaseColour(gl, pose, second);
         Turn(gl, halfBank);
-        DrawGasColumn(gl, engine.PistonLift[second] + PistonTop);
-        Turn(gl, -engine.BankAngle);
+        DrawGasColumn(gl, pose.Cylinders[second].PistonLift + PistonTop);
+        Turn(gl, -bankAngle);
         Move(gl, 0.0, 0.0, -2.0 * RodHalfThickness);
 
-        PhaseColour(gl, engine, context, ignition, first);
-        DrawGasColumn(gl, engine.PistonLift[first] + PistonTop);
+        PhaseColour(gl, pose, first);
+        DrawGasColumn(gl, pose.Cylinders[first].PistonLift + PistonTop);
         Turn(gl, halfBank);
         Move(gl, 0.0, 0.0, -ThrowPitch + 2.0 * RodHalfThickness);
     }
     gl.Disable(GL_BLEND);
 }
 
-void PhaseColour(GlSink& gl, const EngineState& engine, const SceneContext& context,
-                 IgnitionListener& ignition, std::int16_t number) {
-    const int phase = CylinderPhase(engine, context.CrankAngle, number);
-    if (InIgnitionWindow(phase, engine.StepWidth)) {
-        ignition.OnIgnition(number);
-    }
-    const ChannelBytes bytes = PhaseColourBytes(phase, context.Clockwise);
+void PhaseColour(GlSink& gl, const EnginePose& pose, std::int16_t number) {
+    const ChannelBytes bytes = pose.Cylinders[number].Colour;
     gl.Color4(static_cast<GLfloat>(bytes.red) / ColourDivisor,
               static_cast<GLfloat>(bytes.green) / ColourDivisor,
               static_cast<GLfloat>(bytes.blue) / ColourDivisor, GasAlpha);

@@ -10,6 +10,7 @@
 
 #include "cycle_chart_painter.h"
 #include "image_files.h"
+#include "pose.h"
 
 namespace exporter {
 
@@ -54,7 +55,8 @@ bool WriteChart(const PictureState& state, const QString& path, QString& error) 
     const chart::ChartData data = chart::BuildChart(input);
     chart::ChartMoment moment;
     moment.crankAngle = state.crankAngle;
-    moment.lastFired = chart::LastIgnition(data, state.crankAngle);
+    moment.lastFired = engine::LastFired(chart::EngineFor(state.cylinders, state.stepWidth),
+                                         state.crankAngle, state.clockwise);
 
     if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
         return WriteSvg(path, data, moment, error);

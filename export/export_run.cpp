@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "chart_file.h"
+#include "export_view.h"
 #include "frame_queue.h"
 #include "headless_gl.h"
 #include "image_files.h"
-#include "window_replica.h"
 
 namespace exporter {
 
@@ -67,7 +67,7 @@ bool AnimatesAsGif(const QString& path) {
     return QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
 }
 
-int WriteCycle(const ExportRequest& request, WindowReplica& view, int width, int height) {
+int WriteCycle(const ExportRequest& request, ExportView& view, int width, int height) {
     // Before the first file is begun.
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
@@ -164,7 +164,7 @@ int RunExport(const ExportRequest& request) {
         Say(QStringLiteral("cannot draw: %1").arg(error));
         return ExitFailed;
     }
-    WindowReplica view(state, *target);
+    ExportView view(state, *target);
     if (!request.picturePath.isEmpty()) {
         if (!WritePng(view.Picture(state.crankAngle), request.picturePath, error)) {
             Say(error);

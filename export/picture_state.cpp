@@ -14,6 +14,19 @@ int PictureState::PixelHeight() const {
     return static_cast<int>(std::lround(height * scale));
 }
 
+core::Settings PictureState::Settings() const {
+    core::Settings settings;
+    settings.cylinders = cylinders;
+    settings.stepWidth = stepWidth;
+    settings.displayMode = displayMode;
+    settings.clockwise = clockwise;
+    if (zoom) {
+        settings.zoom = static_cast<float>(*zoom);
+    }
+    settings.crankAngle = crankAngle;
+    return settings;
+}
+
 std::vector<int> PictureState::CycleAngles() const {
     std::vector<int> angles;
     int angle = crankAngle;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core_program.h"
 #include "parameters.h"
 #include "view_state.h"
 #include "window_view.h"
@@ -28,6 +29,8 @@ struct PictureState {
     // The picture's size in pixels, rounded as the window rounds its device pixels.
     int PixelWidth() const;
     int PixelHeight() const;
+    // The state the core is set to for the picture.
+    core::Settings Settings() const;
     // The crank angles of one working cycle from the start angle, one step per frame as the
     // window turns, until 720 degrees are covered.
     std::vector<int> CycleAngles() const;

@@ -95,7 +95,7 @@ void ApplyProjection(const ViewState& view) {
     glOrtho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
 }
 
-void DrawFrame(ViewState& view) {
+void DrawFrame(ViewState& view, GLuint sceneList) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ApplyProjection(view);
@@ -113,7 +113,7 @@ void DrawFrame(ViewState& view) {
     glTranslatef(ModelShiftX, 0, 0);
     glMultMatrixf(view.ViewMatrix.data());
     SetPolygonMode(view.DisplayMode);
-    glCallList(view.SceneList);
+    glCallList(sceneList);
 }
 
 } // namespace frame

@@ -2,6 +2,8 @@
 // Drawing one frame of the view from its state, and the fixed OpenGL state it relies on. No Qt
 // and no window here: the view window and a headless program draw the same frames by these.
 
+#include <GL/gl.h>
+
 #include "view_state.h"
 
 namespace frame {
@@ -18,6 +20,6 @@ TMatrix InitialViewMatrix();
 void ApplyProjection(const ViewState& view);
 // Clears and draws one frame into the current framebuffer under the current viewport: the
 // background in the faces style, the pending rotation (consumed here) and the scene list.
-void DrawFrame(ViewState& view);
+void DrawFrame(ViewState& view, GLuint sceneList);
 
 } // namespace frame

@@ -66,9 +66,8 @@ void TOpenGL::SetupPixelFormat() {
 }
 
 void TOpenGL::InitGL() {
-    View.DisplayMode = DisplayFaces;
-    View.Zoom = window_view::InitGlZoom;
-    View.CrankAngle = 0;
+    const ClientSize client = ClientAreaSize();
+    Core.InitView(client.width, client.height);
     // The main window's native window first, then the view's inside it, its context made
     // current: ContextReady sets the fixed state and runs the first BuildScene. The window is
     // not shown yet, so the first frame is drawn unseen; it consumes the rotation pending
@@ -88,28 +87,23 @@ bool TOpenGL::MakeCurrent() {
 }
 
 void TOpenGL::ContextReady() {
-    SetFixedState();
     if (!contextMade_) {
         contextMade_ = true;
-        InitialViewMatrix();
-        const ClientSize client = ClientAreaSize();
-        View.ViewRect = {0, 0, client.width, client.height, 0, 0};
-        UpdateExtent(View.ViewRect);
-        View.Aspect = static_cast<double>(View.ViewRect.Width) / View.ViewRect.Height;
-    } else {
-        // A replacement context: the lists of the old one are gone, so the scene is built
-        // anew (with its part lists) and the projection restored; the view turns on as it was.
-        ApplyProjection();
+        SceneRenderer::InitContext(View);
+        BuildScene();
+        return;
     }
-    BuildScene();
-}
-
-void TOpenGL::SetFixedState() {
+    // A replacement context: the lists of the old one are gone, so the same pose is compiled
+    // anew (with its part lists) and the projection restored; the view turns on as it was.
     frame::SetFixedState();
+    ApplyProjection();
+    CompileScene(Core.Pose(), true);
 }
 
-void TOpenGL::InitialViewMatrix() {
-    View.ViewMatrix = frame::InitialViewMatrix();
+void TOpenGL::CompileScene(const engine::EnginePose& pose, bool newLayout) {
+    if (MakeCurrent()) {
+        renderer_.Compile(pose, View.DisplayMode, newLayout);
+    }
 }
 
 void TOpenGL::SetupLighting() {
@@ -119,15 +113,11 @@ void TOpenGL::SetupLighting() {
 void TOpenGL::ContextLost() {
     // The lists die with the context; a name of the old one must not be taken for a list of
     // the next.
-    View.SceneList = 0;
-}
-
-bool TOpenGL::ViewIsEmpty() const {
-    return View.ViewRect.Width <= 0 || View.ViewRect.Height <= 0 || !(View.Aspect > 0);
+    renderer_.Forget();
 }
 
 bool TOpenGL::WMPaint() {
-    if (released_ || ViewIsEmpty()) {
+    if (released_ || View.IsEmpty()) {
         return false; // nothing to draw into, and no projection to divide by zero
     }
     if (viewportWidth_ > 0 && viewportHeight_ > 0) {
@@ -147,7 +137,7 @@ void TOpenGL::ApplyProjection() {
 }
 
 void TOpenGL::DrawScene() {
-    frame::DrawFrame(View);
+    renderer_.Draw(View);
 }
 
 void TOpenGL::ResizeGL() {
@@ -158,7 +148,7 @@ void TOpenGL::ResizeGL() {
     }
     const TRect& r = View.ViewRect;
     if (r.Width > 0 && r.Height > 0) {
-        View.Aspect = static_cast<double>(r.Width) / r.Height;
+        View.UpdateAspect();
         viewArea_->setGeometry(0, 0, r.Width, r.Height);
         const qreal ratio = view_->devicePixelRatio();
         viewportWidth_ = qRound(r.Width * ratio);
@@ -174,21 +164,16 @@ void TOpenGL::ResizeGL() {
 
 void TOpenGL::DoneGL() {
     if (MakeCurrent()) {
-        glDeleteLists(View.SceneList, 1);
+        renderer_.Release();
         view_->ReleaseContext();
-        qCDebug(lcView) << "DoneGL: scene list" << View.SceneList << "deleted, context released";
+        qCDebug(lcView) << "DoneGL: scene list" << renderer_.SceneList()
+                        << "deleted, context released";
     }
     released_ = true;
 }
 
 void TOpenGL::TrackMouse(QObject* /*sender*/, Qt::KeyboardModifiers /*shift*/, int x, int y) {
-    if (View.ViewRect.Width <= 0 || View.ViewRect.Height <= 0) {
-        return;
-    }
-    const PendingRotation r = MouseRotation(x, y, View.ViewRect.Width, View.ViewRect.Height);
-    View.ViewAngle = r.angle;
-    View.ViewAxis = r.axis;
-    RequestRepaint();
+    Core.TrackMouse(x, y);
 }
 
 void TOpenGL::RequestRepaint() {

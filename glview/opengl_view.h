@@ -5,11 +5,15 @@
 
 #include <QMainWindow>
 
+#include "core_program.h"
+#include "scene_renderer.h"
 #include "view_state.h"
 
 class ViewWindow;
 
-class TOpenGL : public QMainWindow {
+// The base of the main window and the shell of the program's core: the core decides, this
+// window draws what it decides. The rest of the shell is the main window's.
+class TOpenGL : public QMainWindow, public core::Shell {
     Q_OBJECT
 public:
     explicit TOpenGL(QWidget* parent = nullptr);
@@ -20,7 +24,9 @@ public:
     // object is created; the compatibility profile keeps display lists and glBegin working.
     static void SetupPixelFormat();
 
-    ViewState View;
+    // The program's state and rules; the view state the frames are drawn from is its View.
+    core::Program Core{*this};
+    ViewState& View = Core.View;
 
     void InitGL();
     void SetupLighting();
@@ -28,12 +34,19 @@ public:
     void ResizeGL();
     void DoneGL();
     void TrackMouse(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
-    // Leaves in View.SceneList a display list that draws the whole model; runs with the
-    // context current.
+    // Leaves in SceneList() a display list that draws the whole model; runs with the context
+    // current.
     virtual void BuildScene() = 0;
+    GLuint SceneList() const { return renderer_.SceneList(); }
+    // Draws `list` from now on in place of the scene, for tests and benchmarks that compile
+    // lists of their own.
+    void SetSceneList(GLuint list) { renderer_.Adopt(list); }
+
+    // The core's wishes that concern the view.
+    void CompileScene(const engine::EnginePose& pose, bool newLayout) override;
 
     // Repaint of the whole view without erasing; several requests before a paint give one.
-    void RequestRepaint();
+    void RequestRepaint() override;
     // True from a repaint request until the frame has been drawn.
     bool FramePending() const { return framePending_; }
     // Whether an OpenGL context could be had for the view.
@@ -60,12 +73,11 @@ protected:
 
 private:
     void ContextReady();
-    void SetFixedState();
-    void InitialViewMatrix();
     void ContextLost();
     bool WMPaint();
     void ApplyProjection();
-    bool ViewIsEmpty() const;
+
+    SceneRenderer renderer_;
 
     QWidget* client_;
     ViewWindow* view_;

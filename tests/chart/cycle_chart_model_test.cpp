@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "pose.h"
 #include "recording_gl.h"
 #include "scene.h"
 
@@ -15,19 +16,12 @@ namespace {
 constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
 constexpr int Cycle = engine::WorkingCycle;
 
-// Hears which cylinders the engine reports as firing during a build.
-struct Ignitions final : engine::IgnitionListener {
-    std::vector<int> cylinders;
-    void OnIgnition(int cylinder) override { cylinders.push_back(cylinder); }
-};
-
 // The colour the engine gives the cylinder's gas column, read back from the command it emits.
 engine::ChannelBytes GasColumnColour(const engine::EngineState& e, int angle, bool clockwise,
                                      int cylinder) {
     testing_support::RecordingGl gl;
-    Ignitions ignitions;
-    const engine::SceneContext context{angle, engine::FacesMode, clockwise};
-    engine::PhaseColour(gl, e, context, ignitions, static_cast<std::int16_t>(cylinder));
+    engine::PhaseColour(gl, engine::ComputePose(e, angle, clockwise),
+                        static_cast<std::int16_t>(cylinder));
     const testing_support::Command& colour = gl.immediate.back();
     EXPECT_EQ(colour.op, testing_support::Op::Color4);
     const auto byte = [&](int channel) { return static_cast<int>(colour.v[channel] * 256.0f); };
@@ -196,13 +190,9 @@ TEST(IgnitionMarks, SitWhereTheEngineReportsTheIgnition) {
             const ChartData chart = BuildChart(input);
             const engine::EngineState e = EngineFor(cylinders, step);
             for (int angle = 0; angle < Cycle; ++angle) {
-                testing_support::RecordingGl gl;
-                Ignitions ignitions;
-                const engine::SceneContext context{angle, engine::FacesMode, true};
-                engine::GasColumnPass(gl, e, context, ignitions);
+                const engine::EnginePose pose = engine::ComputePose(e, angle, true);
                 for (const ChartRow& row : chart.rows) {
-                    const bool reported = std::count(ignitions.cylinders.begin(),
-                                                     ignitions.cylinders.end(), row.cylinder) > 0;
+                    const bool reported = pose.Cylinders[row.cylinder].Ignites;
                     ASSERT_EQ(InMark(row.ignition, angle), reported)
                         << "V" << cylinders << " step " << step << " cylinder " << row.cylinder
                         << " angle " << angle;
@@ -212,59 +202,14 @@ TEST(IgnitionMarks, SitWhereTheEngineReportsTheIgnition) {
     }
 }
 
-// From crank angle 0 the animation meets no ignition of the V4 and V12 at steps 4 and 12, nor
-// of the V8 at 18, and every ignition otherwise; the marks tell which.
-TEST(IgnitionMarks, TellWhetherThePresentStepMeetsThem) {
-    for (int cylinders : Layouts) {
-        for (int step : engine::StepTable) {
-            const bool missed =
-                ((cylinders == 4 || cylinders == 12) && (step == 4 || step == 12)) ||
-                (cylinders == 8 && step == 18);
-            ChartInput input;
-            input.cylinders = cylinders;
-            input.stepWidth = step;
-            for (bool clockwise : {true, false}) {
-                input.clockwise = clockwise;
-                for (const ChartRow& row : BuildChart(input).rows) {
-                    EXPECT_EQ(row.ignition.detected, !missed)
-                        << "V" << cylinders << " step " << step << " cylinder " << row.cylinder;
-                }
-            }
-        }
-    }
-    // Off the step grid, the V12 at step 4 meets every ignition after all.
-    ChartInput shifted;
-    shifted.cylinders = 12;
-    shifted.crankAngle = 2;
-    for (const ChartRow& row : BuildChart(shifted).rows) {
-        EXPECT_TRUE(row.ignition.detected) << "cylinder " << row.cylinder;
-    }
-}
-
-// What the indicator shows after the engine turned to an angle, as the window's own tests and
-// the start-up know it: V6 from 0 fires 6, then one cylinder of 1-4-2-5-3-6 every 120 degrees.
-TEST(IgnitionMarks, LastIgnitionIsWhatTheIndicatorShows) {
-    struct Case {
-        int cylinders, step, angle;
-        bool clockwise;
-        int shown;
-    };
-    const Case cases[] = {
-        {6, 4, 0, true, 6},   {6, 4, 116, true, 6},  {6, 4, 120, true, 1},
-        {6, 4, 240, true, 4}, {6, 4, 716, true, 3},  {6, 4, 4, false, 1},
-        {6, 4, 0, false, 6},  {12, 4, 300, true, 0}, {8, 18, 90, true, 0},
-    };
-    for (const Case& c : cases) {
-        ChartInput input;
-        input.cylinders = c.cylinders;
-        input.stepWidth = c.step;
-        input.clockwise = c.clockwise;
-        input.crankAngle = c.angle;
-        const ChartData chart = BuildChart(input);
-        EXPECT_EQ(LastIgnition(chart, c.angle), c.shown)
-            << "V" << c.cylinders << " step " << c.step << " at " << c.angle
-            << (c.clockwise ? " clockwise" : " backwards");
-    }
+// The header names the firing order as it runs: backwards when the engine turns backwards.
+TEST(ChartHeader, FiringOrderFollowsTheDirection) {
+    ChartInput input;
+    EXPECT_EQ(FiringOrderText(BuildChart(input)), "1-4-2-5-3-6");
+    input.clockwise = false;
+    EXPECT_EQ(FiringOrderText(BuildChart(input)), "1-6-3-5-2-4");
+    input.cylinders = 4;
+    EXPECT_EQ(FiringOrderText(BuildChart(input)), "1-2-4-3");
 }
 
 TEST(IgnitionMarks, RunOverTheEndOfTheCycle) {

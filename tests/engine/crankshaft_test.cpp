@@ -103,26 +103,14 @@ TEST(ThrowAngles, FollowTheFiringOrderAndLeaveHigherEntries) {
     }
 }
 
-TEST(ThrowAngles, HigherEntriesKeepAnEarlierLayoutsValues) {
-    Compiled c;
-    Compile(c, 12, FacesMode);
-    Compile(c, 4, FacesMode);
-    const std::array<double, MaxThrows + 1> expected = {0, 0, 180, 240, 0, 120, 120};
-    EXPECT_EQ(c.engine.ThrowAngles, expected);
-}
-
 // The list turns each throw by its ThrowAngles entry, never by 0, and the turns add up: each
 // crank pin stands at its throw's turn against throw 1.
 TEST(CrankshaftList, TurnsEachThrowByItsAngle) {
     for (const Layout& layout : Layouts) {
         SCOPED_TRACE(Name(layout));
         Compiled c;
-        Compile(c, layout.cylinders, LinesMode);
+        Compile(c, layout.cylinders, DisplayLines);
         const std::size_t m = layout.throwAngles.size();
-        for (std::size_t i = 1; i <= m; ++i) {
-            EXPECT_EQ(c.engine.ThrowAngles[i], layout.throwAngles[i - 1]) << "throw " << i;
-        }
-
         std::vector<float> expectedRotations;
         for (std::size_t i = 1; i < m; ++i) {
             if (layout.throwAngles[i] != 0) {
@@ -189,7 +177,7 @@ TEST(CrankshaftList, V6PiecesStandWhereTheWorkedCheckPutsThem) {
         {"flange", 3, -2, 0},
     };
     Compiled c;
-    Compile(c, 6, PointsMode);
+    Compile(c, 6, DisplayPoints);
     const auto primitives = c.Replay().primitives;
     std::size_t next = 0;
     for (const Piece& piece : pieces) {
@@ -207,7 +195,7 @@ TEST(CrankshaftList, GearEndStaysWhileTheFarEndMovesWithTheThrows) {
     for (const Layout& layout : Layouts) {
         SCOPED_TRACE(Name(layout));
         Compiled c;
-        Compile(c, layout.cylinders, PointsMode);
+        Compile(c, layout.cylinders, DisplayPoints);
         const auto primitives = c.Replay().primitives;
         const std::size_t n = primitives.size();
         ASSERT_GT(n, 10u);
@@ -231,9 +219,9 @@ TEST(CrankshaftList, DrawingStyleChoosesPieces) {
         bool journalEndDiscs;
     };
     const std::vector<StyleCase> cases = {
-        {FacesMode, true, false, false},
-        {LinesMode, false, true, true},
-        {PointsMode, true, true, true},
+        {DisplayFaces, true, false, false},
+        {DisplayLines, false, true, true},
+        {DisplayPoints, true, true, true},
     };
     const int throws = 3;
     for (const StyleCase& s : cases) {
@@ -254,7 +242,7 @@ TEST(CrankshaftList, DrawingStyleChoosesPieces) {
 
 TEST(CrankshaftList, LeavesMatrixAsFoundAndShaftColourCurrent) {
     Compiled c;
-    Compile(c, 8, LinesMode);
+    Compile(c, 8, DisplayLines);
     const testing_support::Mat4 start =
         testing_support::Multiply(testing_support::TranslationMatrix(0, -RodLength / 2, 0),
                                   testing_support::RotationMatrix(75, 0, 0, 1));
@@ -285,7 +273,7 @@ TEST(CrankshaftList, LeavesMatrixAsFoundAndShaftColourCurrent) {
 
 TEST(CrankshaftList, SetsThePartMaterialBeforeAnyShape) {
     Compiled c;
-    Compile(c, 6, FacesMode);
+    Compile(c, 6, DisplayFaces);
     ASSERT_EQ(c.gl.immediate.size(), 2u);
     EXPECT_EQ(c.gl.immediate[0].op, Op::NewList);
     EXPECT_EQ(c.gl.immediate[0].list, static_cast<GLuint>(CrankshaftList));
@@ -323,22 +311,23 @@ TEST(CrankshaftPieces, TranslationLeftAndExtent) {
     };
     const double W = WebThickness, L = PinLength, J = JournalLength;
     const std::vector<PieceCase> cases = {
-        {"gear, faces", [](GlSink& gl) { DrawGear(gl, FacesMode); }, GearThickness, 0,
+        {"gear, faces", [](GlSink& gl) { DrawGear(gl, DisplayFaces); }, GearThickness, 0,
          GearThickness, 5, 0, true},
-        {"gear, lines", [](GlSink& gl) { DrawGear(gl, LinesMode); }, GearThickness, 0,
+        {"gear, lines", [](GlSink& gl) { DrawGear(gl, DisplayLines); }, GearThickness, 0,
          GearThickness, 4, 0, true},
         // The contour starts at the right shoulder's outer corner and ends at its inner one.
         {"crank web", DrawCrankWeb, W, 0, W, 3, PartSegments + 4, false},
-        {"crank pin, faces", [](GlSink& gl) { DrawCrankPin(gl, FacesMode); }, L, 0, 0, 0, 0, true},
-        {"crank pin, lines", [](GlSink& gl) { DrawCrankPin(gl, LinesMode); }, L, 0, L, 3,
-         ShaftSegments, true},
-        {"throw, faces", [](GlSink& gl) { DrawThrow(gl, FacesMode); }, 2 * W + L, 0, 2 * W + L, 6,
-         0, false},
-        {"throw, points", [](GlSink& gl) { DrawThrow(gl, PointsMode); }, 2 * W + L, 0, 2 * W + L, 9,
-         0, false},
-        {"main journal, faces", [](GlSink& gl) { DrawJournal(gl, FacesMode); }, J, 0, J, 1, 0,
+        {"crank pin, faces", [](GlSink& gl) { DrawCrankPin(gl, DisplayFaces); }, L, 0, 0, 0, 0,
          true},
-        {"main journal, lines", [](GlSink& gl) { DrawJournal(gl, LinesMode); }, J, 0, J, 3,
+        {"crank pin, lines", [](GlSink& gl) { DrawCrankPin(gl, DisplayLines); }, L, 0, L, 3,
+         ShaftSegments, true},
+        {"throw, faces", [](GlSink& gl) { DrawThrow(gl, DisplayFaces); }, 2 * W + L, 0, 2 * W + L,
+         6, 0, false},
+        {"throw, points", [](GlSink& gl) { DrawThrow(gl, DisplayPoints); }, 2 * W + L, 0, 2 * W + L,
+         9, 0, false},
+        {"main journal, faces", [](GlSink& gl) { DrawJournal(gl, DisplayFaces); }, J, 0, J, 1, 0,
+         true},
+        {"main journal, lines", [](GlSink& gl) { DrawJournal(gl, DisplayLines); }, J, 0, J, 3,
          ShaftSegments, true},
         {"end journal", DrawEndJournal, -J, -2 * J, -J, 2, ShaftSegments, true},
         {"flanged journal", DrawFlangedJournal, J + FlangeThickness + GearThickness, 0,

@@ -45,17 +45,17 @@ TEST(PistonRodShape, PrimitivesCountsAndClosure) {
          326,
          PartSegments},
         {"rod, faces",
-         Rod(FacesMode),
+         Rod(DisplayFaces),
          {GL_POLYGON, GL_POLYGON, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_QUAD_STRIP},
          254,
          ShaftSegments},
         {"rod, points",
-         Rod(PointsMode),
+         Rod(DisplayPoints),
          {GL_POLYGON, GL_POLYGON, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_QUAD_STRIP},
          254,
          ShaftSegments},
         {"rod, lines",
-         Rod(LinesMode),
+         Rod(DisplayLines),
          {GL_POLYGON, GL_POLYGON, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_QUAD_STRIP, GL_POLYGON,
           GL_POLYGON},
          334,
@@ -124,7 +124,7 @@ TEST(PistonRodShape, PistonIsACupOpenBelow) {
 }
 
 TEST(PistonRodShape, RodEyesSitOnBothPins) {
-    const std::vector<Primitive> rod = Draw(Rod(LinesMode));
+    const std::vector<Primitive> rod = Draw(Rod(DisplayLines));
     const double e = RodHalfThickness;
     const std::vector<std::vector<RoundPlace>> eyes = {
         {{RodEyeRadius, e}},
@@ -148,7 +148,7 @@ TEST(PistonRodShape, RodEyesSitOnBothPins) {
 
 TEST(PistonRodShape, ShankRunsRoundTheBoxWithDiagonalNormals) {
     RecordingGl gl;
-    DrawRod(gl, FacesMode);
+    DrawRod(gl, DisplayFaces);
     const Primitive shank = testing_support::Flatten(gl, gl.immediate).primitives.at(3);
     // The diagonal component handed to OpenGL is 1/sqrt(2) rounded to single.
     const float s = 0.70710677f;
@@ -182,7 +182,7 @@ TEST(PistonRodShape, ShankRunsRoundTheBoxWithDiagonalNormals) {
 // Points are formed in double and only then rounded to single: a y of Re*sin(a) - L rounded
 // once differs in places from one computed in single throughout.
 TEST(PistonRodShape, CoordinatesAreRoundedToSingleOnlyAtTheEnd) {
-    const Primitive bigEyeRim = Draw(Rod(FacesMode)).at(4);
+    const Primitive bigEyeRim = Draw(Rod(DisplayFaces)).at(4);
     int differsFromSingleArithmetic = 0;
     for (int k = 0; k <= ShaftSegments; ++k) {
         const double a = SegmentAngle(k, ShaftSegments);
@@ -243,12 +243,14 @@ TEST(PistonRodLists, WrapTheShapeInColourAndMaterial) {
              // Shininess takes the first component only.
              {Op::Materialfv, GL_FRONT, GL_SHININESS, {piston[0], 0, 0, 0}},
              {Op::Color3, 0, 0, {0, 1, 0, 1}},
+             // Colour tracking back to both faces, as OpenGL starts it.
+             {Op::ColorMaterial, GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE},
              {Op::PopMatrix},
          }},
-        {"rod, faces", [](GlSink& gl) { CompileRodList(gl, FacesMode); }, RodList, Rod(FacesMode),
-         rodState},
-        {"rod, lines", [](GlSink& gl) { CompileRodList(gl, LinesMode); }, RodList, Rod(LinesMode),
-         rodState},
+        {"rod, faces", [](GlSink& gl) { CompileRodList(gl, DisplayFaces); }, RodList,
+         Rod(DisplayFaces), rodState},
+        {"rod, lines", [](GlSink& gl) { CompileRodList(gl, DisplayLines); }, RodList,
+         Rod(DisplayLines), rodState},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +288,7 @@ TEST(PistonRodLists, WrapTheShapeInColourAndMaterial) {
 TEST(PistonRodLists, CallingEachTwiceLeavesTheMatrixAsFound) {
     RecordingGl gl;
     CompilePistonList(gl);
-    CompileRodList(gl, LinesMode);
+    CompileRodList(gl, DisplayLines);
     const testing_support::Mat4 start = testing_support::Multiply(
         testing_support::TranslationMatrix(1, -2, 3), testing_support::RotationMatrix(30, 0, 0, 1));
     for (GLuint list : {PistonList, RodList}) {

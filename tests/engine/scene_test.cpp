@@ -9,6 +9,7 @@
 
 #include "crankshaft.h"
 #include "phase.h"
+#include "pose.h"
 #include "recording_gl.h"
 
 namespace engine {
@@ -27,16 +28,9 @@ constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
 // Scene positions go through single-precision vertices, translations and turn angles.
 constexpr double PositionTolerance = 1e-4;
 
-class RecordingListener final : public IgnitionListener {
-public:
-    std::vector<int> fired;
-    void OnIgnition(int cylinder) override { fired.push_back(cylinder); }
-};
-
 EngineState Layout(int cylinders) {
     EngineState engine;
     engine.SetLayout(cylinders);
-    ComputeThrowAngles(cylinders, engine.ThrowAngles);
     return engine;
 }
 
@@ -109,23 +103,27 @@ void CompileMarkerParts(RecordingGl& gl) {
 struct Scene {
     RecordingGl gl;
     EngineState engine;
-    SceneContext context;
+    int crankAngle;
+    int displayMode;
+    bool clockwise = true;
+    EnginePose pose;
     GLuint list = 0;
-    RecordingListener listener;
 
-    Scene(int cylinders, int crank, int displayMode = 1) : engine(Layout(cylinders)) {
-        context.CrankAngle = crank;
-        context.DisplayMode = displayMode;
-    }
+    Scene(int cylinders, int crank, int style = DisplayFaces)
+        : engine(Layout(cylinders)), crankAngle(crank), displayMode(style),
+          pose(ComputePose(engine, crank, clockwise)) {}
     Replay Build() {
-        BuildScene(gl, engine, context, list, listener);
+        pose = ComputePose(engine, crankAngle, clockwise);
+        BuildScene(gl, pose, displayMode, list);
         return FlattenList(gl, list);
     }
     Replay CompileWithMarkers() {
+        pose = ComputePose(engine, crankAngle, clockwise);
         CompileMarkerParts(gl);
-        CompileSceneList(gl, engine, context, list, listener);
+        CompileSceneList(gl, pose, list);
         return FlattenList(gl, list);
     }
+    double Lift(int cylinder) const { return pose.Cylinders[cylinder].PistonLift; }
 };
 
 // Turns (x, y) about z by `degrees`.
@@ -151,7 +149,7 @@ TEST(SceneAssembly, WorkedV6PosesAtCrankAngleZero) {
     const double halfBank = scene.engine.BankAngle / 2.0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.cylinder);
-        EXPECT_NEAR(scene.engine.PistonLift[row.cylinder], row.lift, printed);
+        EXPECT_NEAR(scene.Lift(row.cylinder), row.lift, printed);
 
         const auto at = std::find(placed.begin(), placed.end(), row.cylinder) - placed.begin();
         const Point pin = replay.primitives[2 * at].vertices[0].position;
@@ -189,7 +187,7 @@ TEST(SceneAssembly, PistonsStayOnTheirBankAxesAtEveryCrankAngle) {
                 const int throwIndex = firstBank ? number : number - m;
                 // First bank along (sin, cos) of half the bank angle, second mirrored in x.
                 const double half = scene.engine.BankAngle / 2.0 * std::numbers::pi / 180.0;
-                const double lift = scene.engine.PistonLift[number];
+                const double lift = scene.Lift(number);
                 const Point expected = {(firstBank ? 1 : -1) * lift * std::sin(half),
                                         -RodLength / 2 + lift * std::cos(half),
                                         18.0 * throwIndex - 9.0 * m - (firstBank ? 16 : 12)};
@@ -217,7 +215,7 @@ TEST(SceneAssembly, EveryCylinderFiresAtTopDeadCentre) {
             ASSERT_LT(crank, WorkingCycle) << "V" << cylinders << " cylinder " << number;
             Scene scene(cylinders, crank);
             scene.CompileWithMarkers();
-            EXPECT_NEAR(scene.engine.PistonLift[number], RodLength + CrankRadius, exact)
+            EXPECT_NEAR(scene.Lift(number), RodLength + CrankRadius, exact)
                 << "V" << cylinders << " cylinder " << number << " at " << crank;
         }
     }
@@ -246,7 +244,7 @@ TEST(SceneAssembly, EveryRodsBigEyeSitsOnItsCrankPin) {
     for (int cylinders : Layouts) {
         for (int crank = 0; crank < WorkingCycle; crank += 37) {
             SCOPED_TRACE(testing::Message() << "V" << cylinders << " at " << crank);
-            Scene scene(cylinders, crank, LinesMode);
+            Scene scene(cylinders, crank, DisplayLines);
             const PartsInScene parts = FindPinsAndEyes(scene.Build());
             ASSERT_EQ(static_cast<int>(parts.crankPins.size()), scene.engine.Throws());
             ASSERT_EQ(static_cast<int>(parts.bigEyes.size()), cylinders);
@@ -270,7 +268,7 @@ TEST(SceneAssembly, ThrowsAreCentredOnTheSameSpotInEveryLayout) {
     // Where the built-in dimensions put it, whatever the number of throws.
     constexpr double ThrowsMidpoint = -5.0;
     for (int cylinders : Layouts) {
-        Scene scene(cylinders, 0, LinesMode);
+        Scene scene(cylinders, 0, DisplayLines);
         const PartsInScene parts = FindPinsAndEyes(scene.Build());
         ASSERT_FALSE(parts.crankPins.empty()) << "V" << cylinders;
         double low = parts.crankPins[0][2];
@@ -308,7 +306,7 @@ TEST(SceneAssembly, EachGasColumnStandsOnItsPistonCrown) {
                 const Primitive& crown =
                     *crowns[std::find(placed.begin(), placed.end(), number) - placed.begin()];
                 EXPECT_EQ(wall.vertices[0].local[1],
-                          static_cast<float>(scene.engine.PistonLift[number] + PistonTop))
+                          static_cast<float>(scene.Lift(number) + PistonTop))
                     << number;
                 // Base vertex k of the wall against crown vertex N - k (the crown runs down).
                 for (int k = 1; k <= PartSegments; ++k) {
@@ -329,7 +327,7 @@ TEST(SceneAssembly, ColumnsAreColouredByPhaseInPassOrder) {
                 SCOPED_TRACE(testing::Message() << "V" << cylinders << " at " << crank
                                                 << (clockwise ? " clockwise" : " backwards"));
                 Scene scene(cylinders, crank);
-                scene.context.Clockwise = clockwise;
+                scene.clockwise = clockwise;
                 const Replay replay = scene.CompileWithMarkers();
                 const std::vector<Primitive> columns = Columns(replay, scene.engine);
                 const std::vector<int> visited = ColumnOrder(scene.engine);
@@ -443,27 +441,7 @@ TEST(BuildScene, HandsTheDisplayModeToTheRodList) {
         return testing_support::CountOps(scene.gl.lists.at(RodList), Op::Begin);
     };
     // Only the line style gives the big eye its end faces.
-    EXPECT_GT(rodPrimitives(LinesMode), rodPrimitives(1));
-}
-
-TEST(BuildScene, ReportsTheCylindersWhosePhaseIsInTheIgnitionWindow) {
-    struct Case {
-        int cylinders, stepWidth, crank;
-        std::vector<int> fired;
-    };
-    const Case cases[] = {
-        {6, 4, 0, {6}},                    // start-up
-        {6, 4, 4, {}},                     // one step later
-        {6, 4, 120, {1}}, {6, 27, 9, {6}}, // wider window, off its centre
-        {12, 4, 0, {}},                    // V12 at step 4 never lands in the window
-    };
-    for (const Case& c : cases) {
-        Scene scene(c.cylinders, c.crank);
-        scene.engine.StepWidth = c.stepWidth;
-        scene.Build();
-        EXPECT_EQ(scene.listener.fired, c.fired)
-            << "V" << c.cylinders << " step " << c.stepWidth << " at " << c.crank;
-    }
+    EXPECT_GT(rodPrimitives(DisplayLines), rodPrimitives(1));
 }
 
 TEST(DrawGasColumn, HighestCrownLeavesAColumnTwoUnitsHighClosedAndFacingOutwards) {

@@ -189,15 +189,15 @@ private slots:
         QCOMPARE(w->Engine.BankAngle, bankAngle);
         QCOMPARE(w->Engine.FiringInterval, bankAngle);
         QCOMPARE(&w->Engine.FiringRow(), &engine::FiringOrder[cylinders / 2]);
-        // Only a fresh crankshaft list for that firing order writes these.
+        // The pose of the new layout turns its throws for that firing order.
         for (int i = 0; i < throwAngles.size(); ++i) {
-            QCOMPARE(w->Engine.ThrowAngles[i + 1], throwAngles[i]);
+            QCOMPARE(w->Core.Pose().ThrowAngles[i + 1], throwAngles[i]);
         }
         QCOMPARE(w->Maszstab1->value(), zoomAfter);
         QCOMPARE(w->View.Zoom, float(zoomAfter));
         QCOMPARE(zoomMoves.size(), zoomAfter == zoomBefore ? 0 : 1);
         QVERIFY(w->MakeCurrent());
-        QVERIFY(glIsList(w->View.SceneList));
+        QVERIFY(glIsList(w->SceneList()));
         QVERIFY(NextFrame(*w));
         QCOMPARE(ViewGlError(*w), unsigned(GL_NO_ERROR));
     }
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(w->View.CrankAngle, angle);
         QCOMPARE(w->SceneBuilds(), builds + 1);
         QVERIFY(w->MakeCurrent());
-        QVERIFY(glIsList(w->View.SceneList));
+        QVERIFY(glIsList(w->SceneList()));
         QVERIFY(BigEyeClosed(*w));
         QCOMPARE(w->Running, turning);
         QVERIFY(NextFrame(*w));

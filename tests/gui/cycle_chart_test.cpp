@@ -279,10 +279,8 @@ private slots:
         w->ScrollBar1->setValue(2);
         QCOMPARE(Data().input.stepWidth, 18);
         QCOMPARE(Moment().crankAngle, w->View.CrankAngle); // rounded to the new step at once
-        // At 18 degrees the V8 meets none of its ignitions.
-        for (const chart::ChartRow& row : Data().rows) {
-            QVERIFY(!row.ignition.detected);
-        }
+        // Backwards, the header names the firing order as it now runs.
+        QCOMPARE(Data().firingOrder, std::vector<int>({1, 6, 3, 5, 4, 7, 2, 8}));
     }
 
     void clicksIntoTheChartMoveNothing() {

@@ -15,12 +15,21 @@
 #include "gui_support.h"
 #include "main_window.h"
 #include "phase.h"
+#include "pose.h"
 
 using namespace gui_support;
 
 namespace {
 
 // Cylinders of a layout whose phase lies in the ignition window at this crank angle.
+// What the indicator must name after the layout or angle was set from outside.
+int FiredLast(int cylinders, int crankAngle, int stepWidth, bool clockwise) {
+    engine::EngineState e;
+    e.SetLayout(cylinders);
+    e.StepWidth = stepWidth;
+    return engine::LastFired(e, crankAngle, clockwise);
+}
+
 QList<int> Firing(int cylinders, int crankAngle, int stepWidth) {
     engine::EngineState e;
     e.SetLayout(cylinders);
@@ -109,9 +118,9 @@ private slots:
     }
 
     // After an ignition stop the engine stands with "&keine" chosen; a layout change builds the
-    // scene at the same angle. An ignition found there writes the indicator and takes the focus
-    // to the direction group again, while the engine keeps standing and the group's own handler
-    // does not run a second time.
+    // scene at the same angle and the indicator names the new layout's cylinder that fired last
+    // there. An ignition found there takes the focus to the direction group again, while the
+    // engine keeps standing and the group's own handler does not run a second time.
     void layoutChangeWhileStoppedByTheIgnitionStop_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("cylinders");
@@ -136,7 +145,6 @@ private slots:
             }
         }
         const QList<int> firing = Firing(cylinders, w->View.CrankAngle, step);
-        const QString before = w->StaticText1->text();
         QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier); // focus away, to the zoom bar
         QVERIFY(RunLoopUntil([&] { return w->Maszstab1->hasFocus(); }));
         QSignalSpy directionClicks(w->Drehung1, &RadioGroup::Click);
@@ -145,7 +153,10 @@ private slots:
 
         QCOMPARE(w->Engine.CylinderCount, cylinders);
         QCOMPARE(w->StaticText1->text(),
-                 firing.isEmpty() ? before : QString::number(firing.first()));
+                 QString::number(FiredLast(cylinders, w->View.CrankAngle, step, w->Clockwise)));
+        if (!firing.isEmpty()) {
+            QCOMPARE(w->StaticText1->text(), QString::number(firing.first()));
+        }
         QVERIFY(RunLoopUntil([&] {
             return w->Drehung1->isAncestorOf(QApplication::focusWidget()) != firing.isEmpty();
         }));
@@ -158,18 +169,19 @@ private slots:
         QCOMPARE(w->View.CrankAngle, angle);
     }
 
-    void indicatorKeepsANumberOfAnEarlierLayout() {
+    // A layout change names at once the new layout's cylinder that fired last, never a number
+    // of the old layout, and the ignition stop halts in layouts whose steps jump the window.
+    void indicatorNamesACylinderOfTheNewLayout() {
         w->Drehung1->SetItemIndex(1);
-        // V12 meets its ignition windows only at step widths 18 and 27.
         constexpr int step = 18;
         w->ScrollBar1->setValue(2);
         QCOMPARE(w->Engine.StepWidth, step);
-        // A crank angle at which a V12 cylinder above 4 fires and no V4 cylinder does.
+        // A crank angle at which a V12 cylinder above 4 fires.
         int angle = -1;
         int v12 = 0;
         for (int a = 0; a < 720 && angle < 0; a += step) {
             const QList<int> f12 = Firing(12, a, step);
-            if (!f12.isEmpty() && f12.first() > 4 && Firing(4, a, step).isEmpty()) {
+            if (!f12.isEmpty() && f12.first() > 4) {
                 angle = a;
                 v12 = f12.first();
             }
@@ -180,10 +192,19 @@ private slots:
         QCOMPARE(w->StaticText1->text(), QString::number(v12));
         w->V490Spreizwinkel1->trigger();
         QCOMPARE(w->Engine.CylinderCount, 4);
-        QCOMPARE(w->StaticText1->text(), QString::number(v12));
-        // Turning on, the first V4 ignition writes a V4 cylinder.
+        QCOMPARE(w->StaticText1->text(), QString::number(FiredLast(4, angle, step, true)));
+        QVERIFY(w->StaticText1->text().toInt() <= 4);
+
+        // The V4 at step 4 lands in no window; the stop halts just past top dead centre.
+        w->ScrollBar1->setValue(0);
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(6, 8));
+        const int from = w->View.CrankAngle;
         w->Drehung1->SetItemIndex(2);
-        QVERIFY(RunLoopUntil([&] { return w->StaticText1->text().toInt() <= 4; }));
+        QVERIFY(RunLoopUntil([&] { return !w->Running; }));
+        QVERIFY(w->View.CrankAngle != from);
+        QCOMPARE(w->StaticText1->text(),
+                 QString::number(FiredLast(4, w->View.CrankAngle, 4, true)));
+        QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
     }
 
     void pictureShowsThePartsWhereTheyBelong() {

@@ -138,7 +138,7 @@ private:
 class Monkey {
 public:
     Monkey(TOpenGL_box& window, std::uint64_t seed) : w_(window), stepper_(window), random_(seed) {
-        lastSceneList_ = w_.View.SceneList;
+        lastSceneList_ = w_.SceneList();
         NoteDigit();
         // The about box runs a loop of its own inside the event that opened it; this closes
         // it once the engine has drawn a few frames behind it.
@@ -553,7 +553,7 @@ private:
     // One scene list: the current name is a list, and no name the scene held since the last
     // check still is one (the part lists have fixed names of their own).
     template <typename Expect> void CheckSceneList(Expect& expect) {
-        const GLuint current = w_.View.SceneList;
+        const GLuint current = w_.SceneList();
         expect(w_.HasContext() && w_.MakeCurrent(), "no OpenGL context");
         expect(glIsList(current), QString("SceneList %1 is no list").arg(current));
         const GLuint low = std::min(lastSceneList_, current);

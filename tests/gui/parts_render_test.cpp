@@ -21,7 +21,7 @@ void ShowAlone(TOpenGL_box& w, GLint partList) {
     glNewList(list, GL_COMPILE);
     glCallList(partList);
     glEndList();
-    w.View.SceneList = list;
+    w.SetSceneList(list);
     w.View.ViewMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     w.View.ViewAngle = 0;
 }

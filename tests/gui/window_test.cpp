@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!w->Maus1->isChecked());
         QCOMPARE(w->StaticText1->text(), QString("6")); // cylinder 6 fires at crank angle 0
         QVERIFY(w->MakeCurrent());
-        QVERIFY(glIsList(w->View.SceneList));
+        QVERIFY(glIsList(w->SceneList()));
         QCOMPARE(w->SceneBuilds(), 1L); // only the one build of the start
         // The unseen first frame, drawn before the window is shown.
         QCOMPARE(w->FramesDrawn(), 1L);
@@ -412,7 +412,7 @@ private slots:
         }
         RunLoop(100);
         QVERIFY(w->MakeCurrent());
-        QVERIFY(glIsList(w->View.SceneList));
+        QVERIFY(glIsList(w->SceneList()));
         const QImage after = GrabView(*w);
         SaveArtifact(after, newContext ? "window_after_new_context" : "window_after_new_parent");
         QCOMPARE(after, before);

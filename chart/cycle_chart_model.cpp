@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "crank_step.h"
+#include "pose.h"
 
 namespace chart {
 
@@ -104,8 +104,7 @@ std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylin
         });
 }
 
-IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder, int crankAngle,
-                            bool clockwise) {
+IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder) {
     IgnitionMark mark;
     for (int angle = 0; angle < Cycle; ++angle) {
         const int phase = engine::CylinderPhase(engine, angle, Number(cylinder));
@@ -115,13 +114,6 @@ IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder, int
         if (engine::InIgnitionWindow(phase, engine.StepWidth)) {
             ++mark.width;
         }
-    }
-    // The angles the animation will step onto during the next turn, by its own step.
-    const int steps = (Cycle + engine.StepWidth - 1) / engine.StepWidth;
-    int angle = crankAngle;
-    for (int i = 0; i < steps && !mark.detected; ++i) {
-        mark.detected = InMark(mark, angle);
-        angle = AdvanceCrankAngle(angle, engine.StepWidth, clockwise);
     }
     return mark;
 }
@@ -137,12 +129,12 @@ ChartData BuildChart(const ChartInput& input) {
     chart.input = input;
     chart.bankAngle = engine.BankAngle;
     chart.firingInterval = engine.FiringInterval;
-    chart.firingOrder = RowOrder(engine, false);
+    const auto sequence = engine::FiringSequence(engine, input.clockwise);
+    chart.firingOrder.assign(sequence.begin(), sequence.begin() + engine.CylinderCount);
     for (int cylinder : RowOrder(engine, input.byNumber)) {
-        chart.rows.push_back({cylinder, CrankPinOf(engine, cylinder),
-                              ColourRuns(engine, cylinder, input.clockwise),
-                              StrokeBands(engine, cylinder, input.clockwise),
-                              IgnitionMarkOf(engine, cylinder, input.crankAngle, input.clockwise)});
+        chart.rows.push_back(
+            {cylinder, CrankPinOf(engine, cylinder), ColourRuns(engine, cylinder, input.clockwise),
+             StrokeBands(engine, cylinder, input.clockwise), IgnitionMarkOf(engine, cylinder)});
     }
     return chart;
 }
@@ -151,21 +143,6 @@ int RowOf(const ChartData& chart, int cylinder) {
     const auto it = std::find_if(chart.rows.begin(), chart.rows.end(),
                                  [cylinder](const ChartRow& r) { return r.cylinder == cylinder; });
     return it == chart.rows.end() ? -1 : static_cast<int>(it - chart.rows.begin());
-}
-
-int LastIgnition(const ChartData& chart, int crankAngle) {
-    const ChartInput& in = chart.input;
-    const int steps = (Cycle + in.stepWidth - 1) / in.stepWidth;
-    int angle = crankAngle;
-    for (int i = 0; i < steps; ++i) {
-        for (const ChartRow& row : chart.rows) {
-            if (InMark(row.ignition, angle)) {
-                return row.cylinder;
-            }
-        }
-        angle = AdvanceCrankAngle(angle, in.stepWidth, !in.clockwise);
-    }
-    return 0;
 }
 
 std::string FiringOrderText(const ChartData& chart) {

@@ -1,11 +1,12 @@
 #pragma once
-// The view state shared by the view window, the control handlers and the scene build, and the
-// pure computations of the view (mouse rotation, projection bounds, size limits).
+// The view state that every front end draws from, and the pure computations of the view
+// (mouse rotation, projection bounds, size limits). No OpenGL: the matrix is composed by
+// whoever draws, the rules about it are here.
 
 #include <array>
 #include <cstdint>
 
-#include <GL/gl.h>
+#include "parameters.h"
 
 struct TRect {
     std::int32_t Left = 0;
@@ -22,23 +23,29 @@ struct TAxis {
     float z = 0;
 };
 
-using TMatrix = std::array<GLfloat, 16>; // column by column, as OpenGL stores it
+using TMatrix = std::array<float, 16>; // column by column, as OpenGL stores it
 
-// Drawing styles held in DisplayMode.
-inline constexpr std::int32_t DisplayFaces = 1;
-inline constexpr std::int32_t DisplayLines = 2;
-inline constexpr std::int32_t DisplayPoints = 3;
+using engine::DisplayFaces;
+using engine::DisplayLines;
+using engine::DisplayPoints;
 
 struct ViewState {
     TRect ViewRect;
     double Aspect = 0;
     std::int32_t CrankAngle = 0;
-    GLuint SceneList = 0;
-    std::int32_t DisplayMode = 0;
+    std::int32_t DisplayMode = 0; // DisplayFaces, DisplayLines or DisplayPoints
     float Zoom = 0;
     float ViewAngle = 0; // one-shot pending rotation, degrees; 0 means none
     TAxis ViewAxis;      // its axis in eye coordinates
     TMatrix ViewMatrix{};
+
+    // The view takes width x height from the top left corner; the aspect is left alone, as
+    // the window's start-up leaves it until its first resize.
+    void SetArea(std::int32_t width, std::int32_t height);
+    // Aspect from the view's extent.
+    void UpdateAspect();
+    // A view with no pixels or no aspect yet cannot be drawn.
+    bool IsEmpty() const;
 };
 
 // A one-shot rotation about a screen-fixed axis.

@@ -31,3 +31,16 @@ void UpdateExtent(TRect& rect) {
     rect.Width = rect.Right - rect.Left;
     rect.Height = rect.Bottom - rect.Top;
 }
+
+void ViewState::SetArea(std::int32_t width, std::int32_t height) {
+    ViewRect = {0, 0, width, height, 0, 0};
+    UpdateExtent(ViewRect);
+}
+
+void ViewState::UpdateAspect() {
+    Aspect = static_cast<double>(ViewRect.Width) / ViewRect.Height;
+}
+
+bool ViewState::IsEmpty() const {
+    return ViewRect.Width <= 0 || ViewRect.Height <= 0 || !(Aspect > 0);
+}

@@ -21,15 +21,6 @@ bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
            a.byNumber == b.byNumber;
 }
 
-// Which of the ignitions the present step grid meets: it changes only when the grid moves.
-std::vector<bool> Detected(const chart::ChartData& data) {
-    std::vector<bool> detected;
-    for (const chart::ChartRow& row : data.rows) {
-        detected.push_back(row.ignition.detected);
-    }
-    return detected;
-}
-
 } // namespace
 
 CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
@@ -41,16 +32,10 @@ CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
 
 void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMoment& moment) {
     const bool rowsChanged = !hasData_ || !SameRows(input, data_.input);
-    const bool gridMoved =
-        hasData_ && input.stepWidth > 0 &&
-        input.crankAngle % input.stepWidth != data_.input.crankAngle % data_.input.stepWidth;
-    if (rowsChanged || gridMoved) {
-        chart::ChartData data = chart::BuildChart(input);
-        if (rowsChanged || Detected(data) != Detected(data_)) {
-            backgroundValid_ = false;
-        }
-        data_ = std::move(data);
+    if (rowsChanged) {
+        data_ = chart::BuildChart(input);
         hasData_ = true;
+        backgroundValid_ = false;
         geometry_ = chart::LayoutChart(size(), static_cast<int>(data_.rows.size()));
     }
     if (moment.ignitionStop != moment_.ignitionStop) {

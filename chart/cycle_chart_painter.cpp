@@ -192,7 +192,7 @@ void PaintStrokeNames(QPainter& p, const ChartGeometry& g, const ChartRow& row, 
 }
 
 // A bar over the angles at which the indicator switches to the cylinder, and a small wedge on
-// top pointing at the ignition; hollow when the present step width never lands on them.
+// top pointing at the ignition.
 void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark, const QRectF& bar,
                    bool stop) {
     const QColor ink = stop ? StopInk : IgnitionInk;
@@ -211,8 +211,8 @@ void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark
             span.adjust(-(MinMarkWidth - span.width()) / 2, 0, (MinMarkWidth - span.width()) / 2,
                         0);
         }
-        p.setBrush(mark.detected ? QBrush(ink) : QBrush(Qt::NoBrush));
-        p.setPen(mark.detected ? QPen(Qt::NoPen) : QPen(ink, 1.0, Qt::DashLine));
+        p.setBrush(ink);
+        p.setPen(Qt::NoPen);
         p.drawRect(span);
         if (mark.centre + shift < 0 || mark.centre + shift >= Cycle) {
             continue; // the wedge stands over the centre only
@@ -223,8 +223,8 @@ void PaintIgnition(QPainter& p, const ChartGeometry& g, const IgnitionMark& mark
         wedge.lineTo(xc + size * 0.65, bar.top());
         wedge.lineTo(xc, bar.top() + size);
         wedge.closeSubpath();
-        p.setPen(mark.detected ? QPen(LightText, 0.8) : QPen(ink, 1.0));
-        p.setBrush(mark.detected ? ink : LightText);
+        p.setPen(QPen(LightText, 0.8));
+        p.setBrush(ink);
         p.drawPath(wedge);
     }
 }
@@ -269,8 +269,8 @@ void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int inde
     PaintLabel(p, g, g.Label(index), row, Ink);
 }
 
-// The ignition mark in small, as the rows show it: a bar under a wedge, hollow when missed.
-void PaintMarkSample(QPainter& p, const QRectF& r, const QColor& ink, bool detected) {
+// The ignition mark in small, as the rows show it: a bar under a wedge.
+void PaintMarkSample(QPainter& p, const QRectF& r, const QColor& ink) {
     const double x = r.center().x();
     const QRectF bar(x - 1, r.top(), 2, r.height());
     QPainterPath wedge;
@@ -278,17 +278,9 @@ void PaintMarkSample(QPainter& p, const QRectF& r, const QColor& ink, bool detec
     wedge.lineTo(x + r.width() * 0.4, r.top());
     wedge.lineTo(x, r.top() + r.height() * 0.45);
     wedge.closeSubpath();
-    if (detected) {
-        p.fillRect(bar, ink);
-        p.setPen(QPen(LightText, 0.8));
-        p.setBrush(ink);
-    } else {
-        p.setPen(QPen(ink, 1.0, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(bar);
-        p.setPen(QPen(ink, 1.0));
-        p.setBrush(LightText);
-    }
+    p.fillRect(bar, ink);
+    p.setPen(QPen(LightText, 0.8));
+    p.setBrush(ink);
     p.drawPath(wedge);
 }
 
@@ -317,15 +309,7 @@ void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bo
     const QColor ink = stop ? StopInk : IgnitionInk;
     double x = line.left();
     PaintLegendItem(p, x, line, Text(stop ? "Zündung: hier hält der Zündstopp" : "Zündung"),
-                    [&](QRectF r) { PaintMarkSample(p, r, ink, true); });
-    const bool anyMissed = std::any_of(chart.rows.begin(), chart.rows.end(),
-                                       [](const ChartRow& r) { return !r.ignition.detected; });
-    if (anyMissed) {
-        PaintLegendItem(
-            p, x, line,
-            Text("bei Schrittweite %1 nicht erfasst").arg(Degrees(chart.input.stepWidth)),
-            [&](QRectF r) { PaintMarkSample(p, r, ink, false); });
-    }
+                    [&](QRectF r) { PaintMarkSample(p, r, ink); });
     PaintLegendItem(p, x, line, Text("Kurbelwinkel"), [&](QRectF r) {
         p.fillRect(QRectF(r.center().x() - CursorWidth / 2, r.top(), CursorWidth, r.height()), Ink);
     });

@@ -25,7 +25,7 @@ struct ChartInput {
     int cylinders = 6;
     int stepWidth = 4;
     bool clockwise = true;
-    int crankAngle = 0;    // sets the grid of angles the animation steps onto from here
+    int crankAngle = 0;
     bool byNumber = false; // rows sorted by cylinder number instead of firing order
 };
 
@@ -47,14 +47,12 @@ struct StrokeBand {
 };
 
 // The crank angles at which a scene build finds the cylinder's phase in the ignition window,
-// that is where the indicator switches to it. They lie around `centre` (phase 360, top dead
-// centre) and may run over the end of the cycle, so they are kept as centre and width.
+// that is where the indicator switches to it (where the steps jump the window, it switches at
+// the first step past its centre). They lie around `centre` (phase 360, top dead centre) and
+// may run over the end of the cycle, so they are kept as centre and width.
 struct IgnitionMark {
     int centre = 0;
     int width = 0; // number of crank angles; the first is centre - (width - 1) / 2, wrapped
-    // Whether the animation steps onto one of them within the next turn at the present step
-    // width; if not, the indicator does not react to this cylinder.
-    bool detected = false;
 };
 
 struct ChartRow {
@@ -69,8 +67,8 @@ struct ChartData {
     ChartInput input;
     int bankAngle = 0;
     int firingInterval = 0;
-    std::vector<int> firingOrder;
-    std::vector<ChartRow> rows; // from the top
+    std::vector<int> firingOrder; // in the direction the engine turns
+    std::vector<ChartRow> rows;   // from the top
 };
 
 // The engine state the main window holds for a layout and step width.
@@ -84,8 +82,7 @@ int CrankPinOf(const engine::EngineState& engine, int cylinder);
 std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise);
 std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylinder,
                                     bool clockwise);
-IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder, int crankAngle,
-                            bool clockwise);
+IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder);
 // Whether `angle` is one of the mark's crank angles.
 bool InMark(const IgnitionMark& mark, int angle);
 
@@ -94,11 +91,7 @@ ChartData BuildChart(const ChartInput& input);
 // Row index of a cylinder, or -1 when the chart has no row for it (as after a change to a
 // layout with fewer cylinders, while the indicator still shows the old number).
 int RowOf(const ChartData& chart, int cylinder);
-// The cylinder the ignition indicator shows once the engine has turned up to `crankAngle` by
-// whole steps of the chart's step width in its direction: the last of the marks met walking
-// back along those steps, within one turn; 0 when the animation meets none.
-int LastIgnition(const ChartData& chart, int crankAngle);
-// "1-4-2-5-3-6".
+// "1-4-2-5-3-6", in the direction the engine turns.
 std::string FiringOrderText(const ChartData& chart);
 
 } // namespace chart

@@ -1,0 +1,138 @@
+#pragma once
+// The program's core: its state and its rules, the same for every front end (the window, the
+// exporter, the browser edition). No Qt and no OpenGL context: a front end is a Shell that
+// turns what the core decides into pictures and controls, and hands the user's commands back.
+
+#include <optional>
+
+#include "parameters.h"
+#include "pose.h"
+#include "view_state.h"
+#include "window_view.h"
+
+namespace core {
+
+// What the core asks of a front end.
+class Shell {
+public:
+    // Compile the scene for the pose; with `newLayout` the part lists first, for the layout.
+    virtual void CompileScene(const engine::EnginePose& pose, bool newLayout) = 0;
+    // A new frame is wanted.
+    virtual void RequestRepaint() = 0;
+    // The ignition indicator now names this cylinder.
+    virtual void ShowLastFired(int cylinder) = 0;
+    // The ignition stop has halted the engine: a direction control now shows it standing
+    // (setting it runs SetTurning(Turning::Stopped), as every change of it does).
+    virtual void IgnitionStopped() = 0;
+    // A wide layout has raised the zoom: a zoom control moves there (which runs SetZoom).
+    virtual void ZoomRaised(int zoom) = 0;
+
+protected:
+    ~Shell() = default;
+};
+
+// The three choices of the direction control, in its order.
+enum class Turning { Anticlockwise = 0, Stopped = 1, Clockwise = 2 };
+
+// A whole state to set at once, as a picture or a saved lesson describes it.
+struct Settings {
+    int cylinders = engine::EngineState{}.CylinderCount;
+    int stepWidth = engine::StepTable.front();
+    std::int32_t displayMode = DisplayFaces;
+    bool clockwise = true;
+    std::optional<float> zoom; // unset: the zoom the layout gets from the start value
+    int crankAngle = 0;
+};
+
+class Program {
+public:
+    explicit Program(Shell& shell) : shell_(shell) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    ViewState View;
+    engine::EngineState Engine;
+    // An animation step, the start-up or the shut-down is under way: idle steps do nothing.
+    bool Busy = false;
+    bool Clockwise = false;
+    bool MouseTracking = false;
+    bool Running = false;
+    bool IgnitionStop = false;
+    // The cylinder the ignition indicator names; it starts as laid out.
+    int LastFired = 1;
+
+    // The pose of the last build.
+    const engine::EnginePose& Pose() const { return pose_; }
+
+    // --- Start-up, in this order; a front end may put its own steps between them -----------
+    // Busy, clockwise, and the turn the unseen first frame takes.
+    void BeginStart();
+    // The values the view starts with, over the whole client area.
+    void InitView(int clientWidth, int clientHeight);
+    // The view beside the panel, at the zoom bar's value, with the first visible frame's tilt
+    // pending. The aspect stays until the next resize.
+    void NarrowView(int viewWidth, int viewHeight, float zoom);
+    // The end of start-up, once the controls have their first values: mouse tracking as its
+    // check box says, idle steps allowed, the engine running.
+    void EndStart(bool mouseTracking = false);
+    // The whole start-up for a front end without controls: the context is made by `initGl`
+    // (which must leave the start matrix in View.ViewMatrix), the scene built and the unseen
+    // first frame drawn by `drawFrame`.
+    template <typename InitGl, typename DrawFrame>
+    void StartUp(int clientWidth, int clientHeight, int viewWidth, int viewHeight, InitGl initGl,
+                 DrawFrame drawFrame);
+    // Sets a whole state in the order the controls would: the layout (its part lists in the
+    // style the view has), the step width, style, direction, zoom and crank angle.
+    void Apply(const Settings& settings);
+
+    // --- Commands --------------------------------------------------------------------------
+    void SetDisplayMode(std::int32_t mode);
+    void SetTurning(Turning turning);
+    void SetZoom(float zoom);
+    void SetMouseTracking(bool on) { MouseTracking = on; }
+    // The turn of an arrow button, by its tag (the digit of its place on a numeric keypad).
+    void ViewButton(int tag);
+    // A pending view turn; it replaces one not drawn yet.
+    void TurnView(const PendingRotation& turn);
+    // Mouse movement over the view at (x, y): a turn while mouse tracking is on.
+    void MouseMoved(int x, int y);
+    // The turn the mouse at (x, y) asks for, whether tracking is on or not.
+    void TrackMouse(int x, int y);
+    // The step-width bar at `position`: the crank angle is rounded down to the new grid.
+    void SetStepPosition(int position);
+    void ChooseLayout(int cylinders);
+    // The crank angle set from outside; the indicator then names the cylinder that fired last.
+    void SetCrankAngle(int angle);
+    // The animation step of an idle moment; false when the engine stands or a step is under way.
+    bool Step();
+    // The scene as a front end must compile it when the core has not: a build at the current
+    // angle after the angle was set from outside.
+    void Build();
+
+private:
+    enum class Cause { Step, Outside };
+    void BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout);
+    void Register(int cylinder);
+
+    Shell& shell_;
+    engine::EnginePose pose_;
+};
+
+template <typename InitGl, typename DrawFrame>
+void Program::StartUp(int clientWidth, int clientHeight, int viewWidth, int viewHeight,
+                      InitGl initGl, DrawFrame drawFrame) {
+    BeginStart();
+    InitView(clientWidth, clientHeight);
+    initGl();
+    Build();
+    drawFrame();
+    NarrowView(viewWidth, viewHeight, static_cast<float>(window_view::ZoomStart));
+    View.UpdateAspect();
+    // What the window's controls do when start-up gives them their first values.
+    SetDisplayMode(DisplayFaces);
+    SetTurning(Turning::Clockwise);
+    SetStepPosition(0);
+    EndStart();
+}
+
+} // namespace core

@@ -1,0 +1,109 @@
+#include "pose.h"
+
+#include <cmath>
+
+#include "kinematics.h"
+
+namespace engine {
+
+namespace {
+
+// Phase of top dead centre at the end of compression.
+constexpr int IgnitionPhase = WorkingCycle / 2;
+
+std::int16_t Number(int cylinder) {
+    return static_cast<std::int16_t>(cylinder);
+}
+
+CylinderPose PoseOf(const EngineState& engine, int cylinder, int crankAngle, double bankCrankAngle,
+                    bool clockwise) {
+    CylinderPose pose;
+    pose.BankCrankAngle = ReduceBankAngle(bankCrankAngle);
+    const BankPose bank = SliderCrank(pose.BankCrankAngle);
+    pose.RodAngle = bank.rodAngle;
+    pose.PistonLift = bank.lift;
+    pose.Phase = CylinderPhase(engine, crankAngle, Number(cylinder));
+    pose.Colour = PhaseColourBytes(pose.Phase, clockwise);
+    pose.Ignites = InIgnitionWindow(pose.Phase, engine.StepWidth);
+    return pose;
+}
+
+} // namespace
+
+int EnginePose::Ignition() const {
+    for (int k = 1; k <= Engine.CylinderCount; ++k) {
+        if (Cylinders[k].Ignites) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+bool StepSkipsIgnition(int phaseBefore, int step, bool clockwise) {
+    const int halfWidth = IgnitionHalfWidth(step);
+    // Unwrapped: a phase that jumps the window lies within one step of top dead centre.
+    if (clockwise) {
+        return phaseBefore <= IgnitionPhase - halfWidth &&
+               phaseBefore + step >= IgnitionPhase + halfWidth;
+    }
+    return phaseBefore >= IgnitionPhase + halfWidth &&
+           phaseBefore - step <= IgnitionPhase - halfWidth;
+}
+
+EnginePose ComputePose(const EngineState& engine, int crankAngle, bool clockwise,
+                       std::optional<int> stepFrom) {
+    EnginePose pose;
+    pose.Engine = engine;
+    pose.CrankAngle = crankAngle;
+    pose.Clockwise = clockwise;
+    ComputeThrowAngles(engine.CylinderCount, pose.ThrowAngles);
+    const int throws = engine.Throws();
+    const double halfBank = engine.BankAngle / 2.0;
+    std::int32_t throwPhase = crankAngle;
+    for (int i = 1; i <= throws; ++i) {
+        throwPhase += static_cast<std::int32_t>(std::lrint(pose.ThrowAngles[i]));
+        pose.ThrowPhase[i] = throwPhase;
+        pose.Cylinders[i] = PoseOf(engine, i, crankAngle, throwPhase + halfBank, clockwise);
+        pose.Cylinders[i + throws] =
+            PoseOf(engine, i + throws, crankAngle, throwPhase - halfBank, clockwise);
+    }
+    if (stepFrom) {
+        for (int k = 1; k <= engine.CylinderCount; ++k) {
+            const int before = CylinderPhase(engine, *stepFrom, Number(k));
+            pose.Cylinders[k].Ignites |= StepSkipsIgnition(before, engine.StepWidth, clockwise);
+        }
+    }
+    return pose;
+}
+
+int LastFired(const EngineState& engine, int crankAngle, bool clockwise) {
+    int last = 0;
+    int sinceLast = WorkingCycle;
+    for (int k = 1; k <= engine.CylinderCount; ++k) {
+        const int phase = CylinderPhase(engine, crankAngle, Number(k));
+        if (InIgnitionWindow(phase, engine.StepWidth)) {
+            return k;
+        }
+        // Crank degrees travelled since this cylinder's top dead centre.
+        const int travelled = clockwise ? phase - IgnitionPhase : IgnitionPhase - phase;
+        const int since = (travelled + WorkingCycle) % WorkingCycle;
+        if (since < sinceLast) {
+            sinceLast = since;
+            last = k;
+        }
+    }
+    return last;
+}
+
+std::array<int, MaxCylinders> FiringSequence(const EngineState& engine, bool clockwise) {
+    std::array<int, MaxCylinders> sequence{};
+    const FiringOrderRow& row = engine.FiringRow();
+    const int n = engine.CylinderCount;
+    for (int p = 0; p < n; ++p) {
+        // Backwards, the order runs the other way round from the same first cylinder.
+        sequence[p] = row[clockwise ? p + 1 : (n - p) % n + 1];
+    }
+    return sequence;
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "export_view.h"
+
+#include "window_view.h"
+
+namespace exporter {
+
+ExportView::ExportView(const PictureState& state, const headless::Framebuffer& target)
+    : target_(target) {
+    ViewState& view = core_.View;
+    core_.StartUp(
+        window_view::ClientWidth, window_view::ClientHeight, state.width, state.height,
+        [&view] { SceneRenderer::InitContext(view); }, [this, &view] { renderer_.Draw(view); });
+    core_.Apply(state.Settings());
+    glViewport(0, 0, target_.Width(), target_.Height());
+    renderer_.Draw(view);
+    for (const PendingRotation& turn : state.turns) {
+        core_.TurnView(turn);
+        renderer_.Draw(view);
+    }
+}
+
+ExportView::~ExportView() {
+    renderer_.Release();
+}
+
+void ExportView::CompileScene(const engine::EnginePose& pose, bool newLayout) {
+    renderer_.Compile(pose, core_.View.DisplayMode, newLayout);
+}
+
+void ExportView::Draw(int crankAngle) {
+    if (crankAngle != core_.View.CrankAngle) {
+        core_.SetCrankAngle(crankAngle);
+    }
+    renderer_.Draw(core_.View);
+}
+
+QImage ExportView::Picture(int crankAngle) {
+    Draw(crankAngle);
+    glFinish();
+    return target_.Read();
+}
+
+} // namespace exporter

@@ -1,0 +1,43 @@
+#pragma once
+// The window's view without the window: a front end of the program's core that draws into the
+// framebuffer bound on this thread, through the same renderer as the window, so every picture
+// comes out as the window shows it.
+
+#include <QImage>
+
+#include "core_program.h"
+#include "headless_gl.h"
+#include "picture_state.h"
+#include "scene_renderer.h"
+
+namespace exporter {
+
+class ExportView final : private core::Shell {
+public:
+    // Starts the core as the window starts (its unseen first frame included), sets the state
+    // of `state`, then draws the first visible frame and one frame for each turn. Draws into
+    // `target`, which must stay bound.
+    ExportView(const PictureState& state, const headless::Framebuffer& target);
+    ~ExportView();
+    ExportView(const ExportView&) = delete;
+    ExportView& operator=(const ExportView&) = delete;
+
+    // The view with the engine at `crankAngle`, as the window draws it after a step there.
+    QImage Picture(int crankAngle);
+    // The same frame, drawn but not read back.
+    void Draw(int crankAngle);
+
+private:
+    void CompileScene(const engine::EnginePose& pose, bool newLayout) override;
+    // A picture has no panel: no indicator, no direction control, no zoom bar to move.
+    void RequestRepaint() override {}
+    void ShowLastFired(int /*cylinder*/) override {}
+    void IgnitionStopped() override {}
+    void ZoomRaised(int /*zoom*/) override {}
+
+    const headless::Framebuffer& target_;
+    core::Program core_{*this};
+    SceneRenderer renderer_;
+};
+
+} // namespace exporter

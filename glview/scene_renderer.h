@@ -1,0 +1,30 @@
+#pragma once
+// The scene of the engine in the OpenGL context current on this thread: its display lists,
+// compiled from a pose, and the frames drawn from them. No Qt: the window's view and the
+// exporter draw through the same renderer, so their pictures cannot drift apart.
+
+#include <GL/gl.h>
+
+#include "pose.h"
+#include "view_state.h"
+
+class SceneRenderer {
+public:
+    // The fixed state of a new context, and the view rotation it starts with into `view`.
+    static void InitContext(ViewState& view);
+    // Compiles a new scene list for the pose; with `newLayout`, the part lists are compiled
+    // again first, in `displayMode`.
+    void Compile(const engine::EnginePose& pose, std::int32_t displayMode, bool newLayout);
+    // One frame into the current framebuffer; consumes the view's pending turn.
+    void Draw(ViewState& view) const;
+    // Deletes the scene list (the part lists go with the context).
+    void Release();
+    // The context went away with its lists: no name of it may be taken for one of the next.
+    void Forget() { sceneList_ = 0; }
+    // Draws a list compiled elsewhere as the scene.
+    void Adopt(GLuint list) { sceneList_ = list; }
+    GLuint SceneList() const { return sceneList_; }
+
+private:
+    GLuint sceneList_ = 0;
+};

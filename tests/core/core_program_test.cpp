@@ -1,0 +1,224 @@
+#include "core_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "crank_step.h"
+
+namespace core {
+namespace {
+
+constexpr int Cycle = engine::WorkingCycle;
+
+// Records what the core asks of a front end.
+class RecordingShell final : public Shell {
+public:
+    std::vector<int> shown;    // every ShowLastFired
+    std::vector<int> compiled; // crank angle of every compiled pose
+    std::vector<bool> newLayout;
+    int repaints = 0;
+    int stops = 0;
+    std::vector<int> zoomMoves;
+
+    void CompileScene(const engine::EnginePose& pose, bool anew) override {
+        compiled.push_back(pose.CrankAngle);
+        newLayout.push_back(anew);
+    }
+    void RequestRepaint() override { ++repaints; }
+    void ShowLastFired(int cylinder) override { shown.push_back(cylinder); }
+    void IgnitionStopped() override { ++stops; }
+    void ZoomRaised(int zoom) override { zoomMoves.push_back(zoom); }
+};
+
+// A core after the window's start-up, set to a layout, step width and direction.
+struct Started {
+    RecordingShell shell;
+    Program program{shell};
+
+    Started(int cylinders, int step, bool clockwise) {
+        program.StartUp(
+            632, 434, 515, 434, [] {}, [] {});
+        Settings settings;
+        settings.cylinders = cylinders;
+        settings.stepWidth = step;
+        settings.clockwise = clockwise;
+        program.Apply(settings);
+        shell.shown.clear();
+    }
+};
+
+// Window-catching combinations: a step from 0 lands in every ignition window.
+bool WindowCatches(int cylinders, int step) {
+    return !(((cylinders == 4 || cylinders == 12) && (step == 4 || step == 12)) ||
+             (cylinders == 8 && step == 18));
+}
+
+// The cylinders registered by the steps of two working cycles, each with the crank angle at
+// which it was registered.
+struct Registration {
+    int cylinder;
+    int angle;
+};
+
+std::vector<Registration> RunTwoCycles(Started& s) {
+    std::vector<Registration> registered;
+    const int steps = 2 * Cycle / s.program.Engine.StepWidth;
+    for (int i = 0; i < steps; ++i) {
+        s.shell.shown.clear();
+        EXPECT_TRUE(s.program.Step());
+        EXPECT_LE(s.shell.shown.size(), 1u) << "one ignition per step at most";
+        if (!s.shell.shown.empty()) {
+            registered.push_back({s.shell.shown.front(), s.program.View.CrankAngle});
+        }
+    }
+    return registered;
+}
+
+// Every cylinder once per working cycle, in firing order (reversed backwards), in every layout,
+// step width and direction; where the window catches it, exactly where the window lies.
+TEST(Ignitions, EveryCylinderOncePerCycleInFiringOrder) {
+    for (int cylinders : engine::Layouts) {
+        for (int step : engine::StepTable) {
+            for (bool clockwise : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "V" << cylinders << " step " << step
+                                                << (clockwise ? " clockwise" : " backwards"));
+                Started s(cylinders, step, clockwise);
+                const std::vector<Registration> registered = RunTwoCycles(s);
+                const auto order = engine::FiringSequence(s.program.Engine, clockwise);
+                // Two cycles of whole steps; at 27 degrees they fall 9 short of 1440.
+                const auto expected = static_cast<std::size_t>(2 * cylinders);
+                ASSERT_GE(registered.size(), 720 % step == 0 ? expected : expected - 1);
+                ASSERT_LE(registered.size(), expected);
+                // The first registration may fall anywhere in the order; from there it runs on.
+                const auto first = std::find(order.begin(), order.begin() + cylinders,
+                                             registered.front().cylinder) -
+                                   order.begin();
+                for (std::size_t i = 0; i < registered.size(); ++i) {
+                    EXPECT_EQ(registered[i].cylinder, order[(first + i) % cylinders]) << i;
+                    const int phase =
+                        engine::CylinderPhase(s.program.Engine, registered[i].angle,
+                                              static_cast<std::int16_t>(registered[i].cylinder));
+                    if (WindowCatches(cylinders, step)) {
+                        EXPECT_TRUE(engine::InIgnitionWindow(phase, step)) << i;
+                    } else {
+                        // The first step past top dead centre.
+                        const int past = clockwise ? phase - 360 : 360 - phase;
+                        EXPECT_GT(past, 0) << i;
+                        EXPECT_LE(past, step) << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The ignition stop halts where the window lies, and where the steps jump it, at the first step
+// past top dead centre; the stop does not repeat at once when the engine turns on.
+TEST(Ignitions, StopHaltsAtEveryIgnition) {
+    struct Case {
+        int cylinders, step;
+        bool clockwise;
+    };
+    for (const Case& c : {Case{6, 4, true}, Case{4, 4, true}, Case{12, 12, false},
+                          Case{8, 18, true}, Case{10, 27, false}}) {
+        SCOPED_TRACE(testing::Message() << "V" << c.cylinders << " step " << c.step);
+        Started s(c.cylinders, c.step, c.clockwise);
+        s.program.IgnitionStop = true;
+        int steps = 0;
+        while (s.program.Running && steps < Cycle) {
+            s.program.Step();
+            ++steps;
+        }
+        ASSERT_FALSE(s.program.Running);
+        EXPECT_EQ(s.shell.stops, 1);
+        EXPECT_EQ(s.program.LastFired, s.shell.shown.back());
+        EXPECT_FALSE(s.program.Step()) << "standing engines take no steps";
+        s.program.SetTurning(c.clockwise ? Turning::Clockwise : Turning::Anticlockwise);
+        EXPECT_TRUE(s.program.Step());
+        EXPECT_TRUE(s.program.Running) << "the stop must not trigger again on the spot";
+    }
+}
+
+// Whenever the angle or layout is set from outside, the indicator names the cylinder of the
+// present layout that fired last there, in the present direction.
+TEST(LastFired, NamesTheCylinderThatFiredLast) {
+    struct Case {
+        int cylinders, step, angle;
+        bool clockwise;
+        int fired;
+    };
+    const Case cases[] = {
+        {6, 4, 0, true, 6}, // start-up: cylinder 6 in its window
+        {6, 4, 116, true, 6},  {6, 4, 120, true, 1}, {6, 4, 240, true, 4},
+        {6, 4, 716, true, 3},  {6, 4, 4, false, 1},  // backwards, 1 at 120 was passed last
+        {6, 4, 0, false, 6},   {4, 4, 360, true, 3}, // the V4's 3 fires at 270
+        {12, 4, 300, true, 5}, {8, 18, 90, true, 6}, {6, 27, 9, true, 6},
+    };
+    for (const Case& c : cases) {
+        engine::EngineState e;
+        e.SetLayout(c.cylinders);
+        e.StepWidth = c.step;
+        EXPECT_EQ(engine::LastFired(e, c.angle, c.clockwise), c.fired)
+            << "V" << c.cylinders << " step " << c.step << " at " << c.angle
+            << (c.clockwise ? " clockwise" : " backwards");
+    }
+}
+
+TEST(LastFired, FollowsALayoutChangeAndAnAngleSetFromOutside) {
+    Started s(6, 4, true);
+    s.program.SetTurning(Turning::Stopped);
+    s.program.SetCrankAngle(360);
+    EXPECT_EQ(s.program.LastFired, 2); // the V6's 2 is in its window at 360
+    s.program.ChooseLayout(4);
+    EXPECT_EQ(s.program.LastFired, 3);
+    EXPECT_EQ(s.shell.shown.back(), 3);
+    s.program.ChooseLayout(12);
+    s.program.SetCrankAngle(300);
+    EXPECT_EQ(s.program.LastFired, 5);
+}
+
+// Along any run of steps the indicator agrees with what it would show if the angle had been
+// set from outside.
+TEST(LastFired, AgreesWithTheStepsAlongTheWay) {
+    for (int cylinders : engine::Layouts) {
+        for (int step : engine::StepTable) {
+            for (bool clockwise : {true, false}) {
+                Started s(cylinders, step, clockwise);
+                for (int i = 0; i < Cycle / step; ++i) {
+                    s.program.Step();
+                    ASSERT_EQ(
+                        s.program.LastFired,
+                        engine::LastFired(s.program.Engine, s.program.View.CrankAngle, clockwise))
+                        << "V" << cylinders << " step " << step << " at "
+                        << s.program.View.CrankAngle;
+                }
+            }
+        }
+    }
+}
+
+TEST(Layout, WideLayoutsRaiseALowZoomThroughTheShell) {
+    struct Case {
+        int cylinders;
+        float zoomBefore;
+        std::vector<int> moves;
+        float zoomAfter;
+    };
+    const Case cases[] = {
+        {10, 44, {60}, 60}, {12, 59, {60}, 60}, {12, 60, {}, 60}, {8, 44, {}, 44}, {4, 20, {}, 20},
+    };
+    for (const Case& c : cases) {
+        Started s(6, 4, true);
+        s.program.SetZoom(c.zoomBefore);
+        s.shell.newLayout.clear();
+        s.program.ChooseLayout(c.cylinders);
+        EXPECT_EQ(s.shell.zoomMoves, c.moves) << "V" << c.cylinders;
+        EXPECT_EQ(s.program.View.Zoom, c.zoomAfter) << "V" << c.cylinders;
+        EXPECT_EQ(s.shell.newLayout, std::vector<bool>{true}) << "part lists anew, once";
+    }
+}
+
+} // namespace
+} // namespace core
