@@ -5,12 +5,10 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "exit_codes.h"
 #include "program_identity.h"
 
 namespace {
-
-constexpr int ExitAnswered = 0;
-constexpr int ExitUsageError = 2; // the usual code of a command-line mistake
 
 constexpr char Description[] =
     "Kurbelschau shows the four-stroke cycle of V engines, from V4 to V12, as a turning 3-D\n"
@@ -53,7 +51,7 @@ void Print(std::FILE* stream, const QString& text) {
 int UsageError(const QString& what) {
     Print(stderr,
           QString("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, what));
-    return ExitUsageError;
+    return core::ExitUsage;
 }
 
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -95,11 +93,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     }
     if (parser.isSet(version)) {
         Print(stdout, QString("%1 %2\n").arg(ProgramName, ProgramVersion));
-        return ExitAnswered;
+        return core::ExitOk;
     }
     if (parser.isSet(help)) {
         PrintHelp(parser);
-        return ExitAnswered;
+        return core::ExitOk;
     }
     return std::nullopt;
 }

@@ -3,14 +3,11 @@
 
 #include "command_line.h"
 #include "display_check.h"
+#include "exit_codes.h"
 #include "main_window.h"
 #include "opengl_check.h"
 #include "program.h"
 #include "signal_exit.h"
-
-namespace {
-constexpr int NoDisplayExitCode = 1;
-}
 
 int main(int argc, char* argv[]) {
     if (const auto answered = AnswerCommandLine(argc, argv)) {
@@ -19,7 +16,7 @@ int main(int argc, char* argv[]) {
     PrepareProgram();
     const DisplayCheck display(argc, argv);
     if (!display.Reachable()) {
-        return NoDisplayExitCode;
+        return core::ExitFailed;
     }
     QApplication application(argc, argv);
     const SignalExit endOnSignal;

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <iterator>
+
 #include "application_events.h"
 #include "controls.h"
 #include "window_view.h"
@@ -57,18 +59,17 @@ struct LayoutItem {
     const char* name;
     const char* caption;
     const char* shortcut;
-    int cylinders;
 };
 
+// One item per layout of engine::Layouts, in its order; the item's tag is the cylinder count.
 const LayoutItem LayoutItems[] = {
-    {&TOpenGL_box::V490Spreizwinkel1, "V490Spreizwinkel1", "V&4  (180° Spreizwinkel)", "Alt+4", 4},
-    {&TOpenGL_box::V6120Spreizwinkel1, "V6120Spreizwinkel1", "V&6 (120° Spreizwinkel)", "Alt+6", 6},
-    {&TOpenGL_box::V890Spreizwinkel1, "V890Spreizwinkel1", "V&8 (90° Spreizwinkel)", "Alt+8", 8},
-    {&TOpenGL_box::V1072Spreizwinkel1, "V1072Spreizwinkel1", "V&1&0 (72° Spreizwinkel)", "Alt+0",
-     10},
-    {&TOpenGL_box::V1260Spreizwinkel1, "V1260Spreizwinkel1", "V1&2 (60° Spreizwinkel)", "Alt+2",
-     12},
+    {&TOpenGL_box::V490Spreizwinkel1, "V490Spreizwinkel1", "V&4  (180° Spreizwinkel)", "Alt+4"},
+    {&TOpenGL_box::V6120Spreizwinkel1, "V6120Spreizwinkel1", "V&6 (120° Spreizwinkel)", "Alt+6"},
+    {&TOpenGL_box::V890Spreizwinkel1, "V890Spreizwinkel1", "V&8 (90° Spreizwinkel)", "Alt+8"},
+    {&TOpenGL_box::V1072Spreizwinkel1, "V1072Spreizwinkel1", "V&1&0 (72° Spreizwinkel)", "Alt+0"},
+    {&TOpenGL_box::V1260Spreizwinkel1, "V1260Spreizwinkel1", "V1&2 (60° Spreizwinkel)", "Alt+2"},
 };
+static_assert(std::size(LayoutItems) == engine::Layouts.size());
 
 QFont PixelFont(const QStringList& families, int pixels) {
     QFont font;
@@ -196,11 +197,12 @@ void TOpenGL_box::CreateMenu() {
 
     Zylinderanordnung1 = MainMenu1->addMenu("&Zylinderanordnung");
     Zylinderanordnung1->setObjectName("Zylinderanordnung1");
-    for (const LayoutItem& item : LayoutItems) {
+    for (std::size_t i = 0; i < std::size(LayoutItems); ++i) {
+        const LayoutItem& item = LayoutItems[i];
         QAction* action = Zylinderanordnung1->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(item.name);
         action->setShortcut(QKeySequence(item.shortcut));
-        action->setData(item.cylinders);
+        action->setData(engine::Layouts[i]);
         this->*item.field = action;
     }
 

@@ -8,12 +8,13 @@
 
 #include <cstdio>
 
+#include "exit_codes.h"
+
 namespace {
 
 constexpr char NoOpenGlMessage[] =
     "Kurbelschau kann kein OpenGL-Fenster öffnen: der Grafikserver bietet keinen "
     "OpenGL-Kontext an.";
-constexpr int NoOpenGlExitCode = 1;
 
 // Platforms whose windows reach no screen: whatever they draw, nobody sees it.
 constexpr const char* HeadlessPlatforms[] = {"offscreen", "minimal"};
@@ -62,5 +63,5 @@ int ReportNoOpenGl() {
     if (BoxCanBeDrawn()) {
         QMessageBox::critical(nullptr, "Kurbelschau", QString::fromUtf8(NoOpenGlMessage));
     }
-    return NoOpenGlExitCode;
+    return core::ExitFailed;
 }

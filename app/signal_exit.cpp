@@ -10,10 +10,11 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "exit_codes.h"
+
 namespace {
 
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-constexpr int ExitCodeOnSignal = 0;
 
 // Read end and write end of the pipe from the handler to the event loop.
 int signalPipe[2] = {-1, -1};
@@ -90,5 +91,5 @@ void SignalExit::EndProgram() {
         popup = next == popup ? nullptr : next;
     }
     QApplication::closeAllWindows();
-    QCoreApplication::exit(ExitCodeOnSignal);
+    QCoreApplication::exit(core::ExitOk);
 }

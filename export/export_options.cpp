@@ -24,7 +24,6 @@ constexpr int MaxDelayMs = 60000;
 constexpr int MaxQuality = 100;
 constexpr double MinScale = 0.1;
 constexpr double MaxScale = 16.0;
-constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
 
 const char Description[] =
     "Draws the view of the Kurbelschau window, the turning V engine with its gas columns, "
@@ -271,7 +270,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
                            .toStdString());
     }
     if (parser.isSet(o.layout)) {
-        s.cylinders = ParseOneOf(QStringLiteral("layout"), parser.value(o.layout), Layouts);
+        s.cylinders = ParseOneOf(QStringLiteral("layout"), parser.value(o.layout), engine::Layouts);
     }
     if (parser.isSet(o.style)) {
         const QString value = parser.value(o.style);

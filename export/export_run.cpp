@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart_file.h"
+#include "exit_codes.h"
 #include "export_view.h"
 #include "frame_queue.h"
 #include "headless_gl.h"
@@ -80,7 +81,7 @@ int WriteCycle(const ExportRequest& request, ExportView& view, int width, int he
                                        request.webpQuality, error));
         if (!sinks.back()) {
             Say(error);
-            return ExitFailed;
+            return core::ExitFailed;
         }
     }
     if (!request.framesFolder.isEmpty()) {
@@ -99,11 +100,11 @@ int WriteCycle(const ExportRequest& request, ExportView& view, int width, int he
     progress.End();
     if (interrupted != 0) {
         Say(QStringLiteral("interrupted; nothing written"));
-        return ExitFailed;
+        return core::ExitFailed;
     }
     if (!writers.Finish(error) || !ok) {
         Say(error);
-        return ExitFailed;
+        return core::ExitFailed;
     }
     if (!request.quiet) {
         const QString seconds = QString::number(clock.nsecsElapsed() / 1e9, 'f', 1);
@@ -121,7 +122,7 @@ int WriteCycle(const ExportRequest& request, ExportView& view, int width, int he
                          seconds));
         }
     }
-    return ExitDone;
+    return core::ExitOk;
 }
 
 } // namespace
@@ -132,17 +133,17 @@ int RunExport(const ExportRequest& request) {
     if (!request.chartPath.isEmpty()) {
         if (!WriteChart(request.state, request.chartPath, error)) {
             Say(error);
-            return ExitFailed;
+            return core::ExitFailed;
         }
         if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
             request.framesFolder.isEmpty()) {
-            return ExitDone;
+            return core::ExitOk;
         }
     }
     const std::unique_ptr<headless::Context> context = headless::Context::Create(error);
     if (!context) {
         Say(QStringLiteral("no OpenGL to draw with: %1").arg(error));
-        return ExitFailed;
+        return core::ExitFailed;
     }
     const PictureState& state = request.state;
     const headless::PixelLimit limit = context->MaxPicture();
@@ -156,25 +157,25 @@ int RunExport(const ExportRequest& request) {
                 .arg(state.PixelHeight())
                 .arg(limit.width)
                 .arg(limit.height));
-        return ExitBadInput;
+        return core::ExitUsage;
     }
     const std::unique_ptr<headless::Framebuffer> target =
         headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
     if (!target) {
         Say(QStringLiteral("cannot draw: %1").arg(error));
-        return ExitFailed;
+        return core::ExitFailed;
     }
     ExportView view(state, *target);
     if (!request.picturePath.isEmpty()) {
         if (!WritePng(view.Picture(state.crankAngle), request.picturePath, error)) {
             Say(error);
-            return ExitFailed;
+            return core::ExitFailed;
         }
     }
     if (!request.cyclePath.isEmpty() || !request.framesFolder.isEmpty()) {
         return WriteCycle(request, view, target->Width(), target->Height());
     }
-    return ExitDone;
+    return core::ExitOk;
 }
 
 } // namespace exporter

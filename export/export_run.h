@@ -5,10 +5,6 @@
 
 namespace exporter {
 
-inline constexpr int ExitDone = 0;
-inline constexpr int ExitFailed = 1; // no OpenGL, or a file could not be written
-inline constexpr int ExitBadInput = 2;
-
 // Draws and writes what the request asks for; messages go to standard error.
 int RunExport(const ExportRequest& request);
 

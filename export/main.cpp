@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "exit_codes.h"
 #include "export_options.h"
 #include "export_run.h"
 
@@ -42,11 +43,11 @@ int main(int argc, char* argv[]) {
     switch (command.outcome) {
     case exporter::ParsedCommandLine::Outcome::Shown:
         std::fputs(qPrintable(command.text), stdout);
-        return exporter::ExitDone;
+        return core::ExitOk;
     case exporter::ParsedCommandLine::Outcome::BadInput:
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      qPrintable(command.error));
-        return exporter::ExitBadInput;
+        return core::ExitUsage;
     case exporter::ParsedCommandLine::Outcome::Run:
         break;
     }
