@@ -118,6 +118,7 @@ private:
     void ShowLastFired(int cylinder) override;
     void IgnitionStopped() override;
     void ZoomRaised(int zoom) override;
+    void StopTurning() override;
 
     void CreatePanel();
     void CreateViewButtons();

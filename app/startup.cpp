@@ -82,3 +82,7 @@ void TOpenGL_box::IgnitionStopped() {
 void TOpenGL_box::ZoomRaised(int zoom) {
     Maszstab1->setValue(zoom);
 }
+
+void TOpenGL_box::StopTurning() {
+    Drehung1->SetItemIndex(ItemNoTurn);
+}

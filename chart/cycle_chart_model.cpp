@@ -9,7 +9,6 @@ namespace chart {
 namespace {
 
 constexpr int Cycle = engine::WorkingCycle;
-constexpr int StrokeLength = Cycle / 4;
 // Top dead centre at the end of compression: the ignition.
 constexpr int IgnitionPhase = Cycle / 2;
 
@@ -40,28 +39,6 @@ template <typename ValueAt, typename MakeRun> auto SplitCycle(ValueAt valueAt, M
 }
 
 } // namespace
-
-const char* StrokeName(Stroke stroke) {
-    switch (stroke) {
-    case Stroke::Intake:
-        return "Ansaugen";
-    case Stroke::Compression:
-        return "Verdichten";
-    case Stroke::Power:
-        return "Arbeiten";
-    case Stroke::Exhaust:
-        return "Ausstoßen";
-    }
-    return "";
-}
-
-Stroke StrokeAt(int phase, bool clockwise) {
-    int x = engine::LookupPhase(phase, clockwise);
-    if (x == 0) {
-        x = Cycle; // the end of exhaust, as phase 720
-    }
-    return static_cast<Stroke>((x - 1) / StrokeLength);
-}
 
 engine::EngineState EngineFor(int cylinders, int stepWidth) {
     engine::EngineState state;

@@ -12,13 +12,9 @@
 
 namespace chart {
 
-enum class Stroke { Intake, Compression, Power, Exhaust };
-
-// The stroke's name as the program's user interface writes it (UTF-8).
-const char* StrokeName(Stroke stroke);
-// The stroke a cylinder at `phase` (1 to 720) is in, as its gas colour tells it: looked up at
-// the same mirrored phase as the colour when the engine turns backwards.
-Stroke StrokeAt(int phase, bool clockwise);
+using engine::Stroke;
+using engine::StrokeAt;
+using engine::StrokeName;
 
 // What of the main window the chart depends on.
 struct ChartInput {

@@ -301,7 +301,7 @@ void PaintLegendItem(QPainter& p, double& x, const QRectF& line, const QString& 
     x += width + h * 1.2;
 }
 
-void PaintLegend(QPainter& p, const ChartGeometry& g, const ChartData& chart, bool stop) {
+void PaintLegend(QPainter& p, const ChartGeometry& g, bool stop) {
     const QFont font = ChartFont(g.fontPx * SubtitleScale);
     p.setFont(font);
     const double h = QFontMetricsF(font).height();
@@ -422,7 +422,7 @@ void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, cons
     for (int row = 0; row < static_cast<int>(chart.rows.size()); ++row) {
         PaintRow(painter, geometry, chart.rows[row], row, ignitionStop);
     }
-    PaintLegend(painter, geometry, chart, ignitionStop);
+    PaintLegend(painter, geometry, ignitionStop);
     painter.restore();
 }
 

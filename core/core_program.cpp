@@ -1,8 +1,25 @@
 #include "core_program.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "crank_step.h"
 
 namespace core {
+
+namespace {
+
+// A slow pace never moves further in one step than this, so no ignition is ever jumped over
+// (the shortest firing interval is 60 degrees); a machine too slow for it falls behind.
+constexpr int MaxPacedMove = 30;
+// In degrees: far below a degree, far above the rounding of a clock's seconds.
+constexpr double DueTolerance = 1e-6;
+// Into 0 to 719.
+int Wrap(int angle) {
+    return ((angle % engine::WorkingCycle) + engine::WorkingCycle) % engine::WorkingCycle;
+}
+
+} // namespace
 
 void Program::BeginStart() {
     Busy = true;
@@ -19,6 +36,8 @@ void Program::InitView(int clientWidth, int clientHeight) {
 }
 
 void Program::NarrowView(int viewWidth, int viewHeight, float zoom) {
+    // The unseen first frame has taken its turn: what the first visible one turns from.
+    startMatrix_ = View.ViewMatrix;
     View.Zoom = zoom;
     View.SetArea(viewWidth, viewHeight);
     TurnView(window_view::FirstFrameTilt);
@@ -59,6 +78,9 @@ void Program::SetTurning(Turning turning) {
     case Turning::Stopped: // keeps its direction for later
         Running = false;
         break;
+    }
+    if (pace_) {
+        pace_->since.reset();
     }
     shell_.RequestRepaint();
 }
@@ -110,21 +132,123 @@ void Program::ChooseLayout(int cylinders) {
 
 void Program::SetCrankAngle(int angle) {
     View.CrankAngle = angle;
+    if (pace_) {
+        pace_->since.reset();
+    }
     Build();
     shell_.RequestRepaint();
 }
 
-bool Program::Step() {
+bool Program::Step(double nowSeconds) {
     if (Busy || !Running) {
+        return false;
+    }
+    if (pace_ && !pace_->since) {
+        pace_->since = nowSeconds;
+        pace_->degreesDone = 0;
+    }
+    const int due = pace_ ? std::min(DegreesDue(nowSeconds), MaxPacedMove) : 0;
+    if (pace_ && due == 0) {
         return false;
     }
     Busy = true;
     const int from = View.CrankAngle;
-    View.CrankAngle = AdvanceCrankAngle(from, Engine.StepWidth, Clockwise);
-    BuildPose(Cause::Step, from, false);
-    shell_.RequestRepaint();
+    if (pace_) {
+        pace_->degreesDone += due;
+        MoveTo(from + (Clockwise ? due : -due), true);
+    } else {
+        View.CrankAngle = AdvanceCrankAngle(from, Engine.StepWidth, Clockwise);
+        BuildPose(Cause::Step, from, false);
+        shell_.RequestRepaint();
+    }
     Busy = false;
     return true;
+}
+
+int Program::DegreesDue(double nowSeconds) const {
+    const double elapsed = std::max(0.0, nowSeconds - pace_->since.value_or(nowSeconds));
+    // A degree due at exactly this moment counts, whatever the rounding of the seconds.
+    const auto reached = static_cast<int>(
+        std::floor(elapsed * engine::WorkingCycle / pace_->cycleSeconds + DueTolerance));
+    // More than a move's worth comes in the steps that follow.
+    return std::max(0, reached - pace_->degreesDone);
+}
+
+double Program::SecondsToNextStep(double nowSeconds) const {
+    if (!pace_ || !pace_->since) {
+        return 0;
+    }
+    const double next = (pace_->degreesDone + 1) * pace_->cycleSeconds / engine::WorkingCycle;
+    return std::max(0.0, *pace_->since + next - nowSeconds);
+}
+
+void Program::SetPace(std::optional<double> cycleSeconds) {
+    if (cycleSeconds && *cycleSeconds > 0) {
+        pace_ = SlowPace{*cycleSeconds, std::nullopt, 0};
+    } else {
+        pace_.reset();
+    }
+    shell_.RequestRepaint();
+}
+
+void Program::StopForCommand() {
+    if (Running) {
+        shell_.StopTurning();
+        SetTurning(Turning::Stopped);
+    }
+}
+
+void Program::StepDegree(bool forward) {
+    StopForCommand();
+    const int towardsTime = Clockwise ? 1 : -1;
+    MoveTo(View.CrankAngle + (forward ? towardsTime : -towardsTime), forward);
+}
+
+void Program::JumpToIgnition(bool forward) {
+    StopForCommand();
+    // Degrees of travel, forward or back in time, to each cylinder's ignition; at least one,
+    // so that standing at an ignition moves on to the next.
+    int best = engine::WorkingCycle + 1;
+    for (int k = 1; k <= Engine.CylinderCount; ++k) {
+        const int ahead = engine::IgnitionAngle(Engine, k) - View.CrankAngle;
+        const int towards = (Clockwise == forward) ? ahead : -ahead;
+        int travel = Wrap(towards);
+        if (travel == 0) {
+            travel = engine::WorkingCycle;
+        }
+        best = std::min(best, travel);
+    }
+    const bool up = Clockwise == forward;
+    MoveTo(View.CrankAngle + (up ? best : -best), forward);
+}
+
+void Program::MoveTo(int angle, bool forward) {
+    View.CrankAngle = Wrap(angle);
+    if (pace_ && !forward) {
+        pace_->since.reset();
+    }
+    pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise);
+    shell_.CompileScene(pose_, false);
+    const int fired = engine::LastFired(Engine, View.CrankAngle, Clockwise);
+    if (forward && fired != LastFired) {
+        Register(fired);
+    } else if (fired != LastFired) {
+        LastFired = fired;
+        shell_.ShowLastFired(fired);
+    }
+    shell_.RequestRepaint();
+}
+
+void Program::ResetView() {
+    View.ViewMatrix = startMatrix_;
+    TurnView(window_view::FirstFrameTilt);
+    float zoom = static_cast<float>(window_view::ZoomStart);
+    if (window_view::LayoutRaisesZoom(Engine.CylinderCount, zoom)) {
+        zoom = static_cast<float>(window_view::WideLayoutZoom);
+    }
+    shell_.ZoomRaised(static_cast<int>(zoom));
+    View.Zoom = zoom;
+    shell_.RequestRepaint();
 }
 
 void Program::Build() {

@@ -24,8 +24,11 @@ public:
     // The ignition stop has halted the engine: a direction control now shows it standing
     // (setting it runs SetTurning(Turning::Stopped), as every change of it does).
     virtual void IgnitionStopped() = 0;
-    // A wide layout has raised the zoom: a zoom control moves there (which runs SetZoom).
+    // The core has set the zoom: a zoom control moves there (which runs SetZoom).
     virtual void ZoomRaised(int zoom) = 0;
+    // A command needs the engine standing: a direction control shows it standing (setting it
+    // runs SetTurning(Turning::Stopped)).
+    virtual void StopTurning() = 0;
 
 protected:
     ~Shell() = default;
@@ -103,19 +106,52 @@ public:
     void ChooseLayout(int cylinders);
     // The crank angle set from outside; the indicator then names the cylinder that fired last.
     void SetCrankAngle(int angle);
-    // The animation step of an idle moment; false when the engine stands or a step is under way.
-    bool Step();
+    // The animation step of an idle moment at `nowSeconds` (any steady clock); false when the
+    // engine stands, a step is under way, or a slow pace has no degree due yet.
+    bool Step(double nowSeconds = 0);
     // The scene as a front end must compile it when the core has not: a build at the current
     // angle after the angle was set from outside.
     void Build();
+
+    // --- Teaching commands -------------------------------------------------------------------
+    // One crank degree forward or back in time; forward is the direction last chosen. A running
+    // engine stops first.
+    void StepDegree(bool forward);
+    // To where the next (or, back in time, the previous) cylinder fires: its phase at 360.
+    void JumpToIgnition(bool forward);
+    // One working cycle in `cycleSeconds` of real time instead of one step per frame; unset
+    // goes back to one step per frame.
+    void SetPace(std::optional<double> cycleSeconds);
+    std::optional<double> Pace() const {
+        return pace_ ? std::optional(pace_->cycleSeconds) : std::nullopt;
+    }
+    // Seconds from `nowSeconds` until a slow pace has its next degree due; 0 without one.
+    double SecondsToNextStep(double nowSeconds) const;
+    // The view turn and zoom the layout starts with.
+    void ResetView();
 
 private:
     enum class Cause { Step, Outside };
     void BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout);
     void Register(int cylinder);
+    // Moves the crank to `angle` as time runs forward or back: forward, an ignition passed on the
+    // way is registered as in a step; back, the indicator names who fired last there.
+    void MoveTo(int angle, bool forward);
+    void StopForCommand();
+    int DegreesDue(double nowSeconds) const;
+
+    // A slow pace counts whole degrees from a moment and an angle; any other change of the
+    // angle or the direction starts it afresh.
+    struct SlowPace {
+        double cycleSeconds = 0;
+        std::optional<double> since;
+        int degreesDone = 0;
+    };
 
     Shell& shell_;
     engine::EnginePose pose_;
+    std::optional<SlowPace> pace_;
+    TMatrix startMatrix_{};
 };
 
 template <typename InitGl, typename DrawFrame>

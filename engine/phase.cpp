@@ -12,6 +12,9 @@ constexpr int IgnitionPhase = WorkingCycle / 2;
 // the ignition falls on top dead centre.
 constexpr int BottomDeadCentrePhase = WorkingCycle / 4;
 
+// Four strokes to a working cycle.
+constexpr int StrokeLength = WorkingCycle / 4;
+
 constexpr int BitsPerChannel = 8;
 constexpr int ChannelLevels = 1 << BitsPerChannel;
 constexpr int LastColour = static_cast<int>(PhaseColours.size()) - 1;
@@ -92,6 +95,28 @@ ChannelBytes PhaseColourBytes(int phase, bool clockwise) {
         bytes[channel] = Blend(ChannelByte(s.Colour, channel), ChannelByte(e.Colour, channel), t);
     }
     return {bytes[0], bytes[1], bytes[2]};
+}
+
+const char* StrokeName(Stroke stroke) {
+    switch (stroke) {
+    case Stroke::Intake:
+        return "Ansaugen";
+    case Stroke::Compression:
+        return "Verdichten";
+    case Stroke::Power:
+        return "Arbeiten";
+    case Stroke::Exhaust:
+        return "Ausstoßen";
+    }
+    return "";
+}
+
+Stroke StrokeAt(int phase, bool clockwise) {
+    int x = LookupPhase(phase, clockwise);
+    if (x == 0) {
+        x = WorkingCycle; // the end of exhaust, as phase 720
+    }
+    return static_cast<Stroke>((x - 1) / StrokeLength);
 }
 
 } // namespace engine

@@ -47,4 +47,12 @@ int LookupPhase(int phase, bool clockwise);
 // Colour bytes of the ramp for a phase, looked up at LookupPhase.
 ChannelBytes PhaseColourBytes(int phase, bool clockwise);
 
+enum class Stroke { Intake, Compression, Power, Exhaust };
+
+// The stroke's name as the program's user interface writes it (UTF-8).
+const char* StrokeName(Stroke stroke);
+// The stroke a cylinder at `phase` (1 to 720) is in, as its gas colour tells it: looked up at
+// the same mirrored phase as the colour when the engine turns backwards.
+Stroke StrokeAt(int phase, bool clockwise);
+
 } // namespace engine

@@ -95,6 +95,17 @@ int LastFired(const EngineState& engine, int crankAngle, bool clockwise) {
     return last;
 }
 
+int IgnitionAngle(const EngineState& engine, int cylinder) {
+    // Phase 360 where the phase formula, walked back, gives the crank angle; every cylinder
+    // before it in the firing order puts it one firing interval later.
+    int angle = IgnitionPhase - WorkingCycle / 4 - engine.BankAngle / 2;
+    const FiringOrderRow& row = engine.FiringRow();
+    for (int column = 1; column <= engine.CylinderCount && row[column] != cylinder; ++column) {
+        angle += engine.FiringInterval;
+    }
+    return ((angle % WorkingCycle) + WorkingCycle) % WorkingCycle;
+}
+
 std::array<int, MaxCylinders> FiringSequence(const EngineState& engine, bool clockwise) {
     std::array<int, MaxCylinders> sequence{};
     const FiringOrderRow& row = engine.FiringRow();

@@ -56,6 +56,10 @@ bool StepSkipsIgnition(int phaseBefore, int step, bool clockwise);
 // most recently. What the ignition indicator must show whenever the angle is set from outside.
 int LastFired(const EngineState& engine, int crankAngle, bool clockwise);
 
+// The crank angle at which the cylinder's phase is 360: its top dead centre at the end of
+// compression, where it fires.
+int IgnitionAngle(const EngineState& engine, int cylinder);
+
 // The cylinders in the order in which they fire when the engine turns this way.
 std::array<int, MaxCylinders> FiringSequence(const EngineState& engine, bool clockwise);
 

@@ -34,6 +34,7 @@ private:
     void ShowLastFired(int /*cylinder*/) override {}
     void IgnitionStopped() override {}
     void ZoomRaised(int /*zoom*/) override {}
+    void StopTurning() override {}
 
     const headless::Framebuffer& target_;
     core::Program core_{*this};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "crank_step.h"
@@ -11,6 +12,10 @@ namespace core {
 namespace {
 
 constexpr int Cycle = engine::WorkingCycle;
+
+int Wrap720(int angle) {
+    return ((angle % Cycle) + Cycle) % Cycle;
+}
 
 // Records what the core asks of a front end.
 class RecordingShell final : public Shell {
@@ -30,6 +35,8 @@ public:
     void ShowLastFired(int cylinder) override { shown.push_back(cylinder); }
     void IgnitionStopped() override { ++stops; }
     void ZoomRaised(int zoom) override { zoomMoves.push_back(zoom); }
+    void StopTurning() override { ++stopRequests; }
+    int stopRequests = 0;
 };
 
 // A core after the window's start-up, set to a layout, step width and direction.
@@ -218,6 +225,136 @@ TEST(Layout, WideLayoutsRaiseALowZoomThroughTheShell) {
         EXPECT_EQ(s.program.View.Zoom, c.zoomAfter) << "V" << c.cylinders;
         EXPECT_EQ(s.shell.newLayout, std::vector<bool>{true}) << "part lists anew, once";
     }
+}
+
+// Stepping by a degree over an ignition, forward and back in time, in both directions of turn:
+// forward registers it once (and stops there once with the stop on), back names who fired
+// last at the new angle without stopping anything.
+TEST(Stepping, OneDegreeOverAnIgnitionBothWays) {
+    for (bool clockwise : {true, false}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "backwards");
+        Started s(6, 4, clockwise);
+        s.program.IgnitionStop = true;
+        // Cylinder 1 fires at 120; start four degrees before it in time.
+        s.program.SetCrankAngle(clockwise ? 116 : 124);
+        s.shell.shown.clear();
+        std::vector<int> fired;
+        for (int i = 0; i < 8; ++i) {
+            s.program.StepDegree(true);
+            if (!s.shell.shown.empty()) {
+                fired.push_back(s.shell.shown.back());
+                s.shell.shown.clear();
+            }
+        }
+        EXPECT_FALSE(s.program.Running) << "stepping stops a turning engine first";
+        EXPECT_EQ(fired, std::vector<int>{1});
+        EXPECT_EQ(s.shell.stops, 1) << "the stop takes the ignition once, never again on the spot";
+        EXPECT_EQ(s.program.View.CrankAngle, clockwise ? 124 : 116);
+        for (int i = 0; i < 8; ++i) {
+            s.program.StepDegree(false);
+        }
+        EXPECT_EQ(s.program.View.CrankAngle, clockwise ? 116 : 124);
+        EXPECT_EQ(s.program.LastFired, clockwise ? 6 : 4) << "the one before 1 in time";
+        EXPECT_EQ(s.shell.stops, 1);
+    }
+}
+
+// Jumps land exactly on the phase-360 angle of the next (previous) cylinder in firing order,
+// from any angle, in every layout, step width and direction.
+TEST(Stepping, JumpsVisitTheIgnitionsInFiringOrder) {
+    for (int cylinders : engine::Layouts) {
+        for (int step : engine::StepTable) {
+            for (bool clockwise : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "V" << cylinders << " step " << step
+                                                << (clockwise ? " clockwise" : " backwards"));
+                Started s(cylinders, step, clockwise);
+                s.program.SetCrankAngle(37);
+                const auto order = engine::FiringSequence(s.program.Engine, clockwise);
+                std::vector<int> forward, back;
+                for (int i = 0; i < cylinders + 1; ++i) {
+                    s.program.JumpToIgnition(true);
+                    const int c = s.program.LastFired;
+                    forward.push_back(c);
+                    ASSERT_EQ(engine::CylinderPhase(s.program.Engine, s.program.View.CrankAngle,
+                                                    static_cast<std::int16_t>(c)),
+                              360);
+                }
+                for (int i = 0; i < cylinders; ++i) {
+                    s.program.JumpToIgnition(false);
+                    back.push_back(s.program.LastFired);
+                }
+                const auto first =
+                    std::find(order.begin(), order.begin() + cylinders, forward[0]) - order.begin();
+                for (int i = 0; i <= cylinders; ++i) {
+                    EXPECT_EQ(forward[i], order[(first + i) % cylinders]) << i;
+                }
+                // Back in time from the last one: the ones before it, in reverse.
+                for (int i = 0; i < cylinders; ++i) {
+                    EXPECT_EQ(back[i], forward[cylinders - 1 - i]) << i;
+                }
+            }
+        }
+    }
+}
+
+// A slow pace moves by whole degrees as real time passes, whatever the frame rate, meets every
+// ignition in order, and goes back to one step per frame when switched off.
+TEST(Pace, RealTimeDegreesAtAnyFrameRateAndEveryIgnition) {
+    struct Case {
+        double cycleSeconds;
+        double frameSeconds;
+    };
+    for (const Case& c : {Case{24, 1.0 / 60}, Case{24, 0.5}, Case{6, 1.0 / 144}, Case{6, 0.2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.cycleSeconds << " s per cycle, frames of " << c.frameSeconds << " s");
+        Started s(12, 4, true);
+        s.program.SetPace(c.cycleSeconds);
+        double now = 100;
+        std::vector<int> fired;
+        int travelled = 0;
+        int angle = s.program.View.CrankAngle;
+        for (; now < 100 + c.cycleSeconds; now += c.frameSeconds) {
+            s.shell.shown.clear();
+            s.program.Step(now);
+            // The shell's wake-up: the next degree is due within one degree's time.
+            const double wait = s.program.SecondsToNextStep(now);
+            ASSERT_GT(wait, 0.0);
+            ASSERT_LE(wait, c.cycleSeconds / 720 + 1e-9);
+            travelled += Wrap720(s.program.View.CrankAngle - angle);
+            angle = s.program.View.CrankAngle;
+            if (!s.shell.shown.empty()) {
+                fired.push_back(s.shell.shown.back());
+            }
+        }
+        // One cycle of real time: 720 degrees, less what the last frame had not reached yet.
+        EXPECT_GE(travelled,
+                  720 - static_cast<int>(std::ceil(720 * c.frameSeconds / c.cycleSeconds)) - 1);
+        EXPECT_LE(travelled, 720);
+        const auto order = engine::FiringSequence(s.program.Engine, true);
+        ASSERT_GE(fired.size(), 11u);
+        const auto first = std::find(order.begin(), order.begin() + 12, fired[0]) - order.begin();
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            EXPECT_EQ(fired[i], order[(first + i) % 12]) << i;
+        }
+        s.program.SetPace(std::nullopt);
+        const int before = s.program.View.CrankAngle;
+        EXPECT_TRUE(s.program.Step(now));
+        EXPECT_EQ(s.program.View.CrankAngle, (before + 4) % 720);
+    }
+}
+
+TEST(View, ResetGivesTheStartTurnAndTheLayoutsZoom) {
+    Started s(12, 4, true);
+    const TMatrix start = s.program.View.ViewMatrix;
+    s.program.ViewButton(7);
+    s.program.View.ViewMatrix[0] = 0.5f; // as if the turn had been drawn
+    s.program.SetZoom(20);
+    s.shell.zoomMoves.clear();
+    s.program.ResetView();
+    EXPECT_EQ(s.program.View.ViewMatrix, start);
+    EXPECT_EQ(s.program.View.ViewAngle, window_view::FirstFrameTilt.angle);
+    EXPECT_EQ(s.program.View.Zoom, 60.0f);
+    EXPECT_EQ(s.shell.zoomMoves, std::vector<int>{60});
 }
 
 } // namespace
