@@ -13,8 +13,10 @@ namespace {
 constexpr char Description[] =
     "Kurbelschau shows the four-stroke cycle of V engines, from V4 to V12, as a turning 3-D\n"
     "model: a translucent gas column above every piston is coloured by the phase of its\n"
-    "working cycle, and a large digit names the cylinder that fired last. The window is\n"
-    "worked with the mouse and the keypad; its texts are German.\n"
+    "working cycle, and a large digit names the cylinder that fired last. The view turns\n"
+    "with eight arrow buttons or the mouse; the crank steps a degree or an ignition at a\n"
+    "time with Ctrl+Right, Ctrl+Left and Ctrl+Shift+Right/Left; F1 lists every key. The\n"
+    "window's texts are German.\n"
     "\n"
     "Qt's standard options are accepted as well, for instance -platform NAME, -style NAME,\n"
     "-geometry WIDTHxHEIGHT+X+Y, -display DISPLAY and -reverse.";

@@ -105,6 +105,7 @@ TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
         PixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
     ClientArea()->setMinimumSize(ClientWidth, ClientHeight);
     CreatePanel();
+    SetToolTips();
     CreateMenu();
     ApplicationEvents1 = new ApplicationEvents(this);
     move(0, 0);
@@ -207,12 +208,15 @@ void TOpenGL_box::CreateMenu() {
     }
 
     CreateChartMenu();
+    CreateViewItems();
+    CreateMotionMenu();
 
     Hilfe1 = MainMenu1->addMenu("&Hilfe");
     Hilfe1->setObjectName("Hilfe1");
     ber1 = Hilfe1->addAction("übe&r");
     ber1->setObjectName("ber1");
     ber1->setShortcut(QKeySequence("Alt+R"));
+    CreateHelpItem();
 
     // The menus' own shortcuts are taken and do nothing, as the menu bar has always done.
     for (const char* key : {"Ctrl+D", "Ctrl+Z", "Ctrl+H"}) {
@@ -243,6 +247,7 @@ void TOpenGL_box::ConnectEvents() {
     });
     connect(this, &TOpenGL_box::StateChanged, this, &TOpenGL_box::FollowChart);
 
+    ConnectTeaching();
     connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
     connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);
     // The queue is not empty while a repaint is still to be drawn: one step per drawn frame.

@@ -5,7 +5,10 @@
 #include "opengl_view.h"
 #include "parameters.h"
 
+#include <QElapsedTimer>
+
 class QAction;
+class QTimer;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -62,6 +65,20 @@ public:
     QLabel* StaticText1 = nullptr;
     QMenu* Ansicht1 = nullptr;
     QAction* Taktdiagramm1 = nullptr;
+    QAction* Zylindernummern1 = nullptr;
+    QAction* Statuszeile1 = nullptr;
+    QAction* AnsichtZurueck1 = nullptr;
+    // Stepping and slow paces for a lesson.
+    QMenu* Bewegung1 = nullptr;
+    QAction* GradVor1 = nullptr;
+    QAction* GradZurueck1 = nullptr;
+    QAction* ZuendungVor1 = nullptr;
+    QAction* ZuendungZurueck1 = nullptr;
+    QAction* TempoBild1 = nullptr;
+    QAction* TempoLangsam1 = nullptr;
+    QAction* TempoSehrLangsam1 = nullptr;
+    QAction* Anleitung1 = nullptr;
+    QLabel* StatusText1 = nullptr;
 
     // True while the engine turns; the core's, as every flag below.
     bool& Running = Core.Running;
@@ -97,6 +114,15 @@ public:
     void Beenden1Click(QObject* sender);
     void ber1Click(QObject* sender);
     void Taktdiagramm1Click(QObject* sender);
+    void TempoClick(QObject* sender);
+    void Statuszeile1Click(QObject* sender);
+    void Anleitung1Click(QObject* sender);
+
+    // The seconds of a working cycle at each slow pace.
+    static constexpr double SlowCycleSeconds = 6.0;
+    static constexpr double SlowerCycleSeconds = 24.0;
+    // The help window, once it has been opened.
+    QWidget* Help() const { return help_; }
 
     // The working-cycle chart, once it has been opened.
     CycleChartWindow* ChartWindow() const { return chart_; }
@@ -125,10 +151,20 @@ private:
     void CreateMenu();
     void ConnectEvents();
     void CreateChartMenu();
+    void CreateViewItems();
+    void CreateMotionMenu();
+    void CreateHelpItem();
+    void SetToolTips();
+    void ConnectTeaching();
+    void FollowStatus();
+    void WaitForPace(bool stepped);
     void FollowChart();
     void DestroyChart();
 
     bool resizedSinceShow_ = false;
     long sceneBuilds_ = 0;
     CycleChartWindow* chart_ = nullptr; // a window of its own, so not a child of this one
+    QWidget* help_ = nullptr;           // the same
+    QTimer* paceTimer_ = nullptr;       // wakes the idle loop when a slow pace's degree is due
+    QElapsedTimer clock_;
 };

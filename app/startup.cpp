@@ -56,7 +56,7 @@ void TOpenGL_box::OnMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int 
 }
 
 void TOpenGL_box::ApplicationEvents1Idle() {
-    Core.Step();
+    WaitForPace(Core.Step(clock_.nsecsElapsed() / 1e9));
 }
 
 void TOpenGL_box::BuildScene() {

@@ -239,6 +239,18 @@ void Program::MoveTo(int angle, bool forward) {
     shell_.RequestRepaint();
 }
 
+Program::Readout Program::ReadoutNow() const {
+    Readout r;
+    r.crankAngle = View.CrankAngle;
+    r.cylinder = LastFired;
+    if (LastFired >= 1 && LastFired <= Engine.CylinderCount) {
+        r.phase =
+            engine::CylinderPhase(Engine, View.CrankAngle, static_cast<std::int16_t>(LastFired));
+        r.stroke = engine::StrokeAt(r.phase, Clockwise);
+    }
+    return r;
+}
+
 void Program::ResetView() {
     View.ViewMatrix = startMatrix_;
     TurnView(window_view::FirstFrameTilt);

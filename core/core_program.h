@@ -63,6 +63,8 @@ public:
     bool IgnitionStop = false;
     // The cylinder the ignition indicator names; it starts as laid out.
     int LastFired = 1;
+    // Numbers beside the cylinders in the view; off as the program starts.
+    bool CylinderNumbers = false;
 
     // The pose of the last build.
     const engine::EnginePose& Pose() const { return pose_; }
@@ -129,6 +131,15 @@ public:
     double SecondsToNextStep(double nowSeconds) const;
     // The view turn and zoom the layout starts with.
     void ResetView();
+
+    // What a status line tells: the crank angle, and where the cylinder that fired last is.
+    struct Readout {
+        int crankAngle = 0;
+        int cylinder = 0;
+        int phase = 0;
+        engine::Stroke stroke = engine::Stroke::Intake;
+    };
+    Readout ReadoutNow() const;
 
 private:
     enum class Cause { Step, Outside };

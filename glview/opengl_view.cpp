@@ -138,6 +138,11 @@ void TOpenGL::ApplyProjection() {
 
 void TOpenGL::DrawScene() {
     renderer_.Draw(View);
+    if (Core.CylinderNumbers) {
+        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired,
+                                                       viewportWidth_, viewportHeight_),
+                                  viewportWidth_, viewportHeight_);
+    }
 }
 
 void TOpenGL::ResizeGL() {

@@ -5,6 +5,9 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
+#include "labels.h"
 #include "pose.h"
 #include "view_state.h"
 
@@ -17,6 +20,9 @@ public:
     void Compile(const engine::EnginePose& pose, std::int32_t displayMode, bool newLayout);
     // One frame into the current framebuffer; consumes the view's pending turn.
     void Draw(ViewState& view) const;
+    // The cylinder numbers over the frame just drawn, in a view of width x height pixels;
+    // every state it changes is restored.
+    static void DrawLabels(const std::vector<core::CylinderLabel>& labels, int width, int height);
     // Deletes the scene list (the part lists go with the context).
     void Release();
     // The context went away with its lists: no name of it may be taken for one of the next.

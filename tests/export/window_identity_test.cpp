@@ -215,6 +215,33 @@ private slots:
         QVERIFY2(d.pixels == 0,
                  qPrintable(QString("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.largest)));
     }
+
+    // Stepping and jumping by the teaching shortcuts reach a state the exporter draws alike.
+    void steppedWindowMatchesTheExporter() {
+        auto w = std::make_unique<TOpenGL_box>();
+        ShowAndActivate(*w);
+        w->V890Spreizwinkel1->trigger();
+        w->Darstellung1->SetItemIndex(1);
+        for (const char* key : {"Ctrl+Shift+Right", "Ctrl+Shift+Right", "Ctrl+Right", "Ctrl+Right",
+                                "Ctrl+Left", "Ctrl+Right"}) {
+            QTest::keySequence(w.get(), QKeySequence(key));
+        }
+        const int angle = w->View.CrankAngle;
+        QVERIFY(!w->Running);
+        const QImage window = GrabView(*w).convertToFormat(QImage::Format_RGB32);
+        const double scale = w->devicePixelRatioF();
+        w.reset();
+
+        QTemporaryDir folder;
+        const QImage exported =
+            ExporterPicture({"--layout", "8", "--style", "lines", "--angle", QString::number(angle),
+                             "--scale", QString::number(scale)},
+                            folder.filePath("stepped.png"));
+        QVERIFY(!exported.isNull());
+        const Difference d = Compare(window, exported);
+        QVERIFY2(d.pixels == 0,
+                 qPrintable(QString("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.largest)));
+    }
 };
 
 KURBELSCHAU_TEST_MAIN(WindowIdentityTest)

@@ -109,11 +109,11 @@ private slots:
 
     void menuHoldsTheCheckableItemBeforeHilfe() {
         const QList<QAction*> menus = w->MainMenu1->actions();
-        QCOMPARE(menus.size(), 4);
+        QCOMPARE(menus.size(), 5);
         QCOMPARE(menus[2]->text(), QString("&Ansicht"));
         QCOMPARE(menus[2]->menu(), w->Ansicht1);
-        QCOMPARE(menus[3]->menu(), w->Hilfe1);
-        QCOMPARE(w->Ansicht1->actions(), QList<QAction*>{w->Taktdiagramm1});
+        QCOMPARE(menus[4]->menu(), w->Hilfe1);
+        QCOMPARE(w->Ansicht1->actions().first(), w->Taktdiagramm1);
         QCOMPARE(w->Taktdiagramm1->text(), QString("&Taktdiagramm"));
         QVERIFY(w->Taktdiagramm1->isCheckable());
         QVERIFY(!w->Taktdiagramm1->isChecked());
@@ -133,7 +133,9 @@ private slots:
             QVERIFY2(own.count(key) == 1, key);
         }
         QVERIFY(main.count("Ctrl+T") == 1);
-        QCOMPARE(main.size(), std::size_t(25)); // 7 + 3 + the panel's 10, the menus' 4, Ctrl+T
+        // 7 + 3 + the panel's 10, the menus' 5, Ctrl+T, the reset of the view, the four steps
+        // and F1.
+        QCOMPARE(main.size(), std::size_t(32));
     }
 
     void itemOpensAndClosesTheWindow() {

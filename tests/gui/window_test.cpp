@@ -214,11 +214,12 @@ private slots:
     void menuCaptionsAndShortcuts() {
         ShowAndActivate(*w);
         const QList<QAction*> menus = w->MainMenu1->actions();
-        QCOMPARE(menus.size(), 4);
+        QCOMPARE(menus.size(), 5);
         QCOMPARE(menus[0]->text(), QString("&Datei"));
         QCOMPARE(menus[1]->text(), QString("&Zylinderanordnung"));
         QCOMPARE(menus[2]->text(), QString("&Ansicht"));
-        QCOMPARE(menus[3]->text(), QString("&Hilfe"));
+        QCOMPARE(menus[3]->text(), QString("Bewe&gung"));
+        QCOMPARE(menus[4]->text(), QString("&Hilfe"));
         struct Item {
             QAction* action;
             QMenu* menu;
@@ -235,6 +236,12 @@ private slots:
             {w->V1260Spreizwinkel1, w->Zylinderanordnung1, "V1&2 (60° Spreizwinkel)", "Alt+2", 12},
             {w->ber1, w->Hilfe1, "übe&r", "Alt+R", 0},
             {w->Taktdiagramm1, w->Ansicht1, "&Taktdiagramm", "Ctrl+T", 0},
+            {w->AnsichtZurueck1, w->Ansicht1, "Ansicht zu&rücksetzen", "Ctrl+Home", 0},
+            {w->GradVor1, w->Bewegung1, "Einen Grad &vor", "Ctrl+Right", 0},
+            {w->GradZurueck1, w->Bewegung1, "Einen Grad &zurück", "Ctrl+Left", 0},
+            {w->ZuendungVor1, w->Bewegung1, "&Nächste Zündung", "Ctrl+Shift+Right", 0},
+            {w->ZuendungZurueck1, w->Bewegung1, "V&orige Zündung", "Ctrl+Shift+Left", 0},
+            {w->Anleitung1, w->Hilfe1, "&Anleitung", "F1", 0},
         };
         for (const Item& i : items) {
             QVERIFY(i.menu->actions().contains(i.action));

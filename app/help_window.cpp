@@ -1,0 +1,120 @@
+#include "help_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "phase.h"
+
+namespace {
+
+constexpr QSize StartSize(560, 620);
+
+QString Key(const QKeySequence& key) {
+    return key.toString(QKeySequence::NativeText).toHtmlEscaped();
+}
+
+// A caption as the user reads it: without the accelerator's marks.
+QString Plain(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption.toHtmlEscaped();
+}
+
+QString Row(const QString& what, const QString& key, const QString& note = QString()) {
+    return QStringLiteral("<tr><td>%1</td><td><b>%2</b></td><td>%3</td></tr>")
+        .arg(what, key, note.toHtmlEscaped());
+}
+
+QString MenuSection(QMainWindow& main) {
+    QString html = QStringLiteral("<h3>Menüs</h3><table cellspacing=4>");
+    for (QAction* item : main.menuBar()->actions()) {
+        html += Row(QStringLiteral("<b>%1</b>").arg(Plain(item->text())),
+                    Key(QKeySequence::mnemonic(item->text())), QStringLiteral("öffnet das Menü"));
+        if (item->menu() == nullptr) {
+            continue;
+        }
+        for (QAction* a : item->menu()->actions()) {
+            if (!a->isSeparator()) {
+                html +=
+                    Row(QStringLiteral("&nbsp;&nbsp;%1").arg(Plain(a->text())), Key(a->shortcut()));
+            }
+        }
+    }
+    for (QShortcut* s : main.findChildren<QShortcut*>()) {
+        html += Row(QStringLiteral("—"), Key(s->key()), QStringLiteral("belegt, ohne Wirkung"));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString PanelSection(QMainWindow& main) {
+    QString html = QStringLiteral("<h3>Bedienfeld</h3><table cellspacing=4>");
+    for (QGroupBox* box : main.findChildren<QGroupBox*>()) {
+        if (!box->title().isEmpty()) {
+            html +=
+                Row(Plain(box->title()), Key(QKeySequence::mnemonic(box->title())), box->toolTip());
+        }
+    }
+    for (QAbstractButton* b : main.findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        if (!key.isEmpty()) {
+            html += Row(Plain(b->text()), Key(key), b->toolTip());
+        }
+    }
+    html += Row(QStringLiteral("Pfeiltasten im Feld „Maus“"), QString(),
+                QStringLiteral("drehen die Ansicht um 15° in Pfeilrichtung"));
+    return html + QStringLiteral("</table>");
+}
+
+QString ColourSection() {
+    QString html = QStringLiteral(
+        "<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres "
+        "Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere "
+        "Totpunkt am Ende des Verdichtens, die Zündung.</p><table cellspacing=4>");
+    for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
+        const int phase = e.Angle == 0 ? engine::WorkingCycle : e.Angle;
+        const QColor colour(static_cast<int>(e.Colour & 0xff),
+                            static_cast<int>((e.Colour >> 8) & 0xff),
+                            static_cast<int>((e.Colour >> 16) & 0xff));
+        html += QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
+                               "<td>Phase %2°</td><td>%3</td></tr>")
+                    .arg(colour.name())
+                    .arg(e.Angle)
+                    .arg(QString::fromUtf8(engine::StrokeName(engine::StrokeAt(phase, true))));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString MeaningSection() {
+    return QStringLiteral(
+        "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
+        "der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder "
+        "Zündung an; eine Drehrichtung lässt ihn weiterlaufen.</p>"
+        "<h3>Am Beamer</h3><p>Alles größer: das Programm mit <tt>QT_SCALE_FACTOR=2 "
+        "kurbelschau</tt> starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile "
+        "im Menü „Ansicht“ helfen beim Erklären.</p>");
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QMainWindow& main) {
+    setWindowTitle(QStringLiteral("Kurbelschau – Anleitung"));
+    setObjectName(QStringLiteral("HelpWindow"));
+    Text = new QTextBrowser(this);
+    Text->setHtml(HelpHtml(main));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text);
+    resize(StartSize);
+}
+
+QString HelpWindow::HelpHtml(QMainWindow& main) {
+    return QStringLiteral("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis "
+                          "V12, als drehendes Modell.</p>") +
+           PanelSection(main) + MenuSection(main) + ColourSection() + MeaningSection();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The help window: every control, menu command and shortcut the main window has (collected
+// from the window itself, so it cannot fall behind), the gas colours with their strokes, what
+// the digit and the ignition stop mean, and how to enlarge everything on a projector.
+
+#include <QMainWindow>
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+class HelpWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QMainWindow& main);
+
+    // The help as HTML for the window as it is now.
+    static QString HelpHtml(QMainWindow& main);
+
+    QTextBrowser* Text = nullptr;
+};

@@ -1,0 +1,185 @@
+// What the window offers a lesson beyond the engine's own controls: stepping and slow paces,
+// cylinder numbers, a status line, the start view again, help and tooltips.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cmath>
+
+#include "controls.h"
+#include "help_window.h"
+#include "main_window.h"
+
+namespace {
+
+struct MenuItem {
+    QAction* TOpenGL_box::*field;
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+
+// The keys are the interface a teacher learns; none of them is taken elsewhere in the window.
+const MenuItem MotionItems[] = {
+    {&TOpenGL_box::GradVor1, "GradVor1", "Einen Grad &vor", "Ctrl+Right"},
+    {&TOpenGL_box::GradZurueck1, "GradZurueck1", "Einen Grad &zurück", "Ctrl+Left"},
+    {&TOpenGL_box::ZuendungVor1, "ZuendungVor1", "&Nächste Zündung", "Ctrl+Shift+Right"},
+    {&TOpenGL_box::ZuendungZurueck1, "ZuendungZurueck1", "V&orige Zündung", "Ctrl+Shift+Left"},
+};
+
+constexpr char ResetViewShortcut[] = "Ctrl+Home";
+constexpr char HelpShortcut[] = "F1";
+constexpr int MillisecondsPerSecond = 1000;
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* AddToggle(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = AddItem(menu, name, caption);
+    action->setCheckable(true);
+    return action;
+}
+
+} // namespace
+
+void TOpenGL_box::CreateViewItems() {
+    Zylindernummern1 = AddToggle(Ansicht1, "Zylindernummern1", "&Zylindernummern");
+    Statuszeile1 = AddToggle(Ansicht1, "Statuszeile1", "&Statuszeile");
+    Ansicht1->addSeparator();
+    AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1", "Ansicht zu&rücksetzen");
+    AnsichtZurueck1->setShortcut(QKeySequence(ResetViewShortcut));
+}
+
+void TOpenGL_box::CreateMotionMenu() {
+    Bewegung1 = MainMenu1->addMenu("Bewe&gung");
+    Bewegung1->setObjectName("Bewegung1");
+    for (const MenuItem& item : MotionItems) {
+        QAction* action = AddItem(Bewegung1, item.name, QString::fromUtf8(item.caption));
+        action->setShortcut(QKeySequence(item.shortcut));
+        this->*item.field = action;
+    }
+    Bewegung1->addSeparator();
+    auto* pace = new QActionGroup(this);
+    TempoBild1 = AddToggle(Bewegung1, "TempoBild1", "&Ein Schritt je Bild");
+    TempoLangsam1 = AddToggle(Bewegung1, "TempoLangsam1",
+                              QString("&Langsam (%1 s je Arbeitsspiel)").arg(SlowCycleSeconds));
+    TempoSehrLangsam1 =
+        AddToggle(Bewegung1, "TempoSehrLangsam1",
+                  QString("&Sehr langsam (%1 s je Arbeitsspiel)").arg(SlowerCycleSeconds));
+    for (QAction* a : {TempoBild1, TempoLangsam1, TempoSehrLangsam1}) {
+        pace->addAction(a);
+    }
+    TempoBild1->setChecked(true);
+}
+
+void TOpenGL_box::CreateHelpItem() {
+    Anleitung1 = new QAction("&Anleitung", this);
+    Anleitung1->setObjectName("Anleitung1");
+    Anleitung1->setShortcut(QKeySequence(HelpShortcut));
+    Hilfe1->insertAction(ber1, Anleitung1);
+}
+
+void TOpenGL_box::SetToolTips() {
+    Darstellung1->setToolTip("Zeichenart des Modells: Flächen, Kanten oder Eckpunkte");
+    Maszstab1->setToolTip("Größe des Modells: nach links größer, nach rechts kleiner");
+    Drehung1->setToolTip("Drehrichtung der Kurbelwelle, oder anhalten");
+    Maus1->setToolTip("Mit der Maus über dem Bild die Ansicht drehen");
+    for (QPushButton* b : {Num1, Num2, Num3, Num4, Num6, Num7, Num8, Num9}) {
+        b->setToolTip("Ansicht um 15° in Pfeilrichtung drehen");
+    }
+    ScrollBar1->setToolTip("Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°");
+    CheckBox1->setToolTip("Bei jeder Zündung anhalten");
+    StaticText1->setToolTip("Der Zylinder, der zuletzt gezündet hat");
+}
+
+void TOpenGL_box::ConnectTeaching() {
+    connect(GradVor1, &QAction::triggered, this, [this] { Core.StepDegree(true); });
+    connect(GradZurueck1, &QAction::triggered, this, [this] { Core.StepDegree(false); });
+    connect(ZuendungVor1, &QAction::triggered, this, [this] { Core.JumpToIgnition(true); });
+    connect(ZuendungZurueck1, &QAction::triggered, this, [this] { Core.JumpToIgnition(false); });
+    for (QAction* a : {TempoBild1, TempoLangsam1, TempoSehrLangsam1}) {
+        connect(a, &QAction::triggered, this, [this, a] { TempoClick(a); });
+    }
+    connect(Zylindernummern1, &QAction::toggled, this, [this](bool on) {
+        Core.CylinderNumbers = on;
+        RequestRepaint();
+    });
+    connect(Statuszeile1, &QAction::toggled, this, [this] { Statuszeile1Click(Statuszeile1); });
+    connect(AnsichtZurueck1, &QAction::triggered, this, [this] { Core.ResetView(); });
+    connect(Anleitung1, &QAction::triggered, this, [this] { Anleitung1Click(Anleitung1); });
+    connect(this, &TOpenGL_box::StateChanged, this, &TOpenGL_box::FollowStatus);
+    paceTimer_ = new QTimer(this);
+    paceTimer_->setSingleShot(true);
+    paceTimer_->setTimerType(Qt::PreciseTimer);
+    clock_.start();
+}
+
+void TOpenGL_box::TempoClick(QObject* sender) {
+    if (sender == TempoLangsam1) {
+        Core.SetPace(SlowCycleSeconds);
+    } else if (sender == TempoSehrLangsam1) {
+        Core.SetPace(SlowerCycleSeconds);
+    } else {
+        Core.SetPace(std::nullopt);
+    }
+}
+
+void TOpenGL_box::WaitForPace(bool stepped) {
+    // A slow pace with no degree due takes no step and asks for no frame: without a wake-up
+    // the loop would sleep until the next input.
+    if (stepped || !Running || !Core.Pace()) {
+        return;
+    }
+    const double wait = Core.SecondsToNextStep(clock_.nsecsElapsed() / 1e9);
+    paceTimer_->start(static_cast<int>(std::ceil(wait * MillisecondsPerSecond)));
+}
+
+void TOpenGL_box::Statuszeile1Click(QObject* /*sender*/) {
+    if (StatusText1 == nullptr) {
+        StatusText1 = new QLabel(this);
+        StatusText1->setObjectName("StatusText1");
+        statusBar()->addWidget(StatusText1, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    // The status line takes its own room: the view keeps its size.
+    const ClientSize client = ClientAreaSize();
+    statusBar()->setVisible(Statuszeile1->isChecked());
+    layout()->activate();
+    SetClientSize(client);
+    FollowStatus();
+}
+
+void TOpenGL_box::FollowStatus() {
+    if (StatusText1 == nullptr || !Statuszeile1->isChecked()) {
+        return;
+    }
+    const core::Program::Readout r = Core.ReadoutNow();
+    StatusText1->setText(
+        QString::fromUtf8("Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)")
+            .arg(r.crankAngle)
+            .arg(r.cylinder)
+            .arg(QString::fromUtf8(engine::StrokeName(r.stroke)))
+            .arg(r.phase));
+}
+
+void TOpenGL_box::Anleitung1Click(QObject* /*sender*/) {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(*this);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
