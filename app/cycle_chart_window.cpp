@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent); // the background picture covers every pixel
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QString::fromUtf8("Taktdiagramm"));
+    // Hovering shows where a click chooses an angle.
+    setMouseTracking(true);
 }
 
 void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMoment& moment) {
@@ -82,6 +85,45 @@ void CycleChartCanvas::resizeEvent(QResizeEvent* event) {
     backgroundValid_ = false;
 }
 
+void CycleChartCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !hasData_ ||
+        !geometry_.InAngleBand(event->position())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    scrubbing_ = true;
+    chosen_ = -1; // a press asks even for the angle shown, as it stops a running engine
+    Choose(event->position().x());
+}
+
+void CycleChartCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (scrubbing_ && (event->buttons() & Qt::LeftButton)) {
+        Choose(event->position().x());
+        return;
+    }
+    const bool over = hasData_ && geometry_.InAngleBand(event->position());
+    const Qt::CursorShape shape = over ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape) {
+        setCursor(shape);
+    }
+}
+
+void CycleChartCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        scrubbing_ = false;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CycleChartCanvas::Choose(double x) {
+    // A drag moves by whole degrees; the same degree again would only build the scene again.
+    const int angle = geometry_.AngleAt(x);
+    if (angle != chosen_) {
+        chosen_ = angle;
+        emit AngleChosen(angle);
+    }
+}
+
 void CycleChartCanvas::paintEvent(QPaintEvent* event) {
     if (!hasData_) {
         return;
@@ -128,6 +170,7 @@ CycleChartWindow::CycleChartWindow() {
     layout->addLayout(bar);
 
     connect(SortByNumber, &QCheckBox::toggled, this, [this] { Follow(input_, moment_); });
+    connect(Canvas, &CycleChartCanvas::AngleChosen, this, &CycleChartWindow::AngleChosen);
 }
 
 void CycleChartWindow::Follow(chart::ChartInput input, const chart::ChartMoment& moment) {

@@ -1,7 +1,8 @@
 #pragma once
-// The working-cycle chart as a window of its own beside the main window. It shows, it does not
-// control: the main window hands it its state after every change, and the chart repaints only
-// what changed, from a picture of the still parts kept between steps.
+// The working-cycle chart as a window of its own beside the main window. The main window hands
+// it its state after every change, and the chart repaints only what changed, from a picture of
+// the still parts kept between steps. Its one control besides the row order: a click or drag
+// over the angles asks for that crank angle, which the main window then sets and hands back.
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,7 +12,7 @@
 
 class QCheckBox;
 
-// The drawing surface; mouse clicks on it do nothing.
+// The drawing surface; the left button over its angle band chooses a crank angle.
 class CycleChartCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -24,12 +25,20 @@ public:
     // Times the still parts were painted afresh; they should not be at every step.
     long BackgroundPaints() const { return backgroundPaints_; }
 
+signals:
+    // The crank angle under the mouse, pressed in the angle band or dragged on from there.
+    void AngleChosen(int angle);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void UpdateDescription();
+    void Choose(double x);
 
     chart::ChartData data_;
     chart::ChartMoment moment_;
@@ -38,6 +47,8 @@ private:
     QPixmap background_;
     bool backgroundValid_ = false;
     long backgroundPaints_ = 0;
+    bool scrubbing_ = false; // the left button went down in the angle band and is held
+    int chosen_ = -1;        // the angle last asked for while scrubbing
 };
 
 class CycleChartWindow final : public QWidget {
@@ -54,6 +65,8 @@ public:
 signals:
     // Closed by the user with the window's own close button (or by close()).
     void Closed();
+    // The user asks for this crank angle (0 to 719) by a click or drag in the chart.
+    void AngleChosen(int angle);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,13 +7,28 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
+#include "controls.h"
 #include "cycle_chart_window.h"
 #include "main_window.h"
 
 namespace {
+
 // Free among all shortcuts and accelerators of the program and of the chart window.
 constexpr char ChartShortcut[] = "Ctrl+T";
+
+// Beside the main window, as far as the screen allows.
+void PlaceBeside(QWidget& chart, const QWidget& main) {
+    const QRect frame = main.frameGeometry();
+    const QRect screen =
+        (main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen())
+            ->availableGeometry();
+    const int x =
+        std::max(screen.left(), std::min(frame.right() + 1, screen.right() + 1 - chart.width()));
+    chart.move(x, frame.top());
+}
+
 } // namespace
 
 void TOpenGL_box::CreateChartMenu() {
@@ -39,14 +54,15 @@ void TOpenGL_box::Taktdiagramm1Click(QObject* /*sender*/) {
                             V1072Spreizwinkel1, V1260Spreizwinkel1, Taktdiagramm1, ber1});
         connect(chart_, &CycleChartWindow::Closed, this,
                 [this] { Taktdiagramm1->setChecked(false); });
-        // Beside the main window, as far as the screen allows.
-        const QRect frame = frameGeometry();
-        const QRect screen =
-            (this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen())
-                ->availableGeometry();
-        const int x = std::max(screen.left(),
-                               std::min(frame.right() + 1, screen.right() + 1 - chart_->width()));
-        chart_->move(x, frame.top());
+        // An angle chosen in the chart is set by hand, which needs the engine standing; the
+        // chart then follows the new state as after any other change.
+        connect(chart_, &CycleChartWindow::AngleChosen, this, [this](int angle) {
+            if (Running) {
+                Drehung1->SetItemIndex(ItemNoTurn);
+            }
+            Core.SetCrankAngle(angle);
+        });
+        PlaceBeside(*chart_, *this);
     }
     FollowChart();
     chart_->show();

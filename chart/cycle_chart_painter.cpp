@@ -39,6 +39,8 @@ constexpr double MarginPerSide = 0.025;
 // Heights and widths in multiples of the font size.
 constexpr double HeaderLines = 3.3;
 constexpr double ScaleLines = 2.0;
+// A little higher than the cursor's label, so that the label never reaches the scale's.
+constexpr double CursorLaneLines = 1.5;
 constexpr double LegendLines = 2.0;
 constexpr double LabelColumn = 4.4;
 constexpr double RightRoom = 1.4; // half the width of the "720°" label
@@ -53,6 +55,18 @@ constexpr double PinLabelScale = 0.78;
 constexpr int StrokeDegrees = 180;
 constexpr int MinorTick = 30;
 constexpr int MajorTick = 90;
+// The scale's base line lies this far over the scale's bottom, its labels this far over it.
+constexpr double BaseLineRaise = 0.25;
+constexpr double LabelRaise = 0.55;
+constexpr double MajorTickLength = 0.5;
+constexpr double MinorTickLength = 0.28;
+// Labels every 90 degrees need this many times their width between two of them.
+constexpr double LabelSpacing = 1.4;
+// The cursor's label: room beside its text and its corners' radius in font sizes, its height
+// in the text's line heights.
+constexpr double TagPadding = 0.7;
+constexpr double TagCorner = 0.25;
+constexpr double TagLines = 1.1;
 // Text on a band is light when the band is darker than this (0 to 255).
 constexpr double DarkBand = 125.0;
 
@@ -75,6 +89,14 @@ QString Text(const char* utf8) {
 
 QString Degrees(int angle) {
     return QString::number(angle) + Text("°");
+}
+
+QFont TagFont(const ChartGeometry& g) {
+    return ChartFont(g.fontPx, true);
+}
+
+double BaseLine(const ChartGeometry& g) {
+    return g.scale.bottom() - g.fontPx * BaseLineRaise;
 }
 
 QColor ColourOf(const engine::ChannelBytes& bytes) {
@@ -138,25 +160,17 @@ void PaintHeader(QPainter& p, const ChartGeometry& g, const ChartData& chart, bo
 }
 
 void PaintScale(QPainter& p, const ChartGeometry& g) {
-    const QFont font = ChartFont(g.fontPx);
-    const QFontMetricsF metrics(font);
-    p.setFont(font);
-    // Labels every 90 degrees when they fit, else every 180.
-    const int labelStep = g.X(MajorTick) - g.X(0) > metrics.horizontalAdvance(Degrees(720)) * 1.4
-                              ? MajorTick
-                              : StrokeDegrees;
-    const double base = g.scale.bottom() - g.fontPx * 0.25;
+    const double base = BaseLine(g);
     p.setPen(QPen(Ink, 1.0));
     p.drawLine(QPointF(g.X(0), base), QPointF(g.X(Cycle), base));
     for (int angle = 0; angle <= engine::WorkingCycle; angle += MinorTick) {
         const double x = g.X(angle);
-        const double tick = g.fontPx * (angle % MajorTick == 0 ? 0.5 : 0.28);
+        const double tick = g.fontPx * (angle % MajorTick == 0 ? MajorTickLength : MinorTickLength);
         p.drawLine(QPointF(x, base), QPointF(x, base - tick));
-        if (angle % labelStep == 0) {
-            const QRectF box(x - g.fontPx * 3, g.scale.top(), g.fontPx * 6,
-                             base - g.fontPx * 0.55 - g.scale.top());
-            p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, Degrees(angle));
-        }
+    }
+    p.setFont(ChartFont(g.fontPx));
+    for (const ScaleLabel& label : ScaleLabels(g)) {
+        p.drawText(label.box, Qt::AlignCenter, Degrees(label.angle));
     }
     p.setPen(SoftInk);
     p.drawText(QRectF(g.labels.left(), g.scale.top(), g.labels.width(), g.scale.height()),
@@ -320,26 +334,26 @@ void PaintLegend(QPainter& p, const ChartGeometry& g, bool stop) {
     });
 }
 
+// The cursor's bar from the scale's base line to the bottom row, `width` wide.
+QRectF CursorBar(const ChartGeometry& g, int angle, double width) {
+    const double x = g.X(angle + 0.5);
+    return {QPointF(x - width / 2, BaseLine(g)), QPointF(x + width / 2, g.plot.bottom())};
+}
+
 void PaintCursor(QPainter& p, const ChartGeometry& g, int angle) {
     // Upright bars rather than stroked lines: as crisp, and far cheaper at every step.
-    const double x = g.X(angle + 0.5);
-    const double top = g.scale.bottom() - g.fontPx * 0.25;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRectF(x - HaloWidth / 2, top, HaloWidth, g.plot.bottom() - top), CursorHalo);
-    p.fillRect(QRectF(x - CursorWidth / 2, top, CursorWidth, g.plot.bottom() - top), Ink);
+    p.fillRect(CursorBar(g, angle, HaloWidth), CursorHalo);
+    p.fillRect(CursorBar(g, angle, CursorWidth), Ink);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    const QFont font = ChartFont(g.fontPx, true);
-    const QFontMetricsF metrics(font);
-    const QString text = Degrees(angle);
-    const QRectF tag(x - metrics.horizontalAdvance(text) / 2 - g.fontPx * 0.35, g.scale.top(),
-                     metrics.horizontalAdvance(text) + g.fontPx * 0.7, metrics.height() * 1.1);
+    const QRectF tag = CursorTag(g, angle);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
-    p.drawRoundedRect(tag, g.fontPx * 0.25, g.fontPx * 0.25);
-    p.setFont(font);
+    p.drawRoundedRect(tag, g.fontPx * TagCorner, g.fontPx * TagCorner);
+    p.setFont(TagFont(g));
     p.setPen(LightText);
-    p.drawText(tag, Qt::AlignCenter, text);
+    p.drawText(tag, Qt::AlignCenter, Degrees(angle));
 }
 
 // A frame of four bars, cheap to paint again wherever the cursor crosses the row.
@@ -374,11 +388,25 @@ QRectF ChartGeometry::Label(int row) const {
     return {labels.left(), bar.top(), labels.width() - fontPx * 0.5, bar.height()};
 }
 
+int ChartGeometry::AngleAt(double x) const {
+    if (plot.width() <= 0) {
+        return 0; // a chart too small for a plot
+    }
+    const double angle = std::floor((x - plot.left()) * Cycle / plot.width());
+    return static_cast<int>(std::clamp(angle, 0.0, Cycle - 1));
+}
+
+bool ChartGeometry::InAngleBand(QPointF point) const {
+    return point.x() >= plot.left() && point.x() <= plot.right() && point.y() >= scale.top() &&
+           point.y() <= plot.bottom();
+}
+
 QRectF ChartGeometry::CursorArea(int angle) const {
-    // The tag holds at most "719°" in the bold face; a generous box keeps its edges inside.
-    const double half = fontPx * 2.6;
-    const double x = X(angle + 0.5);
-    return QRectF(QPointF(x - half, scale.top() - 1), QPointF(x + half, plot.bottom() + 1));
+    // A pixel more all round for the smoothed edges of the label.
+    constexpr double Edge = 1.0;
+    return CursorBar(*this, angle, HaloWidth)
+        .united(CursorTag(*this, angle))
+        .adjusted(-Edge, -Edge, Edge, Edge);
 }
 
 QRectF ChartGeometry::HighlightArea(int row) const {
@@ -403,11 +431,39 @@ ChartGeometry LayoutChart(QSizeF size, int rows) {
                      QPointF(plotRight, g.header.bottom() + f * ScaleLines));
     g.legend =
         QRectF(QPointF(margin, h - margin - f * LegendLines), QPointF(w - margin, h - margin));
-    g.plot = QRectF(QPointF(plotLeft, g.scale.bottom()), QPointF(plotRight, g.legend.top()));
+    g.cursorLane = QRectF(QPointF(plotLeft, g.scale.bottom()),
+                          QPointF(plotRight, g.scale.bottom() + f * CursorLaneLines));
+    g.plot = QRectF(QPointF(plotLeft, g.cursorLane.bottom()), QPointF(plotRight, g.legend.top()));
     g.labels = QRectF(QPointF(labelsLeft, g.plot.top()), QPointF(plotLeft, g.plot.bottom()));
     g.rowPitch = g.plot.height() / g.rows;
     g.rowHeight = g.rowPitch * RowFill;
     return g;
+}
+
+std::vector<ScaleLabel> ScaleLabels(const ChartGeometry& g) {
+    const QFontMetricsF metrics(ChartFont(g.fontPx));
+    const double room = g.X(MajorTick) - g.X(0);
+    const int step = room > metrics.horizontalAdvance(Degrees(engine::WorkingCycle)) * LabelSpacing
+                         ? MajorTick
+                         : StrokeDegrees;
+    const double bottom = BaseLine(g) - g.fontPx * LabelRaise;
+    std::vector<ScaleLabel> labels;
+    for (int angle = 0; angle <= engine::WorkingCycle; angle += step) {
+        const double width = metrics.horizontalAdvance(Degrees(angle));
+        labels.push_back({angle, QRectF(g.X(angle) - width / 2, bottom - metrics.height(), width,
+                                        metrics.height())});
+    }
+    return labels;
+}
+
+QRectF CursorTag(const ChartGeometry& g, int angle) {
+    const QFontMetricsF metrics(TagFont(g));
+    const double width = metrics.horizontalAdvance(Degrees(angle)) + g.fontPx * TagPadding;
+    const double height = metrics.height() * TagLines;
+    // Near the ends of a narrow chart, the label keeps inside it rather than centred.
+    const double left =
+        std::max(0.0, std::min(g.X(angle + 0.5) - width / 2, g.size.width() - width));
+    return {left, g.cursorLane.center().y() - height / 2, width, height};
 }
 
 void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,

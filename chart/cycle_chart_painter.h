@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
+#include <vector>
 
 #include "cycle_chart_model.h"
 
@@ -21,9 +22,10 @@ struct ChartMoment {
 struct ChartGeometry {
     QSizeF size;
     QRectF header;
-    QRectF scale;  // angle scale above the rows
-    QRectF labels; // cylinder numbers left of the rows
-    QRectF plot;   // 0 to 720 crank degrees across, the rows stacked
+    QRectF scale;      // angle scale above the rows: degree labels, ticks, base line
+    QRectF cursorLane; // between scale and rows: the cursor's degree label, clear of the scale's
+    QRectF labels;     // cylinder numbers left of the rows
+    QRectF plot;       // 0 to 720 crank degrees across, the rows stacked
     QRectF legend;
     int rows = 0;
     double rowPitch = 0;
@@ -31,6 +33,10 @@ struct ChartGeometry {
     double fontPx = 0;
 
     double X(double angle) const { return plot.left() + plot.width() * angle / 720.0; }
+    // The crank angle whose degree lies under x; beyond the plot's ends, the end's angle.
+    int AngleAt(double x) const;
+    // Whether the point lies over the plot's angles, from the scale down to the last row.
+    bool InAngleBand(QPointF point) const;
     QRectF Row(int row) const;
     QRectF Label(int row) const;
     // Everything the moment paints for the cursor at `angle` or the highlight of `row`; what
@@ -40,6 +46,17 @@ struct ChartGeometry {
 };
 
 ChartGeometry LayoutChart(QSizeF size, int rows);
+
+// A degree label of the angle scale and the box its text is drawn in.
+struct ScaleLabel {
+    int angle = 0;
+    QRectF box;
+};
+// The scale's degree labels: every 90 degrees where they fit, else every 180.
+std::vector<ScaleLabel> ScaleLabels(const ChartGeometry& geometry);
+// The box of the cursor's degree label at `angle`: in the cursor lane over the cursor, and
+// inside the chart.
+QRectF CursorTag(const ChartGeometry& geometry, int angle);
 
 // The chart without cursor and highlight.
 void PaintChartBackground(QPainter& painter, const ChartGeometry& geometry, const ChartData& chart,

@@ -1,5 +1,6 @@
 // The working-cycle chart window beside the real main window: the menu item that opens it, the
-// shortcuts with the chart focused, how it follows the engine, and a picture of it.
+// shortcuts with the chart focused, how it follows the engine, the crank angle chosen in it
+// with the mouse, and a picture of it.
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -19,10 +21,13 @@
 #include "cycle_chart_window.h"
 #include "gui_support.h"
 #include "main_window.h"
+#include "pose.h"
 
 using namespace gui_support;
 
 namespace {
+
+constexpr int Cycle = engine::WorkingCycle;
 
 // Every key a window answers to: the shortcuts of the actions it holds or is reached through,
 // its key shortcuts, and the Alt+letter of every underlined caption in it (not counting the
@@ -99,6 +104,24 @@ class CycleChartTest : public QObject {
 
     const chart::ChartMoment& Moment() { return w->ChartWindow()->Canvas->Moment(); }
     const chart::ChartData& Data() { return w->ChartWindow()->Canvas->Data(); }
+    const chart::ChartGeometry& Geometry() { return w->ChartWindow()->Canvas->Geometry(); }
+
+    // The canvas point over `angle` (a whole pixel, so near it where a degree is narrower
+    // than a pixel) at height y.
+    QPoint Over(double angle, double y) { return QPointF(Geometry().X(angle + 0.5), y).toPoint(); }
+
+    // The engine stands at the angle a mouse at `x` chooses, and the digit and the chart show
+    // the truth about it.
+    void ExpectStandingAt(int x) {
+        const int angle = Geometry().AngleAt(x);
+        QCOMPARE(w->View.CrankAngle, angle);
+        QVERIFY(!w->Running);
+        QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
+        QCOMPARE(w->Core.LastFired, engine::LastFired(w->Engine, angle, w->Clockwise));
+        QCOMPARE(w->StaticText1->text(), QString::number(w->Core.LastFired));
+        QCOMPARE(Moment().crankAngle, angle);
+        QCOMPARE(Moment().lastFired, w->Core.LastFired);
+    }
 
 private slots:
     void init() {
@@ -285,21 +308,110 @@ private slots:
         QCOMPARE(Data().firingOrder, std::vector<int>({1, 6, 3, 5, 4, 7, 2, 8}));
     }
 
-    void clicksIntoTheChartMoveNothing() {
+    void clicksInTheAngleBandSetTheCrankAngle() {
         CycleChartWindow* chart = OpenChart();
         StandAt(6, 300);
-        RunLoop(50);
-        const QRect area = chart->Canvas->rect();
-        for (QPoint p : {area.center(), QPoint(area.width() / 3, area.height() / 2),
-                         QPoint(area.width() - 20, 40)}) {
-            QTest::mouseClick(chart->Canvas, Qt::LeftButton, {}, p);
-            QTest::mouseDClick(chart->Canvas, Qt::LeftButton, {}, p);
+        const long background = chart->Canvas->BackgroundPaints();
+        const chart::ChartGeometry& g = Geometry();
+        const double row = g.Row(2).center().y();
+        // Each part of the band, and its first and last whole pixel.
+        const struct {
+            int angle;
+            QPoint point;
+        } clicks[] = {
+            {100, Over(100, row)},
+            {500, Over(500, g.scale.center().y())},
+            {250, Over(250, g.cursorLane.center().y())},
+            {650, Over(650, g.plot.bottom())},
+            {0, QPoint(int(std::ceil(g.plot.left())), int(row))},
+            {Cycle - 1, QPoint(int(std::floor(g.plot.right())), int(row))},
+        };
+        for (const auto& click : clicks) {
+            QTest::mouseClick(chart->Canvas, Qt::LeftButton, {}, click.point);
+            ExpectStandingAt(click.point.x());
+            QVERIFY2(std::abs(w->View.CrankAngle - click.angle) <= 1,
+                     qPrintable(QString::number(w->View.CrankAngle)));
         }
+        // Nothing else about the chart changes: the still parts are not painted again.
+        QCOMPARE(chart->Canvas->BackgroundPaints(), background);
+        QVERIFY(!chart->SortByNumber->isChecked());
+    }
+
+    void aDragFromTheBandFollowsTheMouseToTheEnds() {
+        CycleChartWindow* chart = OpenChart();
+        StandAt(8, 0);
+        const chart::ChartGeometry& g = Geometry();
+        const double row = g.Row(4).center().y();
+        QTest::mousePress(chart->Canvas, Qt::LeftButton, {}, Over(200, row));
+        ExpectStandingAt(Over(200, row).x());
+        // On along the band, then out of it at both ends and above it: the end's angle.
+        const int right = chart->Canvas->width() - 2;
+        for (QPoint p : {Over(260, row), Over(140, g.scale.top()), QPoint(right, row),
+                         QPoint(right, 2), QPoint(2, row), Over(430, row)}) {
+            QTest::mouseMove(chart->Canvas, p);
+            ExpectStandingAt(p.x());
+        }
+        QCOMPARE(g.AngleAt(right), Cycle - 1);
+        QCOMPARE(g.AngleAt(2), 0);
+        QTest::mouseRelease(chart->Canvas, Qt::LeftButton, {}, Over(430, row));
+        const int chosen = w->View.CrankAngle;
+        QVERIFY2(std::abs(chosen - 430) <= 1, qPrintable(QString::number(chosen)));
+        // Once released, the mouse moves over the band without choosing.
+        QTest::mouseMove(chart->Canvas, Over(600, row));
+        RunLoop(50);
+        QCOMPARE(w->View.CrankAngle, chosen);
+    }
+
+    void aClickStopsARunningEngineAsKeineDoes() {
+        CycleChartWindow* chart = OpenChart();
+        const QPoint p = Over(400, Geometry().Row(1).center().y());
+        for (int direction : {TOpenGL_box::ItemClockwise, TOpenGL_box::ItemAnticlockwise}) {
+            w->Drehung1->SetItemIndex(direction);
+            QVERIFY(w->Running);
+            QTest::mouseClick(chart->Canvas, Qt::LeftButton, {}, p);
+            ExpectStandingAt(p.x());
+            // Standing keeps the direction chosen last, as "&keine" does.
+            QCOMPARE(w->Clockwise, direction == TOpenGL_box::ItemClockwise);
+            RunLoop(100);
+            ExpectStandingAt(p.x());
+        }
+    }
+
+    void clicksOutsideTheAngleBandDoNothing() {
+        CycleChartWindow* chart = OpenChart();
+        const chart::ChartGeometry& g = Geometry();
+        const double row = g.Row(3).center().y();
+        const QPoint outside[] = {
+            Over(360, g.header.center().y()),              // header
+            Over(360, g.legend.center().y()),              // legend
+            QPointF(g.labels.center().x(), row).toPoint(), // cylinder numbers
+            QPointF(g.plot.right() + 4, row).toPoint(),    // right of the rows
+            Over(360, g.scale.top() - 3),                  // just over the scale
+        };
+        const auto clickAll = [&] {
+            for (QPoint p : outside) {
+                QTest::mouseClick(chart->Canvas, Qt::LeftButton, {}, p);
+                QTest::mouseDClick(chart->Canvas, Qt::LeftButton, {}, p);
+            }
+            // Another button in the band, and a drag begun outside it.
+            QTest::mouseClick(chart->Canvas, Qt::RightButton, {}, Over(100, row));
+            QTest::mousePress(chart->Canvas, Qt::LeftButton, {}, outside[0]);
+            QTest::mouseMove(chart->Canvas, Over(100, row));
+            QTest::mouseRelease(chart->Canvas, Qt::LeftButton, {}, Over(100, row));
+        };
+        StandAt(6, 300);
+        clickAll();
         RunLoop(100);
         QCOMPARE(w->View.CrankAngle, 300);
         QVERIFY(!w->Running);
         QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
         QCOMPARE(Moment().crankAngle, 300);
+        // Nor do they stop a running engine.
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemClockwise);
+        clickAll();
+        QVERIFY(w->Running);
+        const int angle = w->View.CrankAngle;
+        QVERIFY(RunLoopUntil([&] { return w->View.CrankAngle != angle; }));
     }
 
     void pictureShowsBandsInTheirColoursAndTheCursor() {
