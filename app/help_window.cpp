@@ -96,6 +96,9 @@ QString MeaningSection() {
         "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
         "der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder "
         "Zündung an; eine Drehrichtung lässt ihn weiterlaufen.</p>"
+        "<h3>Taktdiagramm</h3><p>Ein Klick in die Zeilen oder die Winkelskala des "
+        "Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter "
+        "Maustaste lässt sie sich hin und her ziehen.</p>"
         "<h3>Am Beamer</h3><p>Alles größer: das Programm mit <tt>QT_SCALE_FACTOR=2 "
         "kurbelschau</tt> starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile "
         "im Menü „Ansicht“ helfen beim Erklären.</p>");

@@ -51,7 +51,9 @@ void TOpenGL_box::Taktdiagramm1Click(QObject* /*sender*/) {
         chart_ = new CycleChartWindow;
         // The menu commands keep their shortcuts while the chart has the keyboard.
         chart_->addActions({Beenden1, V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1,
-                            V1072Spreizwinkel1, V1260Spreizwinkel1, Taktdiagramm1, ber1});
+                            V1072Spreizwinkel1, V1260Spreizwinkel1, Taktdiagramm1, ber1, GradVor1,
+                            GradZurueck1, ZuendungVor1, ZuendungZurueck1, AnsichtZurueck1,
+                            Anleitung1});
         connect(chart_, &CycleChartWindow::Closed, this,
                 [this] { Taktdiagramm1->setChecked(false); });
         // An angle chosen in the chart is set by hand, which needs the engine standing; the

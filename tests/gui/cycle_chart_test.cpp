@@ -152,7 +152,8 @@ private slots:
         ExpectNoClash(own);
         // The chart answers to the menu shortcuts too, and to its own accelerator.
         for (const char* key :
-             {"Alt+B", "Alt+4", "Alt+6", "Alt+8", "Alt+0", "Alt+2", "Alt+R", "Ctrl+T", "Alt+N"}) {
+             {"Alt+B", "Alt+4", "Alt+6", "Alt+8", "Alt+0", "Alt+2", "Alt+R", "Ctrl+T", "Alt+N",
+              "Ctrl+Right", "Ctrl+Left", "Ctrl+Shift+Right", "Ctrl+Shift+Left", "F1"}) {
             QVERIFY2(own.count(key) == 1, key);
         }
         QVERIFY(main.count("Ctrl+T") == 1);
