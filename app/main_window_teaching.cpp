@@ -95,12 +95,15 @@ void TOpenGL_box::CreateHelpItem() {
 void TOpenGL_box::SetToolTips() {
     Darstellung1->setToolTip("Zeichenart des Modells: Flächen, Kanten oder Eckpunkte");
     Maszstab1->setToolTip("Größe des Modells: nach links größer, nach rechts kleiner");
+    Groesse1->setToolTip(Maszstab1->toolTip());
     Drehung1->setToolTip("Drehrichtung der Kurbelwelle, oder anhalten");
     Maus1->setToolTip("Mit der Maus über dem Bild die Ansicht drehen");
     for (QPushButton* b : {Num1, Num2, Num3, Num4, Num6, Num7, Num8, Num9}) {
         b->setToolTip("Ansicht um 15° in Pfeilrichtung drehen");
     }
     ScrollBar1->setToolTip("Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°");
+    GroupBox1->setToolTip(ScrollBar1->toolTip());
+    MausKursor1->setToolTip("Die Ansicht drehen: mit den Pfeilen um 15°, oder mit der Maus");
     CheckBox1->setToolTip("Bei jeder Zündung anhalten");
     StaticText1->setToolTip("Der Zylinder, der zuletzt gezündet hat");
 }

@@ -1,6 +1,7 @@
 #include "picture_state.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "crank_step.h"
 
@@ -28,9 +29,11 @@ core::Settings PictureState::Settings() const {
 }
 
 std::vector<int> PictureState::CycleAngles() const {
+    // As many steps as bring the crank back to where it began, so that the loop is seamless.
+    const int frames = engine::WorkingCycle / std::gcd(engine::WorkingCycle, stepWidth);
     std::vector<int> angles;
     int angle = crankAngle;
-    for (int covered = 0; covered < engine::WorkingCycle; covered += stepWidth) {
+    for (int i = 0; i < frames; ++i) {
         angles.push_back(angle);
         angle = AdvanceCrankAngle(angle, stepWidth, clockwise);
     }

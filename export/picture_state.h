@@ -31,8 +31,8 @@ struct PictureState {
     int PixelHeight() const;
     // The state the core is set to for the picture.
     core::Settings Settings() const;
-    // The crank angles of one working cycle from the start angle, one step per frame as the
-    // window turns, until 720 degrees are covered.
+    // The crank angles of a loop from the start angle, one step per frame as the window turns,
+    // until the step after the last comes back to the start: 720 / gcd(720, step) frames.
     std::vector<int> CycleAngles() const;
 };
 

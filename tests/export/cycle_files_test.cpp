@@ -12,16 +12,19 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "picture_state.h"
 
 namespace {
 
 // The state of the cycle: V8, turning backwards, 27 degrees a frame from 100 degrees on.
 constexpr int StartAngle = 100;
 constexpr int Step = 27;
-constexpr int Frames = 27; // 720 / 27 rounded up
+constexpr int Frames = 80; // 720 / gcd(720, 27): the loop closes on its start angle
 constexpr int DelayMs = 60;
 const std::string StateArguments =
     "--layout 8 --direction ccw --step 27 --angle 100 --size 257x217 --turn left";
@@ -102,6 +105,29 @@ Error Compare(const QImage& a, const QImage& b) {
     }
     e.mean = static_cast<double>(sum) / (3.0 * a.width() * a.height());
     return e;
+}
+
+// Every step width gives a loop that closes: the step after the last frame is the first frame,
+// and no angle comes twice.
+TEST(CycleAngles, LoopsCloseOnTheStartAngle) {
+    struct Case {
+        int step, frames;
+    };
+    for (const Case c : {Case{4, 180}, Case{12, 60}, Case{18, 40}, Case{27, 80}}) {
+        for (bool clockwise : {true, false}) {
+            exporter::PictureState state;
+            state.stepWidth = c.step;
+            state.clockwise = clockwise;
+            state.crankAngle = 100;
+            const std::vector<int> angles = state.CycleAngles();
+            ASSERT_EQ(static_cast<int>(angles.size()), c.frames) << "step " << c.step;
+            const int next = ((angles.back() + (clockwise ? c.step : -c.step)) % 720 + 720) % 720;
+            EXPECT_EQ(next, angles.front()) << "step " << c.step;
+            std::vector<int> sorted = angles;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+        }
+    }
 }
 
 TEST_F(CycleFiles, PngFramesAreTheSinglePictures) {
