@@ -56,6 +56,31 @@ struct Started {
     }
 };
 
+// Runs `check` for every layout, step width and direction, each in a freshly started core.
+template <typename Check> void ForEveryEngine(Check check) {
+    for (int cylinders : engine::Layouts) {
+        for (int step : engine::StepTable) {
+            for (bool clockwise : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "V" << cylinders << " step " << step
+                                                << (clockwise ? " clockwise" : " backwards"));
+                Started s(cylinders, step, clockwise);
+                check(s, cylinders, step, clockwise);
+            }
+        }
+    }
+}
+
+// The cylinders follow one another as the engine fires them, from wherever the list starts.
+void ExpectFiringOrder(const std::vector<int>& cylinders, const Program& program) {
+    const int n = program.Engine.CylinderCount;
+    const auto order = engine::FiringSequence(program.Engine, program.Clockwise);
+    ASSERT_FALSE(cylinders.empty());
+    const auto first = std::find(order.begin(), order.begin() + n, cylinders[0]) - order.begin();
+    for (std::size_t i = 0; i < cylinders.size(); ++i) {
+        EXPECT_EQ(cylinders[i], order[(first + i) % n]) << i;
+    }
+}
+
 // Window-catching combinations: a step from 0 lands in every ignition window.
 bool WindowCatches(int cylinders, int step) {
     return !(((cylinders == 4 || cylinders == 12) && (step == 4 || step == 12)) ||
@@ -86,39 +111,28 @@ std::vector<Registration> RunTwoCycles(Started& s) {
 // Every cylinder once per working cycle, in firing order (reversed backwards), in every layout,
 // step width and direction; where the window catches it, exactly where the window lies.
 TEST(Ignitions, EveryCylinderOncePerCycleInFiringOrder) {
-    for (int cylinders : engine::Layouts) {
-        for (int step : engine::StepTable) {
-            for (bool clockwise : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "V" << cylinders << " step " << step
-                                                << (clockwise ? " clockwise" : " backwards"));
-                Started s(cylinders, step, clockwise);
-                const std::vector<Registration> registered = RunTwoCycles(s);
-                const auto order = engine::FiringSequence(s.program.Engine, clockwise);
-                // Two cycles of whole steps; at 27 degrees they fall 9 short of 1440.
-                const auto expected = static_cast<std::size_t>(2 * cylinders);
-                ASSERT_GE(registered.size(), 720 % step == 0 ? expected : expected - 1);
-                ASSERT_LE(registered.size(), expected);
-                // The first registration may fall anywhere in the order; from there it runs on.
-                const auto first = std::find(order.begin(), order.begin() + cylinders,
-                                             registered.front().cylinder) -
-                                   order.begin();
-                for (std::size_t i = 0; i < registered.size(); ++i) {
-                    EXPECT_EQ(registered[i].cylinder, order[(first + i) % cylinders]) << i;
-                    const int phase =
-                        engine::CylinderPhase(s.program.Engine, registered[i].angle,
-                                              static_cast<std::int16_t>(registered[i].cylinder));
-                    if (WindowCatches(cylinders, step)) {
-                        EXPECT_TRUE(engine::InIgnitionWindow(phase, step)) << i;
-                    } else {
-                        // The first step past top dead centre.
-                        const int past = clockwise ? phase - 360 : 360 - phase;
-                        EXPECT_GT(past, 0) << i;
-                        EXPECT_LE(past, step) << i;
-                    }
-                }
+    ForEveryEngine([](Started& s, int cylinders, int step, bool clockwise) {
+        const std::vector<Registration> registered = RunTwoCycles(s);
+        // Two cycles of whole steps; at 27 degrees they fall 9 short of 1440.
+        const auto expected = static_cast<std::size_t>(2 * cylinders);
+        ASSERT_GE(registered.size(), 720 % step == 0 ? expected : expected - 1);
+        ASSERT_LE(registered.size(), expected);
+        std::vector<int> fired;
+        for (const Registration& r : registered) {
+            fired.push_back(r.cylinder);
+            const int phase = engine::CylinderPhase(s.program.Engine, r.angle,
+                                                    static_cast<std::int16_t>(r.cylinder));
+            if (WindowCatches(cylinders, step)) {
+                EXPECT_TRUE(engine::InIgnitionWindow(phase, step)) << r.angle;
+            } else {
+                // The first step past top dead centre.
+                const int past = clockwise ? phase - 360 : 360 - phase;
+                EXPECT_GT(past, 0) << r.angle;
+                EXPECT_LE(past, step) << r.angle;
             }
         }
-    }
+        ExpectFiringOrder(fired, s.program);
+    });
 }
 
 // The ignition stop halts where the window lies, and where the steps jump it, at the first step
@@ -189,21 +203,14 @@ TEST(LastFired, FollowsALayoutChangeAndAnAngleSetFromOutside) {
 // Along any run of steps the indicator agrees with what it would show if the angle had been
 // set from outside.
 TEST(LastFired, AgreesWithTheStepsAlongTheWay) {
-    for (int cylinders : engine::Layouts) {
-        for (int step : engine::StepTable) {
-            for (bool clockwise : {true, false}) {
-                Started s(cylinders, step, clockwise);
-                for (int i = 0; i < Cycle / step; ++i) {
-                    s.program.Step();
-                    ASSERT_EQ(
-                        s.program.LastFired,
-                        engine::LastFired(s.program.Engine, s.program.View.CrankAngle, clockwise))
-                        << "V" << cylinders << " step " << step << " at "
-                        << s.program.View.CrankAngle;
-                }
-            }
+    ForEveryEngine([](Started& s, int /*cylinders*/, int step, bool clockwise) {
+        for (int i = 0; i < Cycle / step; ++i) {
+            s.program.Step();
+            ASSERT_EQ(s.program.LastFired,
+                      engine::LastFired(s.program.Engine, s.program.View.CrankAngle, clockwise))
+                << "at " << s.program.View.CrankAngle;
         }
-    }
+    });
 }
 
 TEST(Layout, WideLayoutsRaiseALowZoomThroughTheShell) {
@@ -262,39 +269,27 @@ TEST(Stepping, OneDegreeOverAnIgnitionBothWays) {
 // Jumps land exactly on the phase-360 angle of the next (previous) cylinder in firing order,
 // from any angle, in every layout, step width and direction.
 TEST(Stepping, JumpsVisitTheIgnitionsInFiringOrder) {
-    for (int cylinders : engine::Layouts) {
-        for (int step : engine::StepTable) {
-            for (bool clockwise : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "V" << cylinders << " step " << step
-                                                << (clockwise ? " clockwise" : " backwards"));
-                Started s(cylinders, step, clockwise);
-                s.program.SetCrankAngle(37);
-                const auto order = engine::FiringSequence(s.program.Engine, clockwise);
-                std::vector<int> forward, back;
-                for (int i = 0; i < cylinders + 1; ++i) {
-                    s.program.JumpToIgnition(true);
-                    const int c = s.program.LastFired;
-                    forward.push_back(c);
-                    ASSERT_EQ(engine::CylinderPhase(s.program.Engine, s.program.View.CrankAngle,
-                                                    static_cast<std::int16_t>(c)),
-                              360);
-                }
-                for (int i = 0; i < cylinders; ++i) {
-                    s.program.JumpToIgnition(false);
-                    back.push_back(s.program.LastFired);
-                }
-                const auto first =
-                    std::find(order.begin(), order.begin() + cylinders, forward[0]) - order.begin();
-                for (int i = 0; i <= cylinders; ++i) {
-                    EXPECT_EQ(forward[i], order[(first + i) % cylinders]) << i;
-                }
-                // Back in time from the last one: the ones before it, in reverse.
-                for (int i = 0; i < cylinders; ++i) {
-                    EXPECT_EQ(back[i], forward[cylinders - 1 - i]) << i;
-                }
-            }
+    ForEveryEngine([](Started& s, int cylinders, int /*step*/, bool /*clockwise*/) {
+        s.program.SetCrankAngle(37);
+        std::vector<int> forward, back;
+        for (int i = 0; i < cylinders + 1; ++i) {
+            s.program.JumpToIgnition(true);
+            const int c = s.program.LastFired;
+            forward.push_back(c);
+            ASSERT_EQ(engine::CylinderPhase(s.program.Engine, s.program.View.CrankAngle,
+                                            static_cast<std::int16_t>(c)),
+                      360);
         }
-    }
+        ExpectFiringOrder(forward, s.program);
+        for (int i = 0; i < cylinders; ++i) {
+            s.program.JumpToIgnition(false);
+            back.push_back(s.program.LastFired);
+        }
+        // Back in time from the last one: the ones before it, in reverse.
+        for (int i = 0; i < cylinders; ++i) {
+            EXPECT_EQ(back[i], forward[cylinders - 1 - i]) << i;
+        }
+    });
 }
 
 // A slow pace moves by whole degrees as real time passes, whatever the frame rate, meets every
@@ -330,12 +325,8 @@ TEST(Pace, RealTimeDegreesAtAnyFrameRateAndEveryIgnition) {
         EXPECT_GE(travelled,
                   720 - static_cast<int>(std::ceil(720 * c.frameSeconds / c.cycleSeconds)) - 1);
         EXPECT_LE(travelled, 720);
-        const auto order = engine::FiringSequence(s.program.Engine, true);
         ASSERT_GE(fired.size(), 11u);
-        const auto first = std::find(order.begin(), order.begin() + 12, fired[0]) - order.begin();
-        for (std::size_t i = 0; i < fired.size(); ++i) {
-            EXPECT_EQ(fired[i], order[(first + i) % 12]) << i;
-        }
+        ExpectFiringOrder(fired, s.program);
         s.program.SetPace(std::nullopt);
         const int before = s.program.View.CrankAngle;
         EXPECT_TRUE(s.program.Step(now));
