@@ -50,6 +50,9 @@ void Program::EndStart(bool mouseTracking) {
 }
 
 void Program::Apply(const Settings& settings) {
+    if (settings.partsDisplayMode) {
+        SetDisplayMode(*settings.partsDisplayMode);
+    }
     ChooseLayout(settings.cylinders);
     Engine.StepWidth = settings.stepWidth;
     SetDisplayMode(settings.displayMode);
@@ -267,8 +270,16 @@ void Program::Build() {
     BuildPose(Cause::Outside, std::nullopt, false);
 }
 
+void Program::Recompile() {
+    partsDisplayMode_ = View.DisplayMode;
+    shell_.CompileScene(pose_, true);
+}
+
 void Program::BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout) {
     pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise, stepFrom);
+    if (newLayout) {
+        partsDisplayMode_ = View.DisplayMode;
+    }
     shell_.CompileScene(pose_, newLayout);
     if (cause == Cause::Outside) {
         // Whatever the indicator said belonged to another angle or layout.

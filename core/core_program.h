@@ -45,6 +45,8 @@ struct Settings {
     bool clockwise = true;
     std::optional<float> zoom; // unset: the zoom the layout gets from the start value
     int crankAngle = 0;
+    // The style the part lists are compiled in, when it is not the faces style of the start.
+    std::optional<std::int32_t> partsDisplayMode;
 };
 
 class Program {
@@ -68,6 +70,9 @@ public:
 
     // The pose of the last build.
     const engine::EnginePose& Pose() const { return pose_; }
+    // The drawing style the part lists were last compiled in: some shapes keep it until the
+    // next layout change.
+    std::int32_t PartsDisplayMode() const { return partsDisplayMode_; }
 
     // --- Start-up, in this order; a front end may put its own steps between them -----------
     // Busy, clockwise, and the turn the unseen first frame takes.
@@ -114,6 +119,9 @@ public:
     // The scene as a front end must compile it when the core has not: a build at the current
     // angle after the angle was set from outside.
     void Build();
+    // The same pose compiled again with its part lists, as a new drawing context needs it;
+    // nothing is registered again.
+    void Recompile();
 
     // --- Teaching commands -------------------------------------------------------------------
     // One crank degree forward or back in time; forward is the direction last chosen. A running
@@ -162,6 +170,7 @@ private:
     Shell& shell_;
     engine::EnginePose pose_;
     std::optional<SlowPace> pace_;
+    std::int32_t partsDisplayMode_ = DisplayFaces;
     TMatrix startMatrix_{};
 };
 

@@ -97,7 +97,7 @@ void TOpenGL::ContextReady() {
     // anew (with its part lists) and the projection restored; the view turns on as it was.
     frame::SetFixedState();
     ApplyProjection();
-    CompileScene(Core.Pose(), true);
+    Core.Recompile();
 }
 
 void TOpenGL::CompileScene(const engine::EnginePose& pose, bool newLayout) {
