@@ -217,6 +217,7 @@ void TOpenGL_box::CreateMenu() {
     ber1->setObjectName("ber1");
     ber1->setShortcut(QKeySequence("Alt+R"));
     CreateHelpItem();
+    CreateTakeAwayItems();
 
     // The menus' own shortcuts are taken and do nothing, as the menu bar has always done.
     for (const char* key : {"Ctrl+D", "Ctrl+Z", "Ctrl+H"}) {
@@ -248,6 +249,7 @@ void TOpenGL_box::ConnectEvents() {
     connect(this, &TOpenGL_box::StateChanged, this, &TOpenGL_box::FollowChart);
 
     ConnectTeaching();
+    ConnectTakeAway();
     connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
     connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);
     // The queue is not empty while a repaint is still to be drawn: one step per drawn frame.

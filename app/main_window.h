@@ -78,6 +78,11 @@ public:
     QAction* TempoLangsam1 = nullptr;
     QAction* TempoSehrLangsam1 = nullptr;
     QAction* Anleitung1 = nullptr;
+    // Taking the picture home.
+    QMenu* Bearbeiten1 = nullptr;
+    QAction* BildKopieren1 = nullptr;
+    QAction* BefehlKopieren1 = nullptr;
+    QAction* BildSpeichern1 = nullptr;
     QLabel* StatusText1 = nullptr;
 
     // True while the engine turns; the core's, as every flag below.
@@ -117,6 +122,12 @@ public:
     void TempoClick(QObject* sender);
     void Statuszeile1Click(QObject* sender);
     void Anleitung1Click(QObject* sender);
+    void BildKopieren1Click(QObject* sender);
+    void BefehlKopieren1Click(QObject* sender);
+    void BildSpeichern1Click(QObject* sender);
+
+    // The exporter's command line that draws the view as it is now.
+    QString ExportCommandLine() const;
 
     // The seconds of a working cycle at each slow pace.
     static constexpr double SlowCycleSeconds = 6.0;
@@ -154,6 +165,8 @@ private:
     void CreateViewItems();
     void CreateMotionMenu();
     void CreateHelpItem();
+    void CreateTakeAwayItems();
+    void ConnectTakeAway();
     void SetToolTips();
     void ConnectTeaching();
     void FollowStatus();

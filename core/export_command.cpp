@@ -42,7 +42,8 @@ std::string ExportCommand(const Program& program, const std::string& exporter, i
     const ViewState& v = program.View;
     std::string command = exporter;
     command += " --layout " + std::to_string(program.Engine.CylinderCount);
-    if (program.PartsDisplayMode() != v.DisplayMode) {
+    // The exporter builds the parts in the faces style of the start unless told otherwise.
+    if (program.PartsDisplayMode() != DisplayFaces) {
         command += std::string(" --parts-style ") + StyleName(program.PartsDisplayMode());
     }
     command += std::string(" --style ") + StyleName(v.DisplayMode);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -39,7 +40,8 @@ const char Description[] =
     "\n"
     "A cycle file runs from the start angle one step width per frame in the chosen direction "
     "until the next step would bring the crank back to the start angle (720 / gcd(720, step) "
-    "frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each; WebP "
+    "frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a "
+    "256-colour palette each; WebP "
     "is lossless. Every file is written under a temporary name and renamed when complete.\n"
     "\n"
     "The working-cycle chart (--chart) is the one the window's \"Ansicht\" menu opens: a row "
@@ -223,6 +225,16 @@ struct Options {
                        "about an axis in screen coordinates (x right, y up, z towards the "
                        "viewer). Repeatable; the turns follow one another."),
         QStringLiteral("TURN")};
+    QCommandLineOption view{
+        QStringLiteral("view"),
+        QStringLiteral("The view's turn exactly, as 16 numbers column by column (the window's "
+                       "Ctrl+Shift+C writes them); --turn turns follow it."),
+        QStringLiteral("M")};
+    QCommandLineOption partsStyle{
+        QStringLiteral("parts-style"),
+        QStringLiteral("Drawing style in which the parts were built, when the window's style "
+                       "was changed before its layout: faces (default), lines or points."),
+        QStringLiteral("STYLE")};
     QCommandLineOption size{QStringLiteral("size"),
                             QStringLiteral("Size of the view in the window's pixels (default "
                                            "515x434, the window's at start)."),
@@ -262,6 +274,31 @@ struct Options {
                              QStringLiteral("No progress and no summary on standard error.")};
 };
 
+std::int32_t ParseStyle(const QString& option, const QString& value) {
+    const auto it = std::find_if(Styles.begin(), Styles.end(), [&](const NamedStyle& st) {
+        return value == QLatin1String(st.name);
+    });
+    if (it == Styles.end()) {
+        Reject(option, value, QStringLiteral("one of faces, lines, points"));
+    }
+    return it->mode;
+}
+
+TMatrix ParseMatrix(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char(','));
+    TMatrix m{};
+    bool ok = parts.size() == static_cast<int>(m.size());
+    for (int i = 0; ok && i < parts.size(); ++i) {
+        m[static_cast<std::size_t>(i)] = parts[i].toFloat(&ok);
+        ok = ok && std::isfinite(m[static_cast<std::size_t>(i)]);
+    }
+    if (!ok) {
+        Reject(QStringLiteral("view"), value,
+               QStringLiteral("16 finite numbers separated by commas"));
+    }
+    return m;
+}
+
 void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
     PictureState& s = request.state;
     if (!parser.positionalArguments().isEmpty()) {
@@ -274,14 +311,13 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         s.cylinders = ParseOneOf(QStringLiteral("layout"), parser.value(o.layout), engine::Layouts);
     }
     if (parser.isSet(o.style)) {
-        const QString value = parser.value(o.style);
-        const auto it = std::find_if(Styles.begin(), Styles.end(), [&](const NamedStyle& st) {
-            return value == QLatin1String(st.name);
-        });
-        if (it == Styles.end()) {
-            Reject(QStringLiteral("style"), value, QStringLiteral("one of faces, lines, points"));
-        }
-        s.displayMode = it->mode;
+        s.displayMode = ParseStyle(QStringLiteral("style"), parser.value(o.style));
+    }
+    if (parser.isSet(o.partsStyle)) {
+        s.partsDisplayMode = ParseStyle(QStringLiteral("parts-style"), parser.value(o.partsStyle));
+    }
+    if (parser.isSet(o.view)) {
+        s.viewMatrix = ParseMatrix(parser.value(o.view));
     }
     if (parser.isSet(o.direction)) {
         const QString value = parser.value(o.direction);
@@ -358,9 +394,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
-    parser.addOptions({o.layout, o.style, o.direction, o.angle, o.step, o.zoom, o.turn, o.size,
-                       o.scale, o.out, o.cycle, o.frames, o.chart, o.delay, o.webpQuality,
-                       o.quiet});
+    parser.addOptions({o.layout, o.style, o.partsStyle, o.direction, o.angle, o.step, o.zoom,
+                       o.view, o.turn, o.size, o.scale, o.out, o.cycle, o.frames, o.chart, o.delay,
+                       o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
     if (!parser.parse(arguments)) {

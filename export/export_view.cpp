@@ -11,6 +11,11 @@ ExportView::ExportView(const PictureState& state, const headless::Framebuffer& t
         window_view::ClientWidth, window_view::ClientHeight, state.width, state.height,
         [&view] { SceneRenderer::InitContext(view); }, [this, &view] { renderer_.Draw(view); });
     core_.Apply(state.Settings());
+    if (state.viewMatrix) {
+        // The turn as the window had it drawn, with nothing pending any more.
+        view.ViewMatrix = *state.viewMatrix;
+        view.ViewAngle = 0;
+    }
     glViewport(0, 0, target_.Width(), target_.Height());
     renderer_.Draw(view);
     for (const PendingRotation& turn : state.turns) {

@@ -25,6 +25,7 @@ core::Settings PictureState::Settings() const {
         settings.zoom = static_cast<float>(*zoom);
     }
     settings.crankAngle = crankAngle;
+    settings.partsDisplayMode = partsDisplayMode;
     return settings;
 }
 

@@ -19,6 +19,10 @@ struct PictureState {
     int stepWidth = engine::StepTable.front();
     // Unset: the zoom the window has for the layout (its start, raised for wide layouts).
     std::optional<int> zoom;
+    // The style the part lists are built in, when it differs from the start's.
+    std::optional<std::int32_t> partsDisplayMode;
+    // The view's turn exactly, in place of the start's; the turns below follow it.
+    std::optional<TMatrix> viewMatrix;
     // Turns the view takes one frame after another, after the first visible frame.
     std::vector<PendingRotation> turns;
     // The view in the window's pixels, and the factor of device pixels per window pixel.

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 
 #include "frame_drawing.h"
@@ -143,6 +144,38 @@ void TOpenGL::DrawScene() {
                                                        viewportWidth_, viewportHeight_),
                                   viewportWidth_, viewportHeight_);
     }
+}
+
+QImage TOpenGL::RenderPicture(double scale) {
+    if (released_ || View.IsEmpty() || !MakeCurrent()) {
+        return {};
+    }
+    const QSize pixels(qRound(View.ViewRect.Width * scale), qRound(View.ViewRect.Height * scale));
+    // A packed depth and stencil buffer, as the exporter draws into: the same depth precision
+    // gives the same pixels.
+    QOpenGLFramebufferObject target(pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
+    if (!target.isValid() || !target.bind()) {
+        return {};
+    }
+    ViewState view = View;
+    view.ViewAngle = 0; // what is shown, not what is still to come
+    glViewport(0, 0, pixels.width(), pixels.height());
+    renderer_.Draw(view);
+    if (Core.CylinderNumbers) {
+        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), view, Core.LastFired,
+                                                       pixels.width(), pixels.height()),
+                                  pixels.width(), pixels.height());
+    }
+    // Read as it was drawn: the alpha the drawing left is no part of the picture, and must not
+    // be taken for a premultiplied one.
+    QImage picture(pixels, QImage::Format_RGBA8888);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+    target.release();
+    picture = picture.convertToFormat(QImage::Format_RGBX8888).mirrored();
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    return picture;
 }
 
 void TOpenGL::ResizeGL() {

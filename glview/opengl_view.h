@@ -60,6 +60,9 @@ public:
     ViewWindow* ViewSurface() const { return view_; }
     QWidget* ViewArea() const { return viewArea_; }
     QWidget* ClientArea() const { return client_; }
+    // The view as it is now, drawn afresh at `scale` device pixels per window pixel into a
+    // picture of its own; the pending turn stays pending. Null without a context.
+    QImage RenderPicture(double scale);
     // Frames drawn so far, the unseen first one included.
     long FramesDrawn() const { return framesDrawn_; }
 

@@ -4,6 +4,9 @@
 // device pixels per window pixel and the exporter is asked for the same scale.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
@@ -241,6 +244,66 @@ private slots:
         const Difference d = Compare(window, exported);
         QVERIFY2(d.pixels == 0,
                  qPrintable(QString("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.largest)));
+    }
+
+    // What Ctrl+Shift+C copies, run headless with an output added, draws what Ctrl+C copies,
+    // which is the view; at the window's scale and at three times it for a saved picture.
+    void copiedCommandDrawsTheCopiedPicture_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("styleBeforeLayout");
+        QTest::newRow("faces, zoom 30") << 0 << 30 << false;
+        QTest::newRow("lines, zoom 70") << 1 << 70 << false;
+        QTest::newRow("lines chosen before the layout") << 1 << 44 << true;
+    }
+    void copiedCommandDrawsTheCopiedPicture() {
+        QFETCH(int, style);
+        QFETCH(int, zoom);
+        QFETCH(bool, styleBeforeLayout);
+        auto w = std::make_unique<TOpenGL_box>();
+        ShowAndActivate(*w);
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
+        if (styleBeforeLayout) {
+            w->Darstellung1->SetItemIndex(style);
+        }
+        w->V1072Spreizwinkel1->trigger();
+        w->Darstellung1->SetItemIndex(style);
+        w->Maszstab1->setValue(zoom);
+        QTest::keySequence(w.get(), QKeySequence("Ctrl+Shift+Right"));
+        for (QPushButton* b : {w->Num9, w->Num4}) {
+            b->click();
+            GrabView(*w);
+        }
+        w->Maus1->click();
+        w->OnMouseMove(nullptr, {}, 130, 300);
+        GrabView(*w);
+        const QImage view = GrabView(*w).convertToFormat(QImage::Format_RGB32);
+        w->BildKopieren1->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(
+            QImage::Format_RGB32);
+        QCOMPARE(Compare(copied, view).pixels, 0L);
+        w->BefehlKopieren1->trigger();
+        const QString command = QGuiApplication::clipboard()->text();
+        QVERIFY(command.startsWith("kurbelschau-export --layout 10"));
+        QCOMPARE(command.contains("--parts-style lines"), styleBeforeLayout);
+        const double largeScale = 3 * w->devicePixelRatioF();
+        const QImage large = w->RenderPicture(largeScale);
+        w.reset();
+
+        QStringList arguments = command.split(' ', Qt::SkipEmptyParts);
+        arguments.removeFirst();
+        QTemporaryDir folder;
+        const QImage exported = ExporterPicture(arguments, folder.filePath("copied.png"));
+        QVERIFY(!exported.isNull());
+        QCOMPARE(Compare(view, exported).pixels, 0L);
+        const int at = arguments.indexOf("--scale");
+        if (at >= 0) {
+            arguments.remove(at, 2);
+        }
+        arguments << "--scale" << QString::number(largeScale);
+        const QImage largeExported = ExporterPicture(arguments, folder.filePath("large.png"));
+        QCOMPARE(largeExported.size(), large.size());
+        QCOMPARE(Compare(large, largeExported).pixels, 0L);
     }
 };
 

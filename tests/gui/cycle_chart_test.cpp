@@ -132,10 +132,10 @@ private slots:
 
     void menuHoldsTheCheckableItemBeforeHilfe() {
         const QList<QAction*> menus = w->MainMenu1->actions();
-        QCOMPARE(menus.size(), 5);
-        QCOMPARE(menus[2]->text(), QString("&Ansicht"));
-        QCOMPARE(menus[2]->menu(), w->Ansicht1);
-        QCOMPARE(menus[4]->menu(), w->Hilfe1);
+        QCOMPARE(menus.size(), 6);
+        QCOMPARE(menus[3]->text(), QString("&Ansicht"));
+        QCOMPARE(menus[3]->menu(), w->Ansicht1);
+        QCOMPARE(menus[5]->menu(), w->Hilfe1);
         QCOMPARE(w->Ansicht1->actions().first(), w->Taktdiagramm1);
         QCOMPARE(w->Taktdiagramm1->text(), QString("&Taktdiagramm"));
         QVERIFY(w->Taktdiagramm1->isCheckable());
@@ -157,9 +157,9 @@ private slots:
             QVERIFY2(own.count(key) == 1, key);
         }
         QVERIFY(main.count("Ctrl+T") == 1);
-        // 7 + 3 + the panel's 10, the menus' 5, Ctrl+T, the reset of the view, the four steps
-        // and F1.
-        QCOMPARE(main.size(), std::size_t(32));
+        // 7 + 3 + the panel's 10, the menus' 6, Ctrl+T, the reset of the view, the four steps,
+        // F1, and copying and saving the picture and the command.
+        QCOMPARE(main.size(), std::size_t(36));
     }
 
     void itemOpensAndClosesTheWindow() {

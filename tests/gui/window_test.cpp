@@ -214,12 +214,13 @@ private slots:
     void menuCaptionsAndShortcuts() {
         ShowAndActivate(*w);
         const QList<QAction*> menus = w->MainMenu1->actions();
-        QCOMPARE(menus.size(), 5);
+        QCOMPARE(menus.size(), 6);
         QCOMPARE(menus[0]->text(), QString("&Datei"));
-        QCOMPARE(menus[1]->text(), QString("&Zylinderanordnung"));
-        QCOMPARE(menus[2]->text(), QString("&Ansicht"));
-        QCOMPARE(menus[3]->text(), QString("Bewe&gung"));
-        QCOMPARE(menus[4]->text(), QString("&Hilfe"));
+        QCOMPARE(menus[1]->text(), QString("B&earbeiten"));
+        QCOMPARE(menus[2]->text(), QString("&Zylinderanordnung"));
+        QCOMPARE(menus[3]->text(), QString("&Ansicht"));
+        QCOMPARE(menus[4]->text(), QString("Bewe&gung"));
+        QCOMPARE(menus[5]->text(), QString("&Hilfe"));
         struct Item {
             QAction* action;
             QMenu* menu;
@@ -242,6 +243,10 @@ private slots:
             {w->ZuendungVor1, w->Bewegung1, "&Nächste Zündung", "Ctrl+Shift+Right", 0},
             {w->ZuendungZurueck1, w->Bewegung1, "V&orige Zündung", "Ctrl+Shift+Left", 0},
             {w->Anleitung1, w->Hilfe1, "&Anleitung", "F1", 0},
+            {w->BildSpeichern1, w->Datei1, "Bild &speichern …", "Ctrl+S", 0},
+            {w->BildKopieren1, w->Bearbeiten1, "Bild &kopieren", "Ctrl+C", 0},
+            {w->BefehlKopieren1, w->Bearbeiten1, "&Befehl für kurbelschau-export kopieren",
+             "Ctrl+Shift+C", 0},
         };
         for (const Item& i : items) {
             QVERIFY(i.menu->actions().contains(i.action));
