@@ -94,7 +94,10 @@ int main(int argc, char* argv[]) {
                 window->resize(size);
             }
             window->show();
-            QTest::qWaitForWindowExposed(window.get());
+            if (!QTest::qWaitForWindowExposed(window.get())) {
+                std::fprintf(stderr, "pace: the window was not shown\n");
+                return 1;
+            }
             const QString shown =
                 QString("%1x%2").arg(window->ViewArea()->width()).arg(window->ViewArea()->height());
             for (QAction* pace : {window->TempoLangsam1, window->TempoSehrLangsam1}) {
