@@ -3,14 +3,13 @@
 
 #include "command_line.h"
 #include "display_check.h"
+#include "exit_codes.h"
+#include "foreign_destroy.h"
+#include "library_messages.h"
 #include "main_window.h"
 #include "opengl_check.h"
 #include "program.h"
 #include "signal_exit.h"
-
-namespace {
-constexpr int NoDisplayExitCode = 1;
-}
 
 int main(int argc, char* argv[]) {
     if (const auto answered = AnswerCommandLine(argc, argv)) {
@@ -19,10 +18,12 @@ int main(int argc, char* argv[]) {
     PrepareProgram();
     const DisplayCheck display(argc, argv);
     if (!display.Reachable()) {
-        return NoDisplayExitCode;
+        return core::ExitFailed;
     }
+    KeepLibraryMessagesOff();
     QApplication application(argc, argv);
     const SignalExit endOnSignal;
+    ForeignDestroyWatch closeWhenDestroyed;
     StyleProgram(application);
     if (!OpenGlWindowsPossible()) {
         return ReportNoOpenGl();
