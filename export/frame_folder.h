@@ -4,6 +4,15 @@
 // disk do renames move the old frames out and the new ones in. After a successful run the
 // folder holds exactly the new frames beside everything of its own that is no frame; after a
 // failed or interrupted one it holds exactly what it held before.
+//
+// Why this is safe: a folder made inside the target folder is on the same file system, so every
+// move is a rename(2) within it. A rename copies no data and needs no space for it; each one is
+// atomic, the file is at its old name or at its new one, never half-moved and never lost. A
+// full disk or a signal can only come while the frames are written aside, when the target is
+// still untouched. The moves come after the last check for a signal and take milliseconds; a
+// move that fails even so (a folder whose permissions changed under the run) is taken back, the
+// new frames out and the old ones in, before the hidden folder and what it holds are removed.
+// Should even that fail, the old frames stay in the hidden folder and the message says where.
 
 #include <QString>
 #include <QStringList>
