@@ -64,7 +64,8 @@ const char Description[] =
     "strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder "
     "that fired last marked; 640 x 410 window pixels, a PNG times --scale.\n"
     "\n"
-    "Exit status: 0 done, 1 no OpenGL to be had or a file could not be written, 2 bad input.";
+    "Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was "
+    "interrupted, 2 bad input.";
 
 // A turn by name, as an arrow button gives it: the button's tag on the numeric keypad.
 struct NamedTurn {
