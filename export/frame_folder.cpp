@@ -89,9 +89,13 @@ public:
 
     bool Add(const QImage& frame, QString& error) override {
         const QString name = FrameFileName(written_);
+        const QByteArray bytes = EncodePng(frame);
+        if (bytes.isEmpty()) {
+            error = CannotEncode(folder_.filePath(name));
+            return false;
+        }
         FileWriter file;
-        if (!file.Create(QDir(staging_).filePath(name)) || !file.Write(EncodePng(frame)) ||
-            !file.Complete()) {
+        if (!file.Create(QDir(staging_).filePath(name)) || !file.Write(bytes) || !file.Complete()) {
             error = CannotWrite(folder_.filePath(name), file.Error());
             return false;
         }

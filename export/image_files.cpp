@@ -233,12 +233,23 @@ QByteArray EncodePng(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(picture);
+    if (!QImageWriter(&buffer, "png").write(picture)) {
+        bytes.clear();
+    }
     return bytes;
 }
 
+QString CannotEncode(const QString& path) {
+    return QStringLiteral("cannot write %1: the picture could not be encoded as PNG").arg(path);
+}
+
 std::unique_ptr<StagedFile> StagePng(const QImage& picture, const QString& path, QString& error) {
-    return StagedFile::Write(path, EncodePng(picture), error);
+    const QByteArray bytes = EncodePng(picture);
+    if (bytes.isEmpty()) {
+        error = CannotEncode(path);
+        return nullptr;
+    }
+    return StagedFile::Write(path, bytes, error);
 }
 
 std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,

@@ -14,8 +14,10 @@
 
 namespace exporter {
 
-// The picture as the bytes of a PNG file.
+// The picture as the bytes of a PNG file; empty when it cannot be encoded (out of memory).
 QByteArray EncodePng(const QImage& picture);
+// The message for a picture that could not be encoded for `path`.
+QString CannotEncode(const QString& path);
 // One picture as PNG, staged at `path`; null with the reason in `error`.
 std::unique_ptr<StagedFile> StagePng(const QImage& picture, const QString& path, QString& error);
 
