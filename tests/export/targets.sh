@@ -16,6 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.bash"
 work=$(mktemp -d)
 full=$work/full
 cleanup() {
+    unpin_all "$work"
     mountpoint -q "$full" 2>/dev/null && umount "$full"
     rm -rf "$work"
 }
@@ -47,6 +48,16 @@ fifo_link() { mkfifo fifo && ln -s fifo "$1"; }
 fifo() { mkfifo "$1"; }
 socket() { python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"; }
 regular_link() { old_file real.png && ln -s real.png "$1"; }
+# A file that no rename can move, for a commit that fails half-way: a mount point.
+pinned() { # name
+    echo "pinned" >"$work/pin" && mount --bind "$work/pin" "$1" 2>/dev/null || return 2
+}
+unpin_all() { # folder
+    local _ mountpoint
+    while read -r _ mountpoint _; do
+        [[ $mountpoint == "$1"/* ]] && umount "$mountpoint"
+    done </proc/mounts
+}
 
 # --- Comparing folders ------------------------------------------------------------------------
 
@@ -162,6 +173,7 @@ cases=(
     "FIFO among the frames|disk|old_frames 1; fifo frame-0001.png||--frames .|2|--frames: '.' is not allowed; frame-0001.png in it is a FIFO; only regular frame files are replaced|same"
     "link among the frames|disk|old_frames 2; regular_link frame-0002.png||--frames .|2|--frames: '.' is not allowed; frame-0002.png in it is a link; only regular frame files are replaced|same"
     "stale frames go, the new cycle comes whole|disk|old_frames 180||--quiet --layout 4 --step 27 --frames .|0||frames:27"
+    "a move of the frame swap fails: all taken back|disk|old_frames 10; pinned frame-0005.png||--quiet --layout 4 --step 27 --frames .|1|cannot write ./frame-0005.png: Device or resource busy|same"
     "frames into a folder without any|disk|||--quiet --layout 4 --step 27 --frames .|0||frames:27"
     "nan turn|disk|old_file p.png||--turn nan,1,0,0 --out p.png|2|--turn: 'nan,1,0,0' is not allowed; up, down, left, right, up-left, up-right, down-left, down-right, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero|same"
     "inf turn|disk|||--turn inf,1,0,0 --out p.png|2|--turn: 'inf,1,0,0' is not allowed; up, down, left, right, up-left, up-right, down-left, down-right, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero|same"
@@ -190,7 +202,8 @@ for case in "${cases[@]}"; do
     (cd "$folder" && own_files && eval "${setup:-true}")
     made=$?
     if ((made == 2)); then
-        echo "skip: $name: mknod needs root here"
+        echo "skip: $name: making a device or a mount point needs root here"
+        unpin_all "$folder"
         continue
     fi
     check "$name: the folder is set up" test "$made" = 0 || continue
@@ -212,6 +225,7 @@ for case in "${cases[@]}"; do
     if ! check "$name: the folder afterwards ($after)" test "$actual" = "$expected"; then
         diff <(echo "$expected") <(echo "$actual") | sed 's/^/    /' >&2
     fi
+    unpin_all "$folder"
 done
 
 # Whoever starts the exporter with SIGHUP ignored (nohup) means it to outlive the terminal: the
