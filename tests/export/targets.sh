@@ -21,11 +21,13 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Ended from outside (a test's timeout), it still lets go of its mounts.
+trap 'exit 1' INT TERM HUP
 # Job control: a background job of a script would otherwise start with SIGINT ignored, and the
 # exporter keeps an ignored signal ignored.
 set -m
 
-# --- What a folder holds before a case ----------------------------------------------------------
+# --- What a folder holds before a case ---------------------------------------------------------
 
 # Files of the user's that are no frames, in every folder: they must always stay as they are.
 own_files() {
@@ -64,13 +66,15 @@ unpin_all() { # folder
 # One line per entry of the folder: type (find's %y), name, and the content's checksum or the
 # link's target.
 snapshot() {
-    find "$1" -mindepth 1 -maxdepth 1 -printf '%y %f %l\n' | sort | while read -r type name target; do
-        case $type in
-        f) echo "f $name $(md5sum <"$1/$name" | cut -c1-32)" ;;
-        l) echo "l $name -> $target" ;;
-        *) echo "$type $name" ;;
-        esac
-    done
+    local type name target
+    find "$1" -mindepth 1 -maxdepth 1 -printf '%y %f %l\n' | sort |
+        while read -r type name target; do
+            case $type in
+            f) echo "f $name $(md5sum <"$1/$name" | cut -c1-32)" ;;
+            l) echo "l $name -> $target" ;;
+            *) echo "$type $name" ;;
+            esac
+        done
 }
 
 kind_of() { # file: png, gif, webp, svg or other
@@ -117,12 +121,16 @@ expected_after() { # before (a snapshot), after
     done
 }
 
+# Whether the after words name `name` as written: one of the new frames, or by KIND:NAME.
+written() { # after, name
+    { [[ $1 == *frames:* ]] && is_frame "$2"; } || [[ " $1 " == *":$2 "* ]]
+}
+
 # The folder as it is, the written files and the new frames told by their kind.
 actual_after() { # folder, after
-    local folder=$1 after=$2
+    local folder=$1 after=$2 type name rest
     snapshot "$folder" | while read -r type name rest; do
-        if [[ $type == f ]] &&
-            { [[ $after == *frames:* ]] && is_frame "$name" || [[ " $after " == *":$name "* ]]; }; then
+        if [[ $type == f ]] && written "$after" "$name"; then
             echo "f $name $(kind_of "$folder/$name")"
         else
             echo "$type $name $rest"
@@ -160,34 +168,39 @@ line_of() { # the message without the program's name
     echo "kurbelschau-export: $1"
 }
 
+# Long enough to be interrupted; the texts that recur in the lines expected.
 big_run=(--quiet --layout 12 --scale 2)
+regular="only regular files are written"
+turns="up, down, left, right, up-left, up-right, down-left, down-right, or DEGREES,X,Y,Z of"
+turns="$turns plain finite numbers with an axis that is not zero"
+disk_full="no space left on device (the disk is full)"
 # name | where: disk, or full (a full tmpfs) | setup (own files come always) | signal sent while
 # it runs | arguments | exit code | the one line on stderr, without the program's name | the
 # folder afterwards
 cases=(
-    "device behind a link, --out|disk|device_link out.png||--out out.png|2|--out: 'out.png' is not allowed; it is a link to a character device; only regular files are written|same"
-    "device behind a link, --chart|disk|device_link c.svg||--chart c.svg|2|--chart: 'c.svg' is not allowed; it is a link to a character device; only regular files are written|same"
-    "FIFO behind a link, --cycle|disk|fifo_link c.gif||--cycle c.gif|2|--cycle: 'c.gif' is not allowed; it is a link to a FIFO; only regular files are written|same"
-    "socket, --chart|disk|socket c.png||--chart c.png|2|--chart: 'c.png' is not allowed; it is a socket; only regular files are written|same"
+    "device behind a link, --out|disk|device_link out.png||--out out.png|2|--out: 'out.png' is not allowed; it is a link to a character device; $regular|same"
+    "device behind a link, --chart|disk|device_link c.svg||--chart c.svg|2|--chart: 'c.svg' is not allowed; it is a link to a character device; $regular|same"
+    "FIFO behind a link, --cycle|disk|fifo_link c.gif||--cycle c.gif|2|--cycle: 'c.gif' is not allowed; it is a link to a FIFO; $regular|same"
+    "socket, --chart|disk|socket c.png||--chart c.png|2|--chart: 'c.png' is not allowed; it is a socket; $regular|same"
     "link to a regular file: written through|disk|regular_link out.png||--quiet --out out.png|0||png:real.png"
     "FIFO among the frames|disk|old_frames 1; fifo frame-0001.png||--frames .|2|--frames: '.' is not allowed; frame-0001.png in it is a FIFO; only regular frame files are replaced|same"
     "link among the frames|disk|old_frames 2; regular_link frame-0002.png||--frames .|2|--frames: '.' is not allowed; frame-0002.png in it is a link; only regular frame files are replaced|same"
     "stale frames go, the new cycle comes whole|disk|old_frames 180||--quiet --layout 4 --step 27 --frames .|0||frames:27"
     "a move of the frame swap fails: all taken back|disk|old_frames 10; pinned frame-0005.png||--quiet --layout 4 --step 27 --frames .|1|cannot write ./frame-0005.png: Device or resource busy|same"
     "frames into a folder without any|disk|||--quiet --layout 4 --step 27 --frames .|0||frames:27"
-    "nan turn|disk|old_file p.png||--turn nan,1,0,0 --out p.png|2|--turn: 'nan,1,0,0' is not allowed; up, down, left, right, up-left, up-right, down-left, down-right, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero|same"
-    "inf turn|disk|||--turn inf,1,0,0 --out p.png|2|--turn: 'inf,1,0,0' is not allowed; up, down, left, right, up-left, up-right, down-left, down-right, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero|same"
-    "-inf in the axis|disk|||--turn 15,1,0,-inf --out p.png|2|--turn: '15,1,0,-inf' is not allowed; up, down, left, right, up-left, up-right, down-left, down-right, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero|same"
+    "nan turn|disk|old_file p.png||--turn nan,1,0,0 --out p.png|2|--turn: 'nan,1,0,0' is not allowed; $turns|same"
+    "inf turn|disk|||--turn inf,1,0,0 --out p.png|2|--turn: 'inf,1,0,0' is not allowed; $turns|same"
+    "-inf in the axis|disk|||--turn 15,1,0,-inf --out p.png|2|--turn: '15,1,0,-inf' is not allowed; $turns|same"
     "INT during the frames, with a chart and a picture before them|disk|old_frames 10; old_file c.svg; old_file p.png|INT|${big_run[*]} --chart c.svg --out p.png --frames .|1|interrupted; nothing written|same"
     "TERM during the frames|disk|old_frames 10|TERM|${big_run[*]} --frames .|1|interrupted; nothing written|same"
     "HUP during the frames|disk|old_frames 10|HUP|${big_run[*]} --frames .|1|interrupted; nothing written|same"
     "INT during the frames and a WebP cycle|disk|old_frames 10; old_file c.webp|INT|${big_run[*]} --cycle c.webp --frames .|1|interrupted; nothing written|same"
-    "full disk, --out|full|old_file p.png||--out p.png|1|cannot write p.png: no space left on device (the disk is full)|same"
-    "full disk, --chart as PNG|full|||--scale 2 --chart c.png|1|cannot write c.png: no space left on device (the disk is full)|same"
-    "full disk, --chart as SVG|full|||--chart c.svg|1|cannot write c.svg: no space left on device (the disk is full)|same"
-    "full disk, --cycle as GIF|full|||--size 300x300 --cycle c.gif|1|cannot write c.gif: no space left on device (the disk is full)|same"
-    "full disk, --cycle as WebP|full|old_file c.webp||--size 300x300 --cycle c.webp|1|cannot write c.webp: no space left on device (the disk is full)|same"
-    "full disk, --frames over old frames|full|old_frames 10||--size 300x300 --frames .|1|cannot write ./frame-0000.png: no space left on device (the disk is full)|same"
+    "full disk, --out|full|old_file p.png||--out p.png|1|cannot write p.png: $disk_full|same"
+    "full disk, --chart as PNG|full|||--scale 2 --chart c.png|1|cannot write c.png: $disk_full|same"
+    "full disk, --chart as SVG|full|||--chart c.svg|1|cannot write c.svg: $disk_full|same"
+    "full disk, --cycle as GIF|full|||--size 300x300 --cycle c.gif|1|cannot write c.gif: $disk_full|same"
+    "full disk, --cycle as WebP|full|old_file c.webp||--size 300x300 --cycle c.webp|1|cannot write c.webp: $disk_full|same"
+    "full disk, --frames over old frames|full|old_frames 10||--size 300x300 --frames .|1|cannot write ./frame-0000.png: $disk_full|same"
 )
 
 for case in "${cases[@]}"; do
