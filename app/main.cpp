@@ -4,6 +4,8 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "exit_codes.h"
+#include "foreign_destroy.h"
+#include "library_messages.h"
 #include "main_window.h"
 #include "opengl_check.h"
 #include "program.h"
@@ -18,8 +20,10 @@ int main(int argc, char* argv[]) {
     if (!display.Reachable()) {
         return core::ExitFailed;
     }
+    KeepLibraryMessagesOff();
     QApplication application(argc, argv);
     const SignalExit endOnSignal;
+    ForeignDestroyWatch closeWhenDestroyed;
     StyleProgram(application);
     if (!OpenGlWindowsPossible()) {
         return ReportNoOpenGl();

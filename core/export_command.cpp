@@ -1,5 +1,6 @@
 #include "export_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,12 +10,6 @@ namespace {
 
 // Nine significant digits bring every single-precision value back unchanged.
 constexpr int FloatDigits = 9;
-
-std::string Number(double value, int digits) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    return text;
-}
 
 } // namespace
 
@@ -29,10 +24,30 @@ const char* StyleName(std::int32_t displayMode) {
     }
 }
 
+// Plain decimal notation, as the exporter reads every number: no exponent, and enough
+// decimals for nine significant digits however small the value.
+std::string Plain(float value) {
+    if (value == 0.0f) {
+        return "0";
+    }
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, FloatDigits - 1 - magnitude);
+    std::string text(64 + decimals, '\0');
+    text.resize(static_cast<std::size_t>(
+        std::snprintf(text.data(), text.size(), "%.*f", decimals, static_cast<double>(value))));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
 std::string MatrixText(const TMatrix& matrix) {
     std::string text;
     for (float v : matrix) {
-        text += (text.empty() ? "" : ",") + Number(v, FloatDigits);
+        text += (text.empty() ? "" : ",") + Plain(v);
     }
     return text;
 }
@@ -54,7 +69,7 @@ std::string ExportCommand(const Program& program, const std::string& exporter, i
     command += " --view " + MatrixText(v.ViewMatrix);
     command += " --size " + std::to_string(width) + "x" + std::to_string(height);
     if (scale != 1.0) {
-        command += " --scale " + Number(scale, FloatDigits);
+        command += " --scale " + Plain(static_cast<float>(scale));
     }
     return command;
 }

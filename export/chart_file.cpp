@@ -1,9 +1,9 @@
 #include "chart_file.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -23,30 +23,24 @@ void Paint(QPaintDevice& device, const chart::ChartData& data, const chart::Char
     chart::PaintCycleChart(painter, QSizeF(ChartWidth, ChartHeight), data, moment);
 }
 
-bool WriteSvg(const QString& path, const chart::ChartData& data, const chart::ChartMoment& moment,
-              QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
+QByteArray EncodeSvg(const chart::ChartData& data, const chart::ChartMoment& moment) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(ChartWidth, ChartHeight));
     svg.setResolution(ScreenDpi); // so that viewers show it at the window's size
     svg.setViewBox(QRect(0, 0, ChartWidth, ChartHeight));
     svg.setTitle(QStringLiteral("Taktdiagramm V%1").arg(data.input.cylinders));
     Paint(svg, data, moment);
-    if (!file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return bytes;
 }
 
 } // namespace
 
-bool WriteChart(const PictureState& state, const QString& path, QString& error) {
+std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString& path,
+                                       QString& error) {
     chart::ChartInput input;
     input.cylinders = state.cylinders;
     input.stepWidth = state.stepWidth;
@@ -59,13 +53,13 @@ bool WriteChart(const PictureState& state, const QString& path, QString& error) 
                                          state.crankAngle, state.clockwise);
 
     if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-        return WriteSvg(path, data, moment, error);
+        return StagedFile::Write(path, EncodeSvg(data, moment), error);
     }
     QImage picture(static_cast<int>(std::lround(ChartWidth * state.scale)),
                    static_cast<int>(std::lround(ChartHeight * state.scale)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(state.scale);
     Paint(picture, data, moment);
-    return WritePng(picture, path, error);
+    return StagePng(picture, path, error);
 }
 
 } // namespace exporter

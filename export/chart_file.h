@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "picture_state.h"
+#include "staged_file.h"
 
 namespace exporter {
 
@@ -11,9 +14,11 @@ namespace exporter {
 inline constexpr int ChartWidth = 640;
 inline constexpr int ChartHeight = 410;
 
-// Writes the chart of the state's layout, direction, step width and crank angle; SVG or PNG by
+// The chart of the state's layout, direction, step width and crank angle; SVG or PNG by
 // the file name's ending, a PNG with the state's scale of device pixels. The row highlighted is
-// the cylinder the ignition indicator shows once the engine has turned to that angle.
-bool WriteChart(const PictureState& state, const QString& path, QString& error);
+// the cylinder the ignition indicator shows once the engine has turned to that angle. The file
+// is staged: null with the reason in `error` when it cannot be written.
+std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString& path,
+                                       QString& error);
 
 } // namespace exporter

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -13,6 +12,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "frame_folder.h"
+#include "number_text.h"
+#include "regular_target.h"
 #include "window_view.h"
 
 namespace exporter {
@@ -25,6 +27,10 @@ constexpr int MaxDelayMs = 60000;
 constexpr int MaxQuality = 100;
 constexpr double MinScale = 0.1;
 constexpr double MaxScale = 16.0;
+// Six digits per side; the product with the scale stays far inside an int.
+constexpr int MaxSide = 999999;
+// DEGREES,X,Y,Z
+constexpr int TurnNumbers = 4;
 
 const char Description[] =
     "Draws the view of the Kurbelschau window, the turning V engine with its gas columns, "
@@ -40,16 +46,26 @@ const char Description[] =
     "\n"
     "A cycle file runs from the start angle one step width per frame in the chosen direction "
     "until the next step would bring the crank back to the start angle (720 / gcd(720, step) "
-    "frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a "
-    "256-colour palette each; WebP "
-    "is lossless. Every file is written under a temporary name and renamed when complete.\n"
+    "frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames "
+    "get a 256-colour palette each; WebP is lossless.\n"
+    "\n"
+    "Nothing is put in place before the whole run has succeeded: every file is written under a "
+    "hidden temporary name beside its target and renamed over it at the end, and the frames of "
+    "a folder are written into a hidden folder inside it and moved in together. A run that "
+    "fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only "
+    "regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a "
+    "link to a regular file is written through.\n"
+    "\n"
+    "Numbers are written plainly, the same in every option: digits, a leading minus, and a "
+    "decimal point where fractions are allowed; no spaces, no plus sign, no exponent.\n"
     "\n"
     "The working-cycle chart (--chart) is the one the window's \"Ansicht\" menu opens: a row "
     "per cylinder across 720 crank degrees in the gas colours of the direction, with the "
     "strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder "
     "that fired last marked; 640 x 410 window pixels, a PNG times --scale.\n"
     "\n"
-    "Exit status: 0 done, 1 no OpenGL to be had or a file could not be written, 2 bad input.";
+    "Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was "
+    "interrupted, 2 bad input.";
 
 // A turn by name, as an arrow button gives it: the button's tag on the numeric keypad.
 struct NamedTurn {
@@ -96,22 +112,29 @@ template <typename Container> QString JoinNumbers(const Container& values) {
 }
 
 int ParseInt(const QString& option, const QString& value, int low, int high) {
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (!ok || n < low || n > high) {
+    const std::optional<int> n = ReadWholeNumber(value);
+    if (!n || *n < low || *n > high) {
         Reject(option, value, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
     }
-    return n;
+    return *n;
 }
 
 template <typename Container>
 int ParseOneOf(const QString& option, const QString& value, const Container& allowed) {
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (!ok || std::find(allowed.begin(), allowed.end(), n) == allowed.end()) {
+    const std::optional<int> n = ReadWholeNumber(value);
+    if (!n || std::find(allowed.begin(), allowed.end(), *n) == allowed.end()) {
         Reject(option, value, QStringLiteral("one of %1").arg(JoinNumbers(allowed)));
     }
-    return n;
+    return *n;
+}
+
+// A number of a turn, finite also as the float that the view turns by.
+std::optional<float> ReadTurnNumber(const QString& text) {
+    const std::optional<double> number = ReadDecimalNumber(text);
+    if (!number || !std::isfinite(static_cast<float>(*number))) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*number);
 }
 
 PendingRotation ParseTurn(const QString& value) {
@@ -121,10 +144,12 @@ PendingRotation ParseTurn(const QString& value) {
         }
     }
     const QStringList parts = value.split(QLatin1Char(','));
-    std::array<float, 4> numbers{};
-    bool ok = parts.size() == 4;
-    for (int i = 0; ok && i < 4; ++i) {
-        numbers[static_cast<std::size_t>(i)] = parts[i].toFloat(&ok);
+    std::array<float, TurnNumbers> numbers{};
+    bool ok = parts.size() == TurnNumbers;
+    for (int i = 0; ok && i < TurnNumbers; ++i) {
+        const std::optional<float> number = ReadTurnNumber(parts[i]);
+        ok = number.has_value();
+        numbers[static_cast<std::size_t>(i)] = number.value_or(0.0f);
     }
     if (!ok || (numbers[1] == 0 && numbers[2] == 0 && numbers[3] == 0)) {
         QStringList names;
@@ -132,36 +157,39 @@ PendingRotation ParseTurn(const QString& value) {
             names << QLatin1String(t.name);
         }
         Reject(QStringLiteral("turn"), value,
-               QStringLiteral("%1, or DEGREES,X,Y,Z with an axis that is not zero")
+               QStringLiteral("%1, or DEGREES,X,Y,Z of plain finite numbers with an axis "
+                              "that is not zero")
                    .arg(names.join(QStringLiteral(", "))));
     }
     return {numbers[0], {numbers[1], numbers[2], numbers[3]}};
 }
 
 void ParseSize(const QString& value, PictureState& state) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$"));
-    const QRegularExpressionMatch m = pattern.match(value);
-    const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
-    if (width < 1 || height < 1) {
+    const QStringList sides = value.split(QLatin1Char('x'));
+    const std::optional<int> width = sides.size() == 2 ? ReadWholeNumber(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.size() == 2 ? ReadWholeNumber(sides[1]) : std::nullopt;
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= 1 && *side <= MaxSide;
+    };
+    if (!fits(width) || !fits(height)) {
         Reject(QStringLiteral("size"), value,
-               QStringLiteral("WIDTHxHEIGHT in pixels, each at least 1 (the window's view is "
-                              "%1x%2)")
+               QStringLiteral("WIDTHxHEIGHT in pixels, each from 1 to %1 (the window's view is "
+                              "%2x%3)")
+                   .arg(MaxSide)
                    .arg(window_view::ViewWidth)
                    .arg(window_view::ViewHeight));
     }
-    state.width = width;
-    state.height = height;
+    state.width = *width;
+    state.height = *height;
 }
 
 double ParseScale(const QString& value) {
-    bool ok = false;
-    const double scale = value.toDouble(&ok);
-    if (!ok || !(scale >= MinScale && scale <= MaxScale)) {
+    const std::optional<double> scale = ReadDecimalNumber(value);
+    if (!scale || *scale < MinScale || *scale > MaxScale) {
         Reject(QStringLiteral("scale"), value,
                QStringLiteral("a number from %1 to %2").arg(MinScale).arg(MaxScale));
     }
-    return scale;
+    return *scale;
 }
 
 // The folder a new file goes into must exist and take files.
@@ -188,7 +216,21 @@ QString ParseOutputFile(const QString& option, const QString& value,
     if (info.isDir()) {
         Reject(option, value, QStringLiteral("a file name, not a folder"));
     }
+    if (const std::optional<QString> forbidden = ForbiddenTarget(value)) {
+        Reject(option, value,
+               QStringLiteral("it is %1; only regular files are written").arg(*forbidden));
+    }
     RequireWritableFolder(option, value, info.absolutePath());
+    return value;
+}
+
+QString ParseFrameFolder(const QString& value) {
+    const QString option = QStringLiteral("frames");
+    RequireWritableFolder(option, value, value);
+    if (const std::optional<QString> forbidden = ForbiddenFrameFile(value)) {
+        Reject(option, value,
+               QStringLiteral("%1; only regular frame files are replaced").arg(*forbidden));
+    }
     return value;
 }
 
@@ -254,7 +296,8 @@ struct Options {
     QCommandLineOption frames{QStringLiteral("frames"),
                               QStringLiteral("Write one working cycle as PNG files "
                                              "frame-0000.png, frame-0001.png ... into an "
-                                             "existing folder."),
+                                             "existing folder. Its frame files are replaced "
+                                             "together, stale ones too; its other files stay."),
                               QStringLiteral("DIR")};
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Write the working-cycle chart of the state, SVG or "
@@ -289,8 +332,9 @@ TMatrix ParseMatrix(const QString& value) {
     TMatrix m{};
     bool ok = parts.size() == static_cast<int>(m.size());
     for (int i = 0; ok && i < parts.size(); ++i) {
-        m[static_cast<std::size_t>(i)] = parts[i].toFloat(&ok);
-        ok = ok && std::isfinite(m[static_cast<std::size_t>(i)]);
+        const std::optional<double> number = ReadDecimalNumber(parts[i]);
+        ok = number && std::isfinite(static_cast<float>(*number));
+        m[static_cast<std::size_t>(i)] = ok ? static_cast<float>(*number) : 0.0f;
     }
     if (!ok) {
         Reject(QStringLiteral("view"), value,
@@ -363,9 +407,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
                                             {QStringLiteral("gif"), QStringLiteral("webp")});
     }
     if (parser.isSet(o.frames)) {
-        const QString value = parser.value(o.frames);
-        RequireWritableFolder(QStringLiteral("frames"), value, value);
-        request.framesFolder = value;
+        request.framesFolder = ParseFrameFolder(parser.value(o.frames));
     }
     if (parser.isSet(o.chart)) {
         request.chartPath = ParseOutputFile(QStringLiteral("chart"), parser.value(o.chart),

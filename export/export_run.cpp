@@ -1,13 +1,11 @@
 #include "export_run.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,9 +13,11 @@
 #include "chart_file.h"
 #include "exit_codes.h"
 #include "export_view.h"
+#include "frame_folder.h"
 #include "frame_queue.h"
 #include "headless_gl.h"
 #include "image_files.h"
+#include "interruption.h"
 
 namespace exporter {
 
@@ -25,16 +25,17 @@ namespace {
 
 constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
 
-// Set by Ctrl+C or a termination request: the cycle stops between frames and its unfinished
-// files go, as on any failure.
-volatile std::sig_atomic_t interrupted = 0;
-void Interrupt(int /*signal*/) {
-    interrupted = 1;
-}
+// Everything a run has staged, in the order it was staged.
+using StagedOutputs = std::vector<std::unique_ptr<StagedOutput>>;
 
 void Say(const QString& text) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(text));
+}
+
+int Fail(const QString& error) {
+    Say(error);
+    return core::ExitFailed;
 }
 
 // Shows the frame count on one line that rewrites itself, when someone watches the terminal.
@@ -68,82 +69,105 @@ bool AnimatesAsGif(const QString& path) {
     return QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
 }
 
-int WriteCycle(const ExportRequest& request, ExportView& view, int width, int height) {
-    // Before the first file is begun.
-    std::signal(SIGINT, Interrupt);
-    std::signal(SIGTERM, Interrupt);
-    QString error;
+// What the summary of a cycle says once it is in place.
+struct CycleSummary {
+    int frames = 0;
+    QString seconds;
+};
+
+std::unique_ptr<FrameSink> OpenCycleFile(const ExportRequest& request, int width, int height,
+                                         QString& error) {
+    return AnimatesAsGif(request.cyclePath)
+               ? OpenGif(request.cyclePath, width, height, request.delayMs, error)
+               : OpenWebp(request.cyclePath, width, height, request.delayMs, request.webpQuality,
+                          error);
+}
+
+// Draws the cycle into the sinks that the request asks for and completes them aside. Stops
+// between frames on a signal; the commit then says so and puts nothing in place.
+bool StageCycle(const ExportRequest& request, ExportView& view, int width, int height,
+                StagedOutputs& outputs, CycleSummary& summary, QString& error) {
     std::vector<std::unique_ptr<FrameSink>> sinks;
     if (!request.cyclePath.isEmpty()) {
-        sinks.push_back(AnimatesAsGif(request.cyclePath)
-                            ? OpenGif(request.cyclePath, width, height, request.delayMs, error)
-                            : OpenWebp(request.cyclePath, width, height, request.delayMs,
-                                       request.webpQuality, error));
-        if (!sinks.back()) {
-            Say(error);
-            return core::ExitFailed;
+        sinks.push_back(OpenCycleFile(request, width, height, error));
+        if (sinks.back() == nullptr) {
+            return false;
         }
     }
     if (!request.framesFolder.isEmpty()) {
-        sinks.push_back(OpenFrameFolder(request.framesFolder));
+        sinks.push_back(OpenFrameFolder(request.framesFolder, error));
+        if (sinks.back() == nullptr) {
+            return false;
+        }
     }
     const std::vector<int> angles = request.state.CycleAngles();
     const Progress progress(request.quiet, static_cast<int>(angles.size()));
     QElapsedTimer clock;
     clock.start();
-    FrameQueue writers(std::move(sinks));
+    FrameQueue writers(sinks);
     bool ok = true;
-    for (std::size_t i = 0; ok && interrupted == 0 && i < angles.size(); ++i) {
+    for (std::size_t i = 0; ok && !Interrupted() && i < angles.size(); ++i) {
         ok = writers.Push(view.Picture(angles[i]));
         progress.Frame(static_cast<int>(i + 1));
     }
     progress.End();
-    if (interrupted != 0) {
-        Say(QStringLiteral("interrupted; nothing written"));
-        return core::ExitFailed;
+    if (Interrupted()) {
+        return true; // the commit says so, and puts nothing in place
     }
     if (!writers.Finish(error) || !ok) {
-        Say(error);
-        return core::ExitFailed;
+        return false;
     }
-    if (!request.quiet) {
-        const QString seconds = QString::number(clock.nsecsElapsed() / 1e9, 'f', 1);
-        if (!request.cyclePath.isEmpty()) {
-            Say(QStringLiteral("%1: %2 frames, %3, %4 s")
-                    .arg(request.cyclePath)
-                    .arg(angles.size())
-                    .arg(SizeOf(request.cyclePath), seconds));
-        }
-        if (!request.framesFolder.isEmpty()) {
-            Say(QStringLiteral("%1: %2 frames %3 ... %4, %5 s")
-                    .arg(request.framesFolder)
-                    .arg(angles.size())
-                    .arg(FrameFileName(0), FrameFileName(static_cast<int>(angles.size()) - 1),
-                         seconds));
+    summary.frames = static_cast<int>(angles.size());
+    summary.seconds = QString::number(clock.nsecsElapsed() / 1e9, 'f', 1);
+    for (auto& sink : sinks) {
+        outputs.push_back(std::move(sink));
+    }
+    return true;
+}
+
+// Puts every staged output in place, unless a signal came before. The frame folder goes
+// first: of all outputs its commit is the one that can still fail, and then it is taken back
+// while every other target is still untouched.
+int CommitAll(StagedOutputs& outputs) {
+    if (Interrupted()) {
+        return ReportInterrupted();
+    }
+    // From here on the run completes: the renames take no time worth stopping.
+    for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
+        QString error;
+        if (!(*output)->Commit(error)) {
+            return Fail(error);
         }
     }
     return core::ExitOk;
 }
 
-} // namespace
-
-int RunExport(const ExportRequest& request) {
-    QString error;
-    // The chart needs no OpenGL: written first, and alone without asking for a context.
-    if (!request.chartPath.isEmpty()) {
-        if (!WriteChart(request.state, request.chartPath, error)) {
-            Say(error);
-            return core::ExitFailed;
-        }
-        if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
-            request.framesFolder.isEmpty()) {
-            return core::ExitOk;
-        }
+void SayCycleSummary(const ExportRequest& request, const CycleSummary& summary) {
+    if (!request.cyclePath.isEmpty()) {
+        Say(QStringLiteral("%1: %2 frames, %3, %4 s")
+                .arg(request.cyclePath)
+                .arg(summary.frames)
+                .arg(SizeOf(request.cyclePath), summary.seconds));
     }
+    if (!request.framesFolder.isEmpty()) {
+        Say(QStringLiteral("%1: %2 frames %3 ... %4, %5 s")
+                .arg(request.framesFolder)
+                .arg(summary.frames)
+                .arg(FrameFileName(0), FrameFileName(summary.frames - 1), summary.seconds));
+    }
+}
+
+bool NeedsOpenGl(const ExportRequest& request) {
+    return !request.picturePath.isEmpty() || !request.cyclePath.isEmpty() ||
+           !request.framesFolder.isEmpty();
+}
+
+// The pictures of the view: one PNG and the cycle, staged into `outputs`.
+int StagePictures(const ExportRequest& request, StagedOutputs& outputs, CycleSummary& summary) {
+    QString error;
     const std::unique_ptr<headless::Context> context = headless::Context::Create(error);
     if (!context) {
-        Say(QStringLiteral("no OpenGL to draw with: %1").arg(error));
-        return core::ExitFailed;
+        return Fail(QStringLiteral("no OpenGL to draw with: %1").arg(error));
     }
     const PictureState& state = request.state;
     const headless::PixelLimit limit = context->MaxPicture();
@@ -162,20 +186,55 @@ int RunExport(const ExportRequest& request) {
     const std::unique_ptr<headless::Framebuffer> target =
         headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
     if (!target) {
-        Say(QStringLiteral("cannot draw: %1").arg(error));
-        return core::ExitFailed;
+        return Fail(QStringLiteral("cannot draw: %1").arg(error));
     }
     ExportView view(state, *target);
-    if (!request.picturePath.isEmpty()) {
-        if (!WritePng(view.Picture(state.crankAngle), request.picturePath, error)) {
-            Say(error);
-            return core::ExitFailed;
+    if (!request.picturePath.isEmpty() && !Interrupted()) {
+        std::unique_ptr<StagedFile> picture =
+            StagePng(view.Picture(state.crankAngle), request.picturePath, error);
+        if (picture == nullptr) {
+            return Fail(error);
         }
+        outputs.push_back(std::move(picture));
     }
-    if (!request.cyclePath.isEmpty() || !request.framesFolder.isEmpty()) {
-        return WriteCycle(request, view, target->Width(), target->Height());
+    const bool cycle = !request.cyclePath.isEmpty() || !request.framesFolder.isEmpty();
+    if (cycle && !Interrupted() &&
+        !StageCycle(request, view, target->Width(), target->Height(), outputs, summary, error)) {
+        return Fail(error);
     }
     return core::ExitOk;
+}
+
+} // namespace
+
+int ReportInterrupted() {
+    Say(QStringLiteral("interrupted; nothing written"));
+    return core::ExitFailed;
+}
+
+int RunExport(const ExportRequest& request) {
+    StagedOutputs outputs;
+    QString error;
+    // The chart needs no OpenGL: staged first, and alone without asking for a context.
+    if (!request.chartPath.isEmpty()) {
+        std::unique_ptr<StagedFile> chart = StageChart(request.state, request.chartPath, error);
+        if (chart == nullptr) {
+            return Fail(error);
+        }
+        outputs.push_back(std::move(chart));
+    }
+    CycleSummary summary;
+    if (NeedsOpenGl(request) && !Interrupted()) {
+        const int code = StagePictures(request, outputs, summary);
+        if (code != core::ExitOk) {
+            return code;
+        }
+    }
+    const int code = CommitAll(outputs);
+    if (code == core::ExitOk && !request.quiet && summary.frames > 0) {
+        SayCycleSummary(request, summary);
+    }
+    return code;
 }
 
 } // namespace exporter

@@ -5,7 +5,12 @@
 
 namespace exporter {
 
-// Draws and writes what the request asks for; messages go to standard error.
+// Draws and writes what the request asks for; messages go to standard error. Every output is
+// staged and put in place only when all of them are complete: a run that fails or is
+// interrupted changes nothing. Returns the exit code (core/exit_codes.h).
 int RunExport(const ExportRequest& request);
+
+// The one line for a run ended by a signal, and its exit code.
+int ReportInterrupted();
 
 } // namespace exporter

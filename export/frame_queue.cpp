@@ -5,10 +5,18 @@ namespace exporter {
 namespace {
 // Enough to ride over an uneven frame; each waiting frame holds a whole picture.
 constexpr std::size_t MaxWaitingFrames = 4;
+
+std::vector<FrameSink*> Borrow(const std::vector<std::unique_ptr<FrameSink>>& sinks) {
+    std::vector<FrameSink*> borrowed;
+    for (const auto& sink : sinks) {
+        borrowed.push_back(sink.get());
+    }
+    return borrowed;
+}
 } // namespace
 
-FrameQueue::FrameQueue(std::vector<std::unique_ptr<FrameSink>> sinks)
-    : sinks_(std::move(sinks)), worker_([this] { Work(); }) {}
+FrameQueue::FrameQueue(const std::vector<std::unique_ptr<FrameSink>>& sinks)
+    : sinks_(Borrow(sinks)), worker_([this] { Work(); }) {}
 
 FrameQueue::~FrameQueue() {
     {
@@ -43,7 +51,7 @@ bool FrameQueue::Finish(QString& error) {
         error = error_;
         return false;
     }
-    for (auto& sink : sinks_) {
+    for (FrameSink* sink : sinks_) {
         if (!sink->Finish(error)) {
             return false;
         }
@@ -64,7 +72,7 @@ void FrameQueue::Work() {
             frames_.pop_front();
         }
         changed_.notify_all();
-        for (auto& sink : sinks_) {
+        for (FrameSink* sink : sinks_) {
             QString error;
             if (!sink->Add(frame, error)) {
                 const std::lock_guard lock(mutex_);

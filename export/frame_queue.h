@@ -18,20 +18,22 @@ namespace exporter {
 
 class FrameQueue {
 public:
-    explicit FrameQueue(std::vector<std::unique_ptr<FrameSink>> sinks);
+    // The sinks stay the caller's and must outlive the queue.
+    explicit FrameQueue(const std::vector<std::unique_ptr<FrameSink>>& sinks);
     ~FrameQueue();
     FrameQueue(const FrameQueue&) = delete;
     FrameQueue& operator=(const FrameQueue&) = delete;
 
     // False once a writer has failed; the reason then comes from Finish.
     bool Push(const QImage& frame);
-    // Waits for every frame to be written and completes the files; false with the first error.
+    // Waits for every frame to be written and completes the outputs aside; false with the
+    // first error.
     bool Finish(QString& error);
 
 private:
     void Work();
 
-    std::vector<std::unique_ptr<FrameSink>> sinks_;
+    std::vector<FrameSink*> sinks_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<QImage> frames_;

@@ -2,10 +2,8 @@
 
 #include "gif_palette.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QStringList>
 
 #include <gif_lib.h>
 #include <webp/encode.h>
@@ -32,30 +30,15 @@ QString GifError(int code) {
 }
 
 int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
-}
-
-bool OpenSaveFile(QSaveFile& file, QString& error) {
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool CommitSaveFile(QSaveFile& file, QString& error) {
-    if (!file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
-    return true;
+    auto* file = static_cast<StagedFile*>(gif->UserData);
+    QString error; // the file keeps its errno; the sink words the message
+    return file->Write(reinterpret_cast<const char*>(data), length, error) ? length : 0;
 }
 
 class GifSink final : public FrameSink {
 public:
     GifSink(const QString& path, int width, int height, int delayMs)
-        : file_(path), width_(width), height_(height),
+        : path_(path), width_(width), height_(height),
           delay_((delayMs + GifDelayUnitMs / 2) / GifDelayUnitMs) {}
     ~GifSink() override {
         if (gif_ != nullptr) {
@@ -65,11 +48,12 @@ public:
     }
 
     bool Open(QString& error) {
-        if (!OpenSaveFile(file_, error)) {
+        file_ = StagedFile::Open(path_, error);
+        if (file_ == nullptr) {
             return false;
         }
         int code = 0;
-        gif_ = EGifOpen(&file_, WriteToFile, &code);
+        gif_ = EGifOpen(file_.get(), WriteToFile, &code);
         if (gif_ == nullptr) {
             return Fail(code, error);
         }
@@ -122,16 +106,22 @@ public:
         if (result != GIF_OK) {
             return Fail(code, error);
         }
-        return CommitSaveFile(file_, error);
+        return file_->Complete(error);
     }
 
+    bool Commit(QString& error) override { return file_->Commit(error); }
+
 private:
+    // A failed write says why in the system's words; giflib's own text covers the rest.
     bool Fail(int code, QString& error) {
-        error = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), GifError(code));
+        error = file_->Error() != 0
+                    ? CannotWrite(path_, file_->Error())
+                    : QStringLiteral("cannot write %1: %2").arg(path_, GifError(code));
         return false;
     }
 
-    QSaveFile file_;
+    QString path_;
+    std::unique_ptr<StagedFile> file_;
     GifFileType* gif_ = nullptr;
     int width_;
     int height_;
@@ -142,7 +132,7 @@ class WebpSink final : public FrameSink {
 public:
     WebpSink(const QString& path, int width, int height, int delayMs,
              std::optional<int> lossyQuality)
-        : file_(path), width_(width), height_(height), delayMs_(delayMs),
+        : path_(path), width_(width), height_(height), delayMs_(delayMs),
           lossyQuality_(lossyQuality) {}
     ~WebpSink() override {
         if (encoder_ != nullptr) {
@@ -173,7 +163,8 @@ public:
                 QStringLiteral("cannot start a %1 x %2 WebP animation").arg(width_).arg(height_);
             return false;
         }
-        return OpenSaveFile(file_, error);
+        file_ = StagedFile::Open(path_, error);
+        return file_ != nullptr;
     }
 
     bool Add(const QImage& frame, QString& error) override {
@@ -208,17 +199,15 @@ public:
             error = QStringLiteral("cannot assemble the WebP animation: %1")
                         .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
         } else {
-            ok = file_.write(reinterpret_cast<const char*>(data.bytes),
-                             static_cast<qint64>(data.size)) == static_cast<qint64>(data.size) &&
-                 CommitSaveFile(file_, error);
-            if (!ok && error.isEmpty()) {
-                error = QStringLiteral("cannot write %1: %2")
-                            .arg(file_.fileName(), file_.errorString());
-            }
+            ok = file_->Write(reinterpret_cast<const char*>(data.bytes),
+                              static_cast<qint64>(data.size), error) &&
+                 file_->Complete(error);
         }
         WebPDataClear(&data);
         return ok;
     }
+
+    bool Commit(QString& error) override { return file_->Commit(error); }
 
 private:
     // 0 (fastest) to 9 (smallest file).
@@ -226,7 +215,8 @@ private:
     // 0 (fastest) to 6 (best); the default 4 costs twice the time for little.
     static constexpr int LossyMethod = 2;
 
-    QSaveFile file_;
+    QString path_;
+    std::unique_ptr<StagedFile> file_;
     WebPAnimEncoder* encoder_ = nullptr;
     WebPConfig config_{};
     int width_;
@@ -236,50 +226,30 @@ private:
     int timestamp_ = 0;
 };
 
-class FolderSink final : public FrameSink {
-public:
-    explicit FolderSink(const QString& folder) : folder_(folder) {}
-    ~FolderSink() override {
-        if (!finished_) {
-            for (const QString& name : written_) {
-                folder_.remove(name);
-            }
-        }
-    }
-
-    bool Add(const QImage& frame, QString& error) override {
-        const QString name = FrameFileName(static_cast<int>(written_.size()));
-        if (!WritePng(frame, folder_.filePath(name), error)) {
-            return false;
-        }
-        written_.append(name);
-        return true;
-    }
-
-    bool Finish(QString& /*error*/) override {
-        finished_ = true;
-        return true;
-    }
-
-private:
-    QDir folder_;
-    QStringList written_;
-    bool finished_ = false;
-};
-
 } // namespace
 
-bool WritePng(const QImage& picture, const QString& path, QString& error) {
-    QSaveFile file(path);
-    if (!OpenSaveFile(file, error)) {
-        return false;
+QByteArray EncodePng(const QImage& picture) {
+    // In memory, no write can fail half-way; the file is written whole afterwards.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(picture)) {
+        bytes.clear();
     }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
-        return false;
+    return bytes;
+}
+
+QString CannotEncode(const QString& path) {
+    return QStringLiteral("cannot write %1: the picture could not be encoded as PNG").arg(path);
+}
+
+std::unique_ptr<StagedFile> StagePng(const QImage& picture, const QString& path, QString& error) {
+    const QByteArray bytes = EncodePng(picture);
+    if (bytes.isEmpty()) {
+        error = CannotEncode(path);
+        return nullptr;
     }
-    return CommitSaveFile(file, error);
+    return StagedFile::Write(path, bytes, error);
 }
 
 std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,
@@ -298,15 +268,6 @@ std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, 
         return nullptr;
     }
     return sink;
-}
-
-std::unique_ptr<FrameSink> OpenFrameFolder(const QString& folder) {
-    return std::make_unique<FolderSink>(folder);
-}
-
-QString FrameFileName(int index) {
-    constexpr int Digits = 4;
-    return QStringLiteral("frame-%1.png").arg(index, Digits, 10, QLatin1Char('0'));
 }
 
 } // namespace exporter

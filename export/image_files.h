@@ -1,25 +1,32 @@
 #pragma once
-// Writing pictures: one PNG, an animated GIF or WebP, or a numbered PNG sequence. Every file
-// is written under a temporary name in its target folder and renamed when complete, so a
-// failed run leaves nothing half-written.
+// Writing pictures: one PNG, an animated GIF or WebP. Pictures are encoded in memory and
+// written to a staged file (see staged_file.h), so nothing reaches the target until the whole
+// run has succeeded, and a failed write carries the system's own reason.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+#include "staged_file.h"
+
 namespace exporter {
 
-// Writes one picture as PNG; false with the reason in `error`.
-bool WritePng(const QImage& picture, const QString& path, QString& error);
+// The picture as the bytes of a PNG file; empty when it cannot be encoded (out of memory).
+QByteArray EncodePng(const QImage& picture);
+// The message for a picture that could not be encoded for `path`.
+QString CannotEncode(const QString& path);
+// One picture as PNG, staged at `path`; null with the reason in `error`.
+std::unique_ptr<StagedFile> StagePng(const QImage& picture, const QString& path, QString& error);
 
-// Takes the frames of an animation or sequence one after another.
-class FrameSink {
+// Takes the frames of an animation or sequence one after another, aside from the target.
+class FrameSink : public StagedOutput {
 public:
-    virtual ~FrameSink() = default;
     virtual bool Add(const QImage& frame, QString& error) = 0;
-    // Completes the output; what was not finished is removed when the sink goes.
+    // Completes the output aside; the target is unchanged until the commit. What was not
+    // committed is removed when the sink goes.
     virtual bool Finish(QString& error) = 0;
 };
 
@@ -29,10 +36,5 @@ std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, i
 // An animated WebP that loops forever: lossless, or lossy at a quality of 0 to 100.
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
                                     std::optional<int> lossyQuality, QString& error);
-// PNG files frame-0000.png, frame-0001.png ... in an existing folder.
-std::unique_ptr<FrameSink> OpenFrameFolder(const QString& folder);
-
-// The file name of frame `index` in a frame folder.
-QString FrameFileName(int index);
 
 } // namespace exporter

@@ -8,28 +8,16 @@
 #include "exit_codes.h"
 #include "export_options.h"
 #include "export_run.h"
-
-namespace {
-
-QtMessageHandler passOn = nullptr;
-
-// The offscreen platform looks up a runtime folder the exporter never uses and complains when
-// the environment names none; that line would break the promise of one line per error.
-void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))) {
-        return;
-    }
-    passOn(type, context, message);
-}
-
-} // namespace
+#include "interruption.h"
+#include "library_messages.h"
 
 int main(int argc, char* argv[]) {
+    // First of all: even the check of an output folder makes a file there for a moment.
+    exporter::NoteEndingSignals();
     // The chart's text needs Qt's fonts, which come with a GUI application; the offscreen
     // platform gives them without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    passOn = qInstallMessageHandler(DropRuntimeFolderNotice);
+    exporter::KeepLibraryMessagesOff();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -50,6 +38,9 @@ int main(int argc, char* argv[]) {
         return core::ExitUsage;
     case exporter::ParsedCommandLine::Outcome::Run:
         break;
+    }
+    if (exporter::Interrupted()) {
+        return exporter::ReportInterrupted();
     }
     return exporter::RunExport(command.request);
 }

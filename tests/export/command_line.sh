@@ -43,6 +43,25 @@ bad "-q" -q --out p.png
 bad "'--layout'" --out p.png --layout
 bad "--layout" --layout 7 --out p.png
 bad "--layout" --layout six --out p.png
+# One rule for every number: no spaces, no plus sign, no exponent, nothing but finite numbers.
+bad "--layout" --layout " 6" --out p.png
+bad "--layout" --layout "6 " --out p.png
+bad "--layout" --layout +6 --out p.png
+bad "--angle" --angle 1e2 --out p.png
+bad "--zoom" --zoom 0x10 --out p.png
+bad "--delay" --delay " 40" --cycle c.gif
+bad "--webp-quality" --webp-quality +50 --cycle c.webp
+bad "--size" --size " 515x434" --out p.png
+bad "--size" --size "515x434 " --out p.png
+bad "--size" --size 515x+434 --out p.png
+bad "--scale" --scale "2 " --out p.png
+bad "--scale" --scale +2 --out p.png
+bad "--scale" --scale 2e0 --out p.png
+bad "--scale" --scale nan --out p.png
+bad "--scale" --scale inf --out p.png
+bad "--turn" --turn "15, 1,0,0" --out p.png
+bad "--turn" --turn +15,1,0,0 --out p.png
+bad "--turn" --turn 1e40,1,0,0 --out p.png
 bad "--style" --style wire --out p.png
 bad "--direction" --direction up --out p.png
 bad "--angle" --angle 720 --out p.png
@@ -102,7 +121,9 @@ data = open(sys.argv[1], "rb").read(24)
 sys.exit(0 if data[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", data[16:24]) == (1280, 820) else 1)
 PY
 
-# Interrupted while a cycle is being written: the files begun so far go.
+# Interrupted while a cycle is being written: the files begun so far go. Job control, so that
+# the background job does not start with SIGINT ignored (an ignored signal stays ignored).
+set -m
 rm -rf "$work/out" && mkdir "$work/out"
 "$exporter" --quiet --layout 12 --scale 3 --cycle "$work/out/c.webp" --frames "$work/out" \
     2>"$work/err" &

@@ -8,11 +8,6 @@ run_on_display "$2" "$0" "$@"
 program=$1
 require xdotool python3
 
-chart_of() {
-    timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name '^Taktdiagramm' |
-        head -n1
-}
-
 for how in shortcut-in-chart close-main close-chart-first; do
     "$program" 2>/dev/null &
     pid=$!

@@ -22,12 +22,27 @@ require() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.bash"
 
+# The first visible window of the process whose name matches, waiting up to 20 s for it. A
+# search that meets a window vanishing under it (Qt's helper windows come and go at the start)
+# ends with an X error, so it is tried again rather than waited on with --sync.
+visible_window_of() { # pid, name pattern
+    local i found
+    for ((i = 0; i < 100; i++)); do
+        found=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1)
+        if [[ -n $found ]]; then
+            echo "$found"
+            return
+        fi
+        sleep 0.2
+    done
+}
+
 # The visible top-level window of the process called "Kurbelschau"; Qt's hidden helper windows
 # carry similar names.
-window_of() {
-    timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name '^Kurbelschau$' |
-        head -n1
-}
+window_of() { visible_window_of "$1" '^Kurbelschau$'; }
+
+# The visible working-cycle chart of the process, once it is shown.
+chart_of() { visible_window_of "$1" '^Taktdiagramm'; }
 
 # Without a window manager nobody gives the window the keyboard, so it is focused first.
 press_keys() {
@@ -37,8 +52,8 @@ press_keys() {
 }
 
 # What a window manager sends when the user clicks the window's close box: a WM_DELETE_WINDOW
-# request. (xdotool's windowclose destroys the X window instead, which no program survives
-# cleanly and no user can do.)
+# request. (xdotool's windowclose destroys the X window instead, as another program may; see
+# foreign_close.sh.)
 request_close() {
     python3 - "$1" <<'PY'
 import ctypes

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On an X server of depth 8 there is no OpenGL visual, and Qt's widgets could not draw a
-# message box either: the reason goes to stderr and the program exits with code 1 at once.
+# message box either: the reason goes to stderr, alone, and the program exits with code 1 at
+# once.
 # Arguments: the program, then tests/with_display.sh.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
@@ -23,6 +24,8 @@ pid=$!
 wait_for_exit "$pid" 15
 check "exit code 1 at once (was $code)" test "$code" = 1
 check "the reason is on stderr" grep -q '^kurbelschau: .*kein OpenGL' "$err"
+# Qt and Mesa would add lines of their own about the visuals they could not find.
+check "nothing but that one line on stderr" test "$(wc -l <"$err")" = 1
 sed 's/^/    stderr: /' "$err"
 rm -f "$err"
 exit $((failures > 0))

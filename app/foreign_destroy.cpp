@@ -1,0 +1,64 @@
+#include "foreign_destroy.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr char XcbEvents[] = "xcb_generic_event_t";
+// The high bit marks an event sent by another client; the rest is the type.
+constexpr quint8 SentByClient = 0x80;
+
+} // namespace
+
+ForeignDestroyWatch::ForeignDestroyWatch() {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ForeignDestroyWatch::~ForeignDestroyWatch() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+bool ForeignDestroyWatch::nativeEventFilter(const QByteArray& eventType, void* message,
+                                            qintptr* /*result*/) {
+    if (eventType != XcbEvents) {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~SentByClient) != XCB_DESTROY_NOTIFY) {
+        return false;
+    }
+    const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+    // Qt forgets a window of its own before it destroys it: one it still knows was destroyed
+    // by someone else.
+    QWidget* window = QWidget::find(destroyed->window);
+    if (window != nullptr && window->isWindow() && destroyed->event == destroyed->window) {
+        // Out of the native event's handling, where Qt may be called again.
+        QMetaObject::invokeMethod(
+            this,
+            [this, window = QPointer<QWidget>(window)] {
+                if (window != nullptr) {
+                    CloseGone(window);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void ForeignDestroyWatch::CloseGone(QWidget* window) {
+    // As its user closes it: the close event, the window hidden, the program's loop ended when
+    // it is the main window. Qt closes a window only while it has its platform window.
+    window->close();
+    // Then Qt's windows let go of the X windows that are gone: showing it again makes new ones,
+    // and until then whatever draws finds no window to draw into.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->destroy();
+    }
+}

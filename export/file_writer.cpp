@@ -1,0 +1,92 @@
+#include "file_writer.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace exporter {
+
+namespace {
+// Read and write for everyone; the umask takes away what the user does not want.
+constexpr mode_t NewFileMode = 0666;
+constexpr mode_t PermissionBits = 07777;
+constexpr std::size_t ErrorTextSize = 256;
+} // namespace
+
+FileWriter::~FileWriter() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool FileWriter::Fail() {
+    if (error_ == 0) {
+        error_ = errno;
+    }
+    return false;
+}
+
+bool FileWriter::Create(const QString& path) {
+    fd_ = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+               NewFileMode);
+    // A failed attempt may be followed by one under another name.
+    error_ = fd_ >= 0 ? 0 : errno;
+    return fd_ >= 0;
+}
+
+bool FileWriter::Write(const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t written = write(fd_, data, static_cast<std::size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Fail();
+        }
+        // A short write is no error yet: the next one says why it stopped.
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool FileWriter::TakePermissions(const QString& existing) {
+    struct stat info {};
+    if (stat(QFile::encodeName(existing).constData(), &info) != 0) {
+        return true; // nothing to take them from
+    }
+    return fchmod(fd_, info.st_mode & PermissionBits) == 0 || Fail();
+}
+
+bool FileWriter::Complete() {
+    const bool synced = fsync(fd_) == 0 || Fail();
+    const bool closed = close(fd_) == 0 || Fail();
+    fd_ = -1;
+    return synced && closed;
+}
+
+QString CannotWrite(const QString& path, int errnum) {
+    QString reason;
+    switch (errnum) {
+    case ENOSPC:
+        reason = QStringLiteral("no space left on device (the disk is full)");
+        break;
+    case EDQUOT:
+        reason = QStringLiteral("disk quota exceeded (the disk is full for this user)");
+        break;
+    default: {
+        // The GNU strerror_r, safe on the writers' thread: it returns the text it found.
+        char buffer[ErrorTextSize];
+        reason = QString::fromLocal8Bit(strerror_r(errnum, buffer, sizeof buffer));
+        break;
+    }
+    }
+    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+}
+
+} // namespace exporter

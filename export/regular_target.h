@@ -1,0 +1,24 @@
+#pragma once
+// The exporter writes regular files only: a device, a FIFO, a socket or a folder standing
+// where a file is to go (directly or at the end of links) is never replaced. A link to a
+// regular file is written through, so the link stays and the file it leads to gets the
+// content.
+
+#include <QString>
+
+#include <optional>
+
+namespace exporter {
+
+// What stands at `path` that must not be replaced ("a link to a character device", "a FIFO",
+// ...), or nothing when the path is free or leads to a regular file.
+std::optional<QString> ForbiddenTarget(const QString& path);
+
+// What `path` itself is when it is not a regular file ("a link", "a FIFO", ...), links not
+// followed; nothing for a regular file or a path where nothing is.
+std::optional<QString> NotPlainFile(const QString& path);
+
+// Where the content of `path` goes: the path itself, or the end of the links it names.
+QString WrittenPath(const QString& path);
+
+} // namespace exporter
