@@ -87,11 +87,31 @@ struct NamedStyle {
     const char* name;
     std::int32_t mode;
 };
-constexpr std::array<NamedStyle, 3> Styles = {{
+// The window's own German names too, as its panel writes them.
+constexpr std::array<NamedStyle, 6> Styles = {{
     {"faces", DisplayFaces},
     {"lines", DisplayLines},
     {"points", DisplayPoints},
+    {"Flächen", DisplayFaces},
+    {"Linien", DisplayLines},
+    {"Punkte", DisplayPoints},
 }};
+
+// A long option written with one dash ("-layout") reads as a row of one-letter options; the
+// option meant is named instead. Empty when `argument` is no such near miss.
+QString NearMiss(const QString& argument, const QList<QCommandLineOption>& options) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument.startsWith(QStringLiteral("--")) ||
+        argument.size() < 3) {
+        return {};
+    }
+    const QString name = argument.mid(1).section(QLatin1Char('='), 0, 0);
+    for (const QCommandLineOption& option : options) {
+        if (option.names().contains(name)) {
+            return QStringLiteral("%1: no such option; did you mean --%2?").arg(argument, name);
+        }
+    }
+    return {};
+}
 
 // Bad input: the message names the option and what it allows.
 struct BadInput : std::runtime_error {
@@ -240,8 +260,9 @@ struct Options {
                                              "(default 6)."),
                               QStringLiteral("N")};
     QCommandLineOption style{QStringLiteral("style"),
-                             QStringLiteral("Drawing style: faces, lines or points (default "
-                                            "faces)."),
+                             QString::fromUtf8("Drawing style: faces, lines or points, or as "
+                                               "the window names them Flächen, Linien, Punkte "
+                                               "(default faces)."),
                              QStringLiteral("STYLE")};
     QCommandLineOption direction{QStringLiteral("direction"),
                                  QStringLiteral("Direction of rotation, which the gas colours "
@@ -319,10 +340,11 @@ struct Options {
 
 std::int32_t ParseStyle(const QString& option, const QString& value) {
     const auto it = std::find_if(Styles.begin(), Styles.end(), [&](const NamedStyle& st) {
-        return value == QLatin1String(st.name);
+        return value == QString::fromUtf8(st.name);
     });
     if (it == Styles.end()) {
-        Reject(option, value, QStringLiteral("one of faces, lines, points"));
+        Reject(option, value,
+               QString::fromUtf8("one of faces, lines, points (or Flächen, Linien, Punkte)"));
     }
     return it->mode;
 }
@@ -441,6 +463,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                        o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
+    for (const QString& argument : arguments.mid(1)) {
+        const QString miss = NearMiss(
+            argument, {o.layout, o.style, o.partsStyle,  o.direction, o.angle, o.step,  o.zoom,
+                       o.view,   o.turn,  o.size,        o.scale,     o.out,   o.cycle, o.frames,
+                       o.chart,  o.delay, o.webpQuality, o.quiet,     help,    version});
+        if (!miss.isEmpty()) {
+            result.outcome = ParsedCommandLine::Outcome::BadInput;
+            result.error = miss;
+            return result;
+        }
+    }
     if (!parser.parse(arguments)) {
         result.outcome = ParsedCommandLine::Outcome::BadInput;
         const QStringList unknown = parser.unknownOptionNames();

@@ -40,6 +40,10 @@ bad() { # the text the message must contain, then the arguments
 
 bad "--bogus" --bogus --out p.png
 bad "-q" -q --out p.png
+# A long option with one dash names the option meant.
+bad "-layout: no such option; did you mean --layout?" -layout 8 --out p.png
+bad "did you mean --style?" --out p.png -style=lines
+bad "--style" --style Fläche --out p.png
 bad "'--layout'" --out p.png --layout
 bad "--layout" --layout 7 --out p.png
 bad "--layout" --layout six --out p.png
@@ -139,6 +143,12 @@ check "interrupted: exit 1 (was $code)" test "$code" = 1
 check "interrupted: says so" grep -q '^kurbelschau-export: interrupted' "$work/err"
 check "interrupted: no file left ($(ls -A "$work/out" | head -3 | tr '\n' ' '))" \
     test -z "$(ls -A "$work/out")"
+
+# The panel's German style names are the exporter's too: the same picture as the English ones.
+run --style Linien --angle 30 --out de.png
+cp "$work/out/de.png" "$work/de.png" 2>/dev/null
+run --style lines --angle 30 --out en.png
+check "--style Linien draws the lines style" cmp -s "$work/de.png" "$work/out/en.png"
 
 run --help
 check "--help: exit 0" test "$code" = 0
