@@ -30,8 +30,7 @@ for case in "${cases[@]}"; do
     case $open in
     about-box)
         press_keys "$window" alt+r
-        check "$case: the about box is open" test -n "$(
-            timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Information$')"
+        check "$case: the about box is open" test -n "$(visible_window_of "$pid" '^Information$')"
         ;;
     menu)
         press_keys "$window" alt+z
