@@ -202,34 +202,51 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("apply", &Apply)
         .function("readout", &Readout)
         .function("labels", &Labels)
-        .function("setDisplayMode",
-                  +[](WebProgram& p, int mode) { p.Core().SetDisplayMode(mode); })
-        .function("setTurning", +[](WebProgram& p, int turning) {
-            p.Core().SetTurning(static_cast<core::Turning>(turning));
-        })
-        .function("setZoom", +[](WebProgram& p, float zoom) { p.Core().SetZoom(zoom); })
-        .function("setMouseTracking",
-                  +[](WebProgram& p, bool on) { p.Core().SetMouseTracking(on); })
-        .function("viewButton", +[](WebProgram& p, int tag) { p.Core().ViewButton(tag); })
-        .function("mouseMoved", +[](WebProgram& p, int x, int y) { p.Core().MouseMoved(x, y); })
-        .function("trackMouse", +[](WebProgram& p, int x, int y) { p.Core().TrackMouse(x, y); })
-        .function("setStepPosition",
-                  +[](WebProgram& p, int position) { p.Core().SetStepPosition(position); })
-        .function("chooseLayout", +[](WebProgram& p, int n) { p.Core().ChooseLayout(n); })
-        .function("setCrankAngle", +[](WebProgram& p, int a) { p.Core().SetCrankAngle(a); })
-        .function("step", +[](WebProgram& p, double now) { return p.Core().Step(now); })
-        .function("stepDegree", +[](WebProgram& p, bool forward) { p.Core().StepDegree(forward); })
-        .function("jumpToIgnition",
-                  +[](WebProgram& p, bool forward) { p.Core().JumpToIgnition(forward); })
-        .function("setPace", +[](WebProgram& p, double seconds) {
-            p.Core().SetPace(seconds > 0 ? std::optional(seconds) : std::nullopt);
-        })
-        .function("secondsToNextStep",
-                  +[](WebProgram& p, double now) { return p.Core().SecondsToNextStep(now); })
-        .function("resetView", +[](WebProgram& p) { p.Core().ResetView(); })
-        .function("setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().IgnitionStop = on; })
-        .function("setCylinderNumbers",
-                  +[](WebProgram& p, bool on) { p.Core().CylinderNumbers = on; });
+        .function(
+            "setDisplayMode", +[](WebProgram& p, int mode) { p.Core().SetDisplayMode(mode); })
+        .function(
+            "setTurning",
+            +[](WebProgram& p, int turning) {
+                p.Core().SetTurning(static_cast<core::Turning>(turning));
+            })
+        .function(
+            "setZoom", +[](WebProgram& p, float zoom) { p.Core().SetZoom(zoom); })
+        .function(
+            "setMouseTracking", +[](WebProgram& p, bool on) { p.Core().SetMouseTracking(on); })
+        .function(
+            "viewButton", +[](WebProgram& p, int tag) { p.Core().ViewButton(tag); })
+        .function(
+            "mouseMoved", +[](WebProgram& p, int x, int y) { p.Core().MouseMoved(x, y); })
+        .function(
+            "trackMouse", +[](WebProgram& p, int x, int y) { p.Core().TrackMouse(x, y); })
+        .function(
+            "setStepPosition",
+            +[](WebProgram& p, int position) { p.Core().SetStepPosition(position); })
+        .function(
+            "chooseLayout", +[](WebProgram& p, int n) { p.Core().ChooseLayout(n); })
+        .function(
+            "setCrankAngle", +[](WebProgram& p, int a) { p.Core().SetCrankAngle(a); })
+        .function(
+            "step", +[](WebProgram& p, double now) { return p.Core().Step(now); })
+        .function(
+            "stepDegree", +[](WebProgram& p, bool forward) { p.Core().StepDegree(forward); })
+        .function(
+            "jumpToIgnition",
+            +[](WebProgram& p, bool forward) { p.Core().JumpToIgnition(forward); })
+        .function(
+            "setPace",
+            +[](WebProgram& p, double seconds) {
+                p.Core().SetPace(seconds > 0 ? std::optional(seconds) : std::nullopt);
+            })
+        .function(
+            "secondsToNextStep",
+            +[](WebProgram& p, double now) { return p.Core().SecondsToNextStep(now); })
+        .function(
+            "resetView", +[](WebProgram& p) { p.Core().ResetView(); })
+        .function(
+            "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().IgnitionStop = on; })
+        .function(
+            "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().CylinderNumbers = on; });
     function("chart", &Chart);
     function("digitCells", &DigitCells);
     function("phaseColours", &PhaseColours);

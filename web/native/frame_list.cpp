@@ -30,15 +30,15 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
     plain.matrix = Identity();
     if (view.DisplayMode == DisplayFaces) {
         BuildBackground(view);
-        AddDraw(BackgroundSource, 0, static_cast<int>(background_.size()) / FaceStride,
-                FacesStyle, plain, projection, Identity());
+        AddDraw(BackgroundSource, 0, static_cast<int>(background_.size()) / FaceStride, FacesStyle,
+                plain, projection, Identity());
         std::copy(BackgroundTop, BackgroundTop + 4, current_.colour);
         polygonMode_ = FacesStyle;
     }
     // Pre-multiplying turns the model about an axis fixed to the screen.
-    view.ViewMatrix = Multiply(
-        Rotation(view.ViewAngle, view.ViewAxis.x, view.ViewAxis.y, view.ViewAxis.z),
-        view.ViewMatrix);
+    view.ViewMatrix =
+        Multiply(Rotation(view.ViewAngle, view.ViewAxis.x, view.ViewAxis.y, view.ViewAxis.z),
+                 view.ViewMatrix);
     view.ViewAngle = 0;
     const Matrix modelView = Multiply(Translation(ModelShiftX, 0, 0), view.ViewMatrix);
     switch (view.DisplayMode) {
@@ -98,10 +98,20 @@ void FrameList::BuildBackground(const ViewState& view) {
     background_.clear();
     for (int i : order) {
         const float* colour = i < 2 ? BackgroundBottom : BackgroundTop;
-        const float vertex[FaceStride] = {corners[i][0], corners[i][1], BackgroundDepth, 0, 0, 1,
-                                          colour[0],     colour[1],     colour[2],       colour[3],
-                                          current_.specular[0], current_.specular[1],
-                                          current_.specular[2], current_.shininess};
+        const float vertex[FaceStride] = {corners[i][0],
+                                          corners[i][1],
+                                          BackgroundDepth,
+                                          0,
+                                          0,
+                                          1,
+                                          colour[0],
+                                          colour[1],
+                                          colour[2],
+                                          colour[3],
+                                          current_.specular[0],
+                                          current_.specular[1],
+                                          current_.specular[2],
+                                          current_.shininess};
         Append(background_, vertex, FaceStride);
     }
 }

@@ -31,8 +31,8 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
         const float ai2 = At(a, i, 2);
         const float ai3 = At(a, i, 3);
         for (int j = 0; j < 4; ++j) {
-            At(p, i, j) = ai0 * At(b, 0, j) + ai1 * At(b, 1, j) + ai2 * At(b, 2, j) +
-                          ai3 * At(b, 3, j);
+            At(p, i, j) =
+                ai0 * At(b, 0, j) + ai1 * At(b, 1, j) + ai2 * At(b, 2, j) + ai3 * At(b, 3, j);
         }
     }
     return p;

@@ -93,8 +93,8 @@ private:
             if (!(colourSet_ && normalSet_ && specularSet_ && shininessSet_)) {
                 out_.faithful = false;
             }
-            corners_.push_back({TransformPoint(matrix_, {c.v[0], c.v[1], c.v[2]}),
-                                Attributes(state_)});
+            corners_.push_back(
+                {TransformPoint(matrix_, {c.v[0], c.v[1], c.v[2]}), Attributes(state_)});
             corners_.back().attributes.normal = TransformNormal(normals_, state_.normal);
             break;
         case Op::Normal:
@@ -110,8 +110,7 @@ private:
             break;
         case Op::ColourMaterial:
             // Every mode the engine uses tracks the front's ambient and diffuse.
-            if (!((c.a == GL_FRONT || c.a == GL_FRONT_AND_BACK) &&
-                  c.b == GL_AMBIENT_AND_DIFFUSE)) {
+            if (!((c.a == GL_FRONT || c.a == GL_FRONT_AND_BACK) && c.b == GL_AMBIENT_AND_DIFFUSE)) {
                 out_.faithful = false;
             }
             break;

@@ -57,7 +57,6 @@ struct ListGeometry {
 };
 
 // Evaluates `commands`; the lists it calls must be in `parts` already.
-ListGeometry EvaluateList(const CommandList& commands,
-                          const std::map<GLuint, ListGeometry>& parts);
+ListGeometry EvaluateList(const CommandList& commands, const std::map<GLuint, ListGeometry>& parts);
 
 } // namespace web

@@ -8,6 +8,9 @@
   const REPEAT_DELAY_MS = 350;
   const REPEAT_MS = 60;
   const END_WIDTH = 13;
+  // Room for the title above a radio group's items, and the items' pitch.
+  const ITEM_TOP = 14;
+  const ITEM_PITCH = 22;
 
   // A caption with its accelerator underlined, from the window's "&" notation.
   function caption(text) {
@@ -34,8 +37,10 @@
       this.index = -1;
       this.onClick = onClick;
       this.element = box(parent, id, title, rect, 'radios');
+      this.element.setAttribute('role', 'radiogroup');
       this.inputs = items.map((text, i) => {
         const label = document.createElement('label');
+        label.style.top = ITEM_TOP + i * ITEM_PITCH + 'px';
         const input = document.createElement('input');
         input.type = 'radio';
         input.name = id;
@@ -66,18 +71,25 @@
     }
   }
 
+  // A titled group as the window draws one: its frame runs through the middle of the title,
+  // and its children are placed from its top left corner.
   function box(parent, id, title, [left, top, width, height], kind) {
-    const fieldset = document.createElement('fieldset');
-    fieldset.className = 'group ' + (kind || '');
-    fieldset.id = id;
-    Object.assign(fieldset.style, {
-      left: left + 'px', top: top + 'px', width: width - 2 + 'px', height: height - 2 + 'px',
+    const group = document.createElement('div');
+    group.className = 'group ' + (kind || '');
+    group.id = id;
+    group.setAttribute('role', 'group');
+    Object.assign(group.style, {
+      left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px',
     });
-    const legend = document.createElement('legend');
+    const frame = document.createElement('div');
+    frame.className = 'frame';
+    const legend = document.createElement('span');
+    legend.className = 'legend';
     legend.append(caption(title));
-    fieldset.append(legend);
-    parent.append(fieldset);
-    return fieldset;
+    group.setAttribute('aria-label', title.replace(/&/g, ''));
+    group.append(frame, legend);
+    parent.append(group);
+    return group;
   }
 
   class ScrollBar {

@@ -12,8 +12,8 @@
 
   function panelSection(panelElement) {
     let html = '<h3>Bedienfeld</h3><table>';
-    for (const box of panelElement.querySelectorAll('fieldset')) {
-      const legend = box.querySelector('legend');
+    for (const box of panelElement.querySelectorAll('.group')) {
+      const legend = box.querySelector('.legend');
       const title = legend.textContent;
       const u = legend.querySelector('u');
       html += row(escape(title), u ? 'Alt+' + u.textContent.toUpperCase() : '', box.title || (box.querySelector('.scrollbar') || {}).title);

@@ -4,9 +4,11 @@ import { chromium } from 'playwright-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
-export const PAGE = resolve(process.env.KURBELSCHAU_PAGE ?? join(import.meta.dirname, '../../build-web/kurbelschau.html'));
+const HERE = fileURLToPath(new URL('.', import.meta.url));
+
+export const PAGE = resolve(process.env.KURBELSCHAU_PAGE ?? join(HERE, '../../build-web/kurbelschau.html'));
 export const PAGE_URL = pathToFileURL(PAGE).href;
 
 const FLAGS = [

@@ -3,10 +3,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { open, PAGE_URL } from './browser.mjs';
 
+const HERE = fileURLToPath(new URL('.', import.meta.url));
+
 export const EXPORTER = resolve(process.env.KURBELSCHAU_EXPORT ??
-  join(import.meta.dirname, '../../build/export/kurbelschau-export'));
+  join(HERE, '../../build/export/kurbelschau-export'));
 
 // A pixel differs when one of its channels is off by more than this many levels.
 export const LEVELS = 8;

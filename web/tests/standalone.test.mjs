@@ -1,0 +1,47 @@
+// The one file alone: copied into an empty folder, opened from disk with the network off, it
+// runs, asks for nothing and stays under 3 MB.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch, open, PAGE } from './browser.mjs';
+
+const LIMIT_BYTES = 3 * 1024 * 1024;
+let browser;
+let folder;
+before(async () => {
+  browser = await launch();
+  folder = mkdtempSync(join(tmpdir(), 'kurbelschau-alone-'));
+});
+after(async () => {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+test('the file is under 3 MB', () => {
+  assert.ok(statSync(PAGE).size < LIMIT_BYTES, String(statSync(PAGE).size));
+});
+
+test('opened alone from disk and offline, it turns the engine and requests nothing', async () => {
+  const copy = join(folder, 'kurbelschau.html');
+  copyFileSync(PAGE, copy);
+  await browser.context.setOffline(true);
+  try {
+    const { page, requests, errors } = await open(browser.context, pathToFileURL(copy).href + '?layout=8');
+    const angles = await page.evaluate(() => new Promise((done) => {
+      const program = window.kurbelschau.app.program;
+      const first = program.state().crankAngle;
+      setTimeout(() => done([first, program.state().crankAngle]), 300);
+    }));
+    assert.notEqual(angles[1], angles[0]);
+    assert.deepEqual(requests, [pathToFileURL(copy).href + '?layout=8']);
+    assert.deepEqual(errors, []);
+    const storage = await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]);
+    assert.deepEqual(storage, ['', 0, 0]);
+    await page.close();
+  } finally {
+    await browser.context.setOffline(false);
+  }
+});
