@@ -227,3 +227,26 @@ test('help, about, the swallowed keys and the end', async () => {
   assert.equal(await visible('#ended'), true);
   assert.equal(await visible('#app'), false);
 });
+
+test('part buffers are made again only for a new layout, the scene\'s at every step', async () => {
+  const counts = () => page.evaluate(() => {
+    const app = window.kurbelschau.app;
+    return { ...app.renderer.stats, faithful: app.program.faithful() };
+  });
+  const start = await counts();
+  await page.keyboard.press('Control+ArrowRight');
+  await page.keyboard.press('Alt+L');
+  await page.click('#Num8');
+  await page.evaluate(() => window.kurbelschau.app.drawFrame());
+  const stepped = await counts();
+  assert.equal(stepped.partUploads, start.partUploads);
+  assert.ok(stepped.uploads > start.uploads);
+  for (const key of ['Alt+4', 'Alt+0', 'Alt+2']) {
+    await page.keyboard.press(key);
+    await page.evaluate(() => window.kurbelschau.app.drawFrame());
+  }
+  const changed = await counts();
+  assert.equal(changed.partUploads, start.partUploads + 3);
+  // Every list, in every layout and both compile styles, replayed as OpenGL runs it.
+  assert.equal(changed.faithful, true);
+});
