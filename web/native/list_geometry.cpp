@@ -1,5 +1,6 @@
 #include "list_geometry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace web {
@@ -206,8 +207,13 @@ private:
                 if (!t.edge[k]) {
                     continue;
                 }
-                PushWithTriangle(out_.streams[LinesStyle], corners_[t.corner[k]], tri);
-                PushWithTriangle(out_.streams[LinesStyle], corners_[t.corner[(k + 1) % 3]], tri);
+                // An edge two faces share is drawn twice; from its lower-numbered corner
+                // both times, so that the second lies exactly on the first and fails the
+                // depth test, as it does under the window's OpenGL.
+                const int from = t.corner[k];
+                const int to = t.corner[(k + 1) % 3];
+                PushWithTriangle(out_.streams[LinesStyle], corners_[std::min(from, to)], tri);
+                PushWithTriangle(out_.streams[LinesStyle], corners_[std::max(from, to)], tri);
                 // Polygon mode draws a corner where an outline edge leaves it.
                 PushWithTriangle(out_.streams[PointsStyle], corners_[t.corner[k]], tri);
             }

@@ -12,7 +12,7 @@ import { comparePage, EXPORTER, exportPicture, LEVELS } from './pictures.mjs';
 const TOLERANCE = {
   faces: { offShare: 0.002, meanDifference: 0.25 },
   points: { offShare: 0.005, meanDifference: 0.4 },
-  lines: { offShare: 0.025, meanDifference: 1.0 },
+  lines: { offShare: 0.015, meanDifference: 0.8 },
 };
 
 const CASES = [
