@@ -41,6 +41,7 @@
       this.menu = new KS.MenuBar($('menubar'), this.menus);
       this.menu.setChecked('TempoBild1', true);
       this.chartWindow = $('chart-window');
+      this.chartCache = {};
       this.bindChart();
       this.bindView();
       this.bindKeys();
@@ -187,11 +188,18 @@
     // --- The commands of the panel (called by panel.js) --------------------------------------
     setDisplayMode(mode) { this.program.setDisplayMode(mode); }
     setZoom(zoom) { this.program.setZoom(zoom); }
-    setTurning(index) { this.program.setTurning(index); this.chartDirty = true; }
+    setTurning(index) { this.program.setTurning(index); this.stateChanged(); }
     setMouseTracking(on) { this.program.setMouseTracking(on); }
     viewButton(tag) { this.program.viewButton(tag); }
-    setStepPosition(position) { this.program.setStepPosition(position); this.chartDirty = true; }
-    setIgnitionStop(on) { this.program.setIgnitionStop(on); this.chartDirty = true; }
+    setStepPosition(position) { this.program.setStepPosition(position); this.stateChanged(); }
+    setIgnitionStop(on) { this.program.setIgnitionStop(on); this.stateChanged(); }
+
+    // What the chart and the status line show has changed, whether a frame follows or not.
+    stateChanged() {
+      this.chartDirty = true;
+      this.followChart();
+      this.followStatus();
+    }
 
     // --- The menus -----------------------------------------------------------------------------
     menuItems() {
@@ -292,7 +300,7 @@
       if (!this.chartDirty && last && last.crankAngle === moment.crankAngle && last.lastFired === moment.lastFired) return;
       this.chartDirty = false;
       this.chartMoment = moment;
-      KS.Chart.paint($('chart'), this.chartData, moment);
+      KS.Chart.paint($('chart'), this.chartData, moment, this.chartCache);
     }
 
     // --- Pointer and keys -------------------------------------------------------------------
@@ -325,6 +333,11 @@
         const name = KS.keyName(e);
         if (SWALLOWED_KEYS.includes(name)) {
           e.preventDefault();
+          return;
+        }
+        if (name === 'Alt+N' && !this.chartWindow.hidden) {
+          e.preventDefault();
+          $('sort-by-number').click();
           return;
         }
         if (e.altKey && !e.ctrlKey && name.length === 5) {

@@ -272,23 +272,42 @@
     text(ctx, label, x, g.scale.y + h / 2, 'center');
   }
 
+  // The chart without cursor and highlight, kept while the rows, the stop and the size stay:
+  // a step then only copies it and paints the moment over it, as the window's chart does.
+  function background(cache, data, stop, width, height, ratio) {
+    if (cache.data === data && cache.stop === stop && cache.width === width &&
+        cache.height === height && cache.ratio === ratio) {
+      return cache.canvas;
+    }
+    const canvas = cache.canvas || document.createElement('canvas');
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    const ctx = canvas.getContext('2d');
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const g = layout(width, height, data.rows.length);
+    ctx.fillStyle = PAPER;
+    ctx.fillRect(0, 0, width, height);
+    header(ctx, g, data, stop);
+    scale(ctx, g);
+    grid(ctx, g);
+    data.rows.forEach((r, i) => row(ctx, g, r, i, stop));
+    legend(ctx, g, stop);
+    Object.assign(cache, { canvas, data, stop, width, height, ratio });
+    return canvas;
+  }
+
   // The whole chart for `data` (from the program's chart()) with the cursor at `moment`.
-  function paint(canvas, data, moment) {
+  function paint(canvas, data, moment, cache = {}) {
     const ratio = window.devicePixelRatio || 1;
     const width = canvas.clientWidth || canvas.width;
     const height = canvas.clientHeight || canvas.height;
     if (canvas.width !== Math.round(width * ratio)) canvas.width = Math.round(width * ratio);
     if (canvas.height !== Math.round(height * ratio)) canvas.height = Math.round(height * ratio);
     const ctx = canvas.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(background(cache, data, moment.ignitionStop, width, height, ratio), 0, 0);
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     const g = layout(width, height, data.rows.length);
-    ctx.fillStyle = PAPER;
-    ctx.fillRect(0, 0, width, height);
-    header(ctx, g, data, moment.ignitionStop);
-    scale(ctx, g);
-    grid(ctx, g);
-    data.rows.forEach((r, i) => row(ctx, g, r, i, moment.ignitionStop));
-    legend(ctx, g, moment.ignitionStop);
     const i = data.rows.findIndex((r) => r.cylinder === moment.lastFired);
     if (i >= 0) highlight(ctx, g, data, i);
     cursor(ctx, g, moment.crankAngle);

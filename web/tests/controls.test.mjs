@@ -250,3 +250,27 @@ test('part buffers are made again only for a new layout, the scene\'s at every s
   // Every list, in every layout and both compile styles, replayed as OpenGL runs it.
   assert.equal(changed.faithful, true);
 });
+
+test('the chart follows the crank, the layout and its own sorting', async () => {
+  const chart = () => page.evaluate(() => {
+    const c = document.getElementById('chart');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let h = 0;
+    for (let i = 0; i < d.length; i += 5) h = (h * 31 + d[i]) >>> 0;
+    return h;
+  });
+  await page.keyboard.press('Alt+A');
+  await page.keyboard.press('t');
+  assert.equal(await visible('#chart-window'), true);
+  const seen = [await chart()];
+  await page.keyboard.press('Control+ArrowRight');
+  seen.push(await chart());
+  await page.keyboard.press('Alt+2');
+  seen.push(await chart());
+  await page.keyboard.press('Alt+N');
+  assert.equal(await page.isChecked('#sort-by-number'), true);
+  seen.push(await chart());
+  await page.keyboard.press('Alt+T');
+  seen.push(await chart());
+  assert.equal(new Set(seen).size, seen.length, 'every change shows');
+});
