@@ -2,7 +2,8 @@
 // runs, asks for nothing and stays under 3 MB.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -43,5 +44,28 @@ test('opened alone from disk and offline, it turns the engine and requests nothi
     await page.close();
   } finally {
     await browser.context.setOffline(false);
+  }
+});
+
+test('served by a web server, it runs the same and asks for nothing more', async () => {
+  const html = readFileSync(PAGE);
+  const asked = [];
+  const server = createServer((request, response) => {
+    asked.push(request.url);
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(html);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/kurbelschau.html?layout=10&stop`;
+    const { page, requests, errors } = await open(browser.context, url);
+    assert.equal(await page.evaluate(() => window.kurbelschau.app.program.state().cylinders), 10);
+    assert.deepEqual(errors, []);
+    // Chromium may ask for a favicon by itself; the page asks for nothing.
+    assert.deepEqual(requests, [url]);
+    assert.deepEqual(asked.filter((u) => u !== '/favicon.ico'), ['/kurbelschau.html?layout=10&stop']);
+    await page.close();
+  } finally {
+    server.close();
   }
 });
