@@ -51,14 +51,19 @@
     listener() {
       return {
         requestRepaint: () => { this.framePending = true; },
-        showLastFired: (n) => { if (this.panel) this.panel.digit.textContent = String(n); },
+        showLastFired: (n) => {
+          if (!this.panel) return;
+          this.panel.digit.textContent = String(n);
+          this.stateChanged();
+        },
         ignitionStopped: () => {
           this.panel.turning.setIndex(TURN_STOPPED);
           this.panel.turning.focus();
         },
         zoomRaised: (zoom) => this.panel.zoom.setValue(zoom),
         stopTurning: () => this.panel.turning.setIndex(TURN_STOPPED),
-        sceneCompiled: () => { this.chartDirty = true; },
+        // As the window's StateChanged: the chart and the status line follow at once.
+        sceneCompiled: () => { if (this.panel) this.stateChanged(); },
       };
     }
 
