@@ -31,6 +31,10 @@ val Background(WebProgram& p) {
 val Stream(WebProgram& p, int list, int style) {
     return FloatView(p.Stream(list, style));
 }
+val Indices(WebProgram& p, int list, int style) {
+    const std::vector<std::uint32_t>& values = p.Indices(list, style);
+    return val(emscripten::typed_memory_view(values.size(), values.data()));
+}
 
 val PartLists(WebProgram& p) {
     val out = val::array();
@@ -197,6 +201,7 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("draws", &Draws)
         .function("background", &Background)
         .function("stream", &Stream)
+        .function("indices", &Indices)
         .function("partLists", &PartLists)
         .function("state", &State)
         .function("apply", &Apply)

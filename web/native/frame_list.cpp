@@ -30,8 +30,7 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
     plain.matrix = Identity();
     if (view.DisplayMode == DisplayFaces) {
         BuildBackground(view);
-        AddDraw(BackgroundSource, 0, static_cast<int>(background_.size()) / FaceStride, FacesStyle,
-                plain, projection, Identity());
+        AddDraw(BackgroundSource, 0, BackgroundIndices, FacesStyle, plain, projection, Identity());
         std::copy(BackgroundTop, BackgroundTop + 4, current_.colour);
         polygonMode_ = FacesStyle;
     }
@@ -65,7 +64,7 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
         }
         const auto part = parts.find(call.list);
         if (part != parts.end()) {
-            AddDraw(static_cast<int>(call.list), 0, part->second.VertexCount(polygonMode_),
+            AddDraw(static_cast<int>(call.list), 0, part->second.IndexCount(polygonMode_),
                     polygonMode_, call, projection, Multiply(modelView, call.matrix));
         }
     }
@@ -92,11 +91,10 @@ void FrameList::AddDraw(int source, int first, int count, Style style, const Cal
 void FrameList::BuildBackground(const ViewState& view) {
     const float x = view.Zoom;
     const auto y = static_cast<float>(view.Zoom / view.Aspect);
-    // Counter-clockwise as the viewer sees it; split as the driver splits a quad (0 1 3, 1 2 3).
+    // Counter-clockwise as the viewer sees it; the page splits it as the driver splits a quad.
     const float corners[4][2] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
-    const int order[6] = {0, 1, 3, 1, 2, 3};
     background_.clear();
-    for (int i : order) {
+    for (int i = 0; i < 4; ++i) {
         const float* colour = i < 2 ? BackgroundBottom : BackgroundTop;
         const float vertex[FaceStride] = {corners[i][0],
                                           corners[i][1],

@@ -11,12 +11,14 @@
 
 namespace web {
 
-// Floats a draw: source, first vertex, vertex count, style, blend, source factor, destination
+// Floats a draw: source, first index, index count, style, blend, source factor, destination
 // factor, then the model-view-projection (16), model-view (16) and normal (9) matrices.
 inline constexpr int DrawStride = 7 + 16 + 16 + 9;
 // The source of a draw that is not a part list.
 inline constexpr int BackgroundSource = -2;
 inline constexpr int SceneSource = -1;
+// The background's four corners as two triangles, 0 1 3 and 1 2 3, as the driver splits a quad.
+inline constexpr int BackgroundIndices = 6;
 
 class FrameList {
 public:

@@ -33,6 +33,10 @@ void PushWithTriangle(std::vector<float>& out, const Corner& c, const std::array
     }
 }
 
+std::uint32_t VertexIndex(const std::vector<float>& stream, int stride) {
+    return static_cast<std::uint32_t>(stream.size() / static_cast<std::size_t>(stride));
+}
+
 // The triangles OpenGL (Mesa) splits a primitive into: quads along the diagonal from their
 // second to their fourth vertex, polygons as a fan from the first. The split decides how
 // colours are interpolated across a face, so it follows the window's driver.
@@ -196,29 +200,49 @@ private:
             out_.faithful = false;
             return;
         }
+        std::vector<float>& faces = out_.streams[FacesStyle];
+        const std::uint32_t base = VertexIndex(faces, FaceStride);
+        for (const Corner& c : corners_) {
+            PushVertex(faces, c);
+        }
         for (const Triangle& t : triangles) {
-            const std::array<Vec3, 3> tri = {corners_[t.corner[0]].position,
-                                             corners_[t.corner[1]].position,
-                                             corners_[t.corner[2]].position};
             for (int k = 0; k < 3; ++k) {
-                PushVertex(out_.streams[FacesStyle], corners_[t.corner[k]]);
+                out_.indices[FacesStyle].push_back(base + static_cast<std::uint32_t>(t.corner[k]));
             }
-            for (int k = 0; k < 3; ++k) {
-                if (!t.edge[k]) {
-                    continue;
-                }
-                // An edge two faces share is drawn twice; from its lower-numbered corner
-                // both times, so that the second lies exactly on the first and fails the
-                // depth test, as it does under the window's OpenGL.
-                const int from = t.corner[k];
-                const int to = t.corner[(k + 1) % 3];
-                PushWithTriangle(out_.streams[LinesStyle], corners_[std::min(from, to)], tri);
-                PushWithTriangle(out_.streams[LinesStyle], corners_[std::max(from, to)], tri);
-                // Polygon mode draws a corner where an outline edge leaves it.
-                PushWithTriangle(out_.streams[PointsStyle], corners_[t.corner[k]], tri);
-            }
+            EmitOutline(t);
         }
         corners_.clear();
+    }
+
+    // The triangle's corners, each with the whole triangle, then its outline edges and the
+    // corners polygon mode draws.
+    void EmitOutline(const Triangle& t) {
+        const std::array<Vec3, 3> tri = {corners_[t.corner[0]].position,
+                                         corners_[t.corner[1]].position,
+                                         corners_[t.corner[2]].position};
+        std::vector<float>& lines = out_.streams[LinesStyle];
+        std::vector<float>& points = out_.streams[PointsStyle];
+        const std::uint32_t lineBase = VertexIndex(lines, EdgeStride);
+        for (int k = 0; k < 3; ++k) {
+            PushWithTriangle(lines, corners_[t.corner[k]], tri);
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!t.edge[k]) {
+                continue;
+            }
+            // An edge two faces share is drawn twice; from its lower-numbered corner both
+            // times, so that the second lies exactly on the first and fails the depth test, as
+            // it does under the window's OpenGL.
+            const int next = (k + 1) % 3;
+            const bool forward = t.corner[k] < t.corner[next];
+            out_.indices[LinesStyle].push_back(lineBase +
+                                               static_cast<std::uint32_t>(forward ? k : next));
+            out_.indices[LinesStyle].push_back(lineBase +
+                                               static_cast<std::uint32_t>(forward ? next : k));
+            // Polygon mode draws a corner where an outline edge leaves it.
+            out_.indices[PointsStyle].push_back(VertexIndex(points, EdgeStride));
+            PushWithTriangle(points, corners_[t.corner[k]], tri);
+        }
     }
 
     // Ends the run of the list's own vertices drawn under one blend state.
@@ -230,8 +254,7 @@ private:
         run.destinationFactor = destinationFactor_;
         bool any = false;
         for (int s = 0; s < StyleCount; ++s) {
-            const int stride = s == FacesStyle ? FaceStride : EdgeStride;
-            const int total = static_cast<int>(out_.streams[s].size()) / stride;
+            const int total = static_cast<int>(out_.indices[s].size());
             run.first[s] = runStart_[s];
             run.count[s] = total - runStart_[s];
             runStart_[s] = total;
@@ -260,9 +283,8 @@ private:
 
 } // namespace
 
-int ListGeometry::VertexCount(Style style) const {
-    const int stride = style == FacesStyle ? FaceStride : EdgeStride;
-    return static_cast<int>(streams[style].size()) / stride;
+int ListGeometry::IndexCount(Style style) const {
+    return static_cast<int>(indices[style].size());
 }
 
 void ListGeometry::ApplyExit(Attributes& state) const {

@@ -1,9 +1,11 @@
 #pragma once
-// A recorded display list evaluated as OpenGL's fixed pipeline would evaluate it, into vertex
-// streams the page uploads as buffers: triangles for the faces style, and the outlines and
-// corners of every triangle, each with its whole triangle, so that the lines and points styles
-// can keep those of front faces only (WebGL has no polygon mode).
+// A recorded display list evaluated as OpenGL's fixed pipeline would evaluate it, into indexed
+// vertex streams the page uploads as buffers: triangles for the faces style (each corner of a
+// primitive once, so the vertex shader lights it once), and the outlines and corners of every
+// triangle, each with its whole triangle, so that the lines and points styles can keep those of
+// front faces only (WebGL has no polygon mode).
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -28,19 +30,20 @@ struct Attributes {
     float shininess = 0;
 };
 
-// A part list called by the scene, or a run of the scene's own vertices.
+// A part list called by the scene, or a run of the scene's own indices.
 struct Call {
     GLuint list = 0; // 0: the list's own vertices
     Matrix matrix{};
     bool blend = false;
     GLenum sourceFactor = GL_SRC_ALPHA;
     GLenum destinationFactor = GL_ONE_MINUS_SRC_ALPHA;
-    int first[StyleCount] = {0, 0, 0};
+    int first[StyleCount] = {0, 0, 0}; // in indices
     int count[StyleCount] = {0, 0, 0};
 };
 
 struct ListGeometry {
     std::vector<float> streams[StyleCount];
+    std::vector<std::uint32_t> indices[StyleCount];
     std::vector<Call> calls;
     // What the list leaves behind for whatever is drawn after it.
     Attributes exit;
@@ -51,7 +54,7 @@ struct ListGeometry {
     // replay came up: its buffers would not show what OpenGL shows.
     bool faithful = true;
 
-    int VertexCount(Style style) const;
+    int IndexCount(Style style) const;
     // Applies what the list leaves behind to `state`, as a call of it would.
     void ApplyExit(Attributes& state) const;
 };

@@ -43,6 +43,18 @@ const std::vector<float>& WebProgram::Stream(int list, int style) const {
     return it == parts_.end() ? none : it->second.streams[style];
 }
 
+const std::vector<std::uint32_t>& WebProgram::Indices(int list, int style) const {
+    static const std::vector<std::uint32_t> none;
+    if (style < 0 || style >= StyleCount) {
+        return none;
+    }
+    if (list == 0) {
+        return scene_.indices[style];
+    }
+    const auto it = parts_.find(static_cast<GLuint>(list));
+    return it == parts_.end() ? none : it->second.indices[style];
+}
+
 bool WebProgram::Faithful() const {
     return faithful_ && recorder_.StrayCommands() == 0;
 }

@@ -34,8 +34,10 @@ public:
 
     const std::vector<float>& Draws() const { return frame_.Draws(); }
     const std::vector<float>& Background() const { return frame_.Background(); }
-    // The vertex stream of a list (a part's number, or 0 for the scene's own vertices).
+    // The vertex stream of a list (a part's number, or 0 for the scene's own vertices), and
+    // its indices.
     const std::vector<float>& Stream(int list, int style) const;
+    const std::vector<std::uint32_t>& Indices(int list, int style) const;
     // Counts up whenever a part list is compiled again.
     int PartsVersion() const { return partsVersion_; }
     int SceneVersion() const { return sceneVersion_; }

@@ -10,6 +10,8 @@
   const BACKGROUND = -2;
   const SCENE = -1;
   const STYLES = 3;
+  // The background quad split as the driver splits a quad: 0 1 3, 1 2 3.
+  const BACKGROUND_INDICES = new Uint32Array([0, 1, 3, 1, 2, 3]);
 
   const VERTEX_SHADER = `#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -103,16 +105,18 @@ void main() { fragColour = vColour; }`;
     };
   }
 
-  // A vertex array over one buffer laid out as the native side streams it.
+  // A vertex array over one buffer laid out as the native side streams it, with its indices.
   class Stream {
     constructor(gl, outline) {
       this.gl = gl;
       this.count = 0;
       this.buffer = gl.createBuffer();
+      this.indices = gl.createBuffer();
       this.vao = gl.createVertexArray();
       const stride = (outline ? EDGE_STRIDE : FACE_STRIDE) * 4;
       gl.bindVertexArray(this.vao);
       gl.bindBuffer(gl.ARRAY_BUFFER, this.buffer);
+      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, this.indices);
       const layout = [[0, 3, 0], [1, 3, 3], [2, 4, 6], [3, 4, 10]];
       if (outline) {
         layout.push([4, 3, 14], [5, 3, 17], [6, 3, 20]);
@@ -122,16 +126,19 @@ void main() { fragColour = vColour; }`;
         gl.vertexAttribPointer(location, size, gl.FLOAT, false, stride, offset * 4);
       }
       gl.bindVertexArray(null);
-      this.stride = stride / 4;
     }
-    upload(data) {
+    upload(vertices, indices) {
       const gl = this.gl;
+      gl.bindVertexArray(this.vao);
       gl.bindBuffer(gl.ARRAY_BUFFER, this.buffer);
-      gl.bufferData(gl.ARRAY_BUFFER, data, gl.DYNAMIC_DRAW);
-      this.count = data.length / this.stride;
+      gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.DYNAMIC_DRAW);
+      gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.DYNAMIC_DRAW);
+      gl.bindVertexArray(null);
+      this.count = indices.length;
     }
     release() {
       this.gl.deleteBuffer(this.buffer);
+      this.gl.deleteBuffer(this.indices);
       this.gl.deleteVertexArray(this.vao);
     }
   }
@@ -180,14 +187,14 @@ void main() { fragColour = vColour; }`;
         this.parts.clear();
         for (const list of program.partLists()) {
           const streams = streamsFor(this.gl);
-          streams.forEach((s, style) => s.upload(program.stream(list, style)));
+          streams.forEach((s, style) => s.upload(program.stream(list, style), program.indices(list, style)));
           this.parts.set(list, streams);
         }
         ++this.stats.partUploads;
       }
       if (program.sceneVersion() !== this.sceneVersion) {
         this.sceneVersion = program.sceneVersion();
-        this.scene.forEach((s, style) => s.upload(program.stream(0, style)));
+        this.scene.forEach((s, style) => s.upload(program.stream(0, style), program.indices(0, style)));
         ++this.stats.uploads;
       }
     }
@@ -199,7 +206,7 @@ void main() { fragColour = vColour; }`;
       program.buildFrame();
       const draws = program.draws().slice();
       if (draws.length > 0 && draws[0] === BACKGROUND) {
-        this.background.upload(program.background());
+        this.background.upload(program.background(), BACKGROUND_INDICES);
       }
       gl.viewport(0, 0, width, height);
       gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
@@ -244,7 +251,7 @@ void main() { fragColour = vColour; }`;
       }
       gl.bindVertexArray(stream.vao);
       const mode = [gl.TRIANGLES, gl.LINES, gl.POINTS][style];
-      gl.drawArrays(mode, first, count);
+      gl.drawElements(mode, count, gl.UNSIGNED_INT, first * 4);
       gl.bindVertexArray(null);
     }
 
