@@ -158,8 +158,11 @@
     drawLabels() {
       const canvas = $('labels');
       const ctx = canvas.getContext('2d');
-      ctx.clearRect(0, 0, canvas.width, canvas.height);
-      if (!this.menu.isChecked('Zylindernummern1')) return;
+      const wanted = this.menu.isChecked('Zylindernummern1');
+      // An untouched overlay costs the compositor nothing: cleared only when it held labels.
+      if (this.labelsShown || wanted) ctx.clearRect(0, 0, canvas.width, canvas.height);
+      this.labelsShown = wanted;
+      if (!wanted) return;
       const labels = this.program.labels(canvas.width, canvas.height);
       const cell = Math.max(MIN_CELL, Math.round(canvas.height / VIEW_HEIGHT_PER_CELL));
       // The last-fired label last, so that it stays on top where labels overlap.
