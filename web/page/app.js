@@ -17,12 +17,6 @@
     ['V1072Spreizwinkel1', 'V&10 (72° Spreizwinkel)', 'Alt+0', 10],
     ['V1260Spreizwinkel1', 'V1&2 (60° Spreizwinkel)', 'Alt+2', 12],
   ];
-  // Pixels per view height for one cell of a cylinder number, as the window draws them.
-  const VIEW_HEIGHT_PER_CELL = 150;
-  const MIN_CELL = 2;
-  const LABEL_PADDING = 2;
-  const DIGIT_ROWS = 7;
-  const DIGIT_COLUMNS = 5;
   const SWALLOWED_KEYS = ['Ctrl+D', 'Ctrl+Z', 'Ctrl+H'];
 
   const $ = (id) => document.getElementById(id);
@@ -41,8 +35,7 @@
       this.menu = new KS.MenuBar($('menubar'), this.menus);
       this.menu.setChecked('TempoBild1', true);
       this.chartWindow = $('chart-window');
-      this.chartCache = {};
-      this.bindChart();
+      this.chart = new KS.ChartWindow(this.chartWindow, this.core, () => this.menu.setChecked('Taktdiagramm1', false));
       this.bindView();
       this.bindKeys();
     }
@@ -156,33 +149,13 @@
     }
 
     drawLabels() {
-      const canvas = $('labels');
-      const ctx = canvas.getContext('2d');
       const wanted = this.menu.isChecked('Zylindernummern1');
+      const canvas = $('labels');
       // An untouched overlay costs the compositor nothing: cleared only when it held labels.
-      if (this.labelsShown || wanted) ctx.clearRect(0, 0, canvas.width, canvas.height);
+      if (this.labelsShown || wanted) canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
       this.labelsShown = wanted;
-      if (!wanted) return;
-      const labels = this.program.labels(canvas.width, canvas.height);
-      const cell = Math.max(MIN_CELL, Math.round(canvas.height / VIEW_HEIGHT_PER_CELL));
-      // The last-fired label last, so that it stays on top where labels overlap.
-      labels.sort((a, b) => a.lastFired - b.lastFired);
-      for (const label of labels) {
-        const text = String(label.cylinder);
-        const columns = text.length * (DIGIT_COLUMNS + 1) - 1;
-        const w = (columns + 2 * LABEL_PADDING) * cell;
-        const h = (DIGIT_ROWS + 2 * LABEL_PADDING) * cell;
-        const left = Math.round(label.x - w / 2);
-        const top = Math.round(label.y - h / 2);
-        ctx.fillStyle = 'rgb(26,26,26)';
-        ctx.fillRect(left - 1, top - 1, w + 2, h + 2);
-        ctx.fillStyle = label.lastFired ? 'rgb(255,217,26)' : 'rgb(237,237,237)';
-        ctx.fillRect(left, top, w, h);
-        ctx.fillStyle = 'rgb(26,26,26)';
-        const cells = this.core.digitCells(text);
-        for (let i = 0; i < cells.length; i += 2) {
-          ctx.fillRect(left + (LABEL_PADDING + cells[i]) * cell, top + (LABEL_PADDING + cells[i + 1]) * cell, cell, cell);
-        }
+      if (wanted) {
+        KS.drawLabels(canvas, this.program.labels(canvas.width, canvas.height), this.core.digitCells);
       }
     }
 
@@ -204,7 +177,7 @@
 
     // What the chart and the status line show has changed, whether a frame follows or not.
     stateChanged() {
-      this.chartDirty = true;
+      this.chart.dirty = true;
       this.followChart();
       this.followStatus();
     }
@@ -264,51 +237,13 @@
       dialog.showModal();
     }
 
-    // --- The chart beside the view ----------------------------------------------------------
-    bindChart() {
-      const w = this.chartWindow;
-      w.querySelector('.close').addEventListener('click', () => {
-        this.menu.setChecked('Taktdiagramm1', false);
-        this.showChart(false);
-      });
-      $('sort-by-number').addEventListener('change', () => { this.chartDirty = true; this.followChart(); });
-      const title = w.querySelector('.title');
-      title.addEventListener('pointerdown', (e) => {
-        if (e.target.tagName === 'BUTTON') return;
-        const start = { x: e.clientX, y: e.clientY, left: w.offsetLeft, top: w.offsetTop };
-        title.setPointerCapture(e.pointerId);
-        const move = (m) => {
-          Object.assign(w.style, { left: start.left + m.clientX - start.x + 'px', top: start.top + m.clientY - start.y + 'px', right: 'auto' });
-        };
-        title.addEventListener('pointermove', move);
-        title.addEventListener('pointerup', () => title.removeEventListener('pointermove', move), { once: true });
-      });
-      const canvas = $('chart');
-      canvas.style.width = '640px';
-      canvas.style.height = '410px';
-    }
-
     showChart(on) {
-      this.chartWindow.hidden = !on;
-      this.chartDirty = true;
+      this.chart.show(on);
       this.followChart();
     }
 
     followChart() {
-      if (this.chartWindow.hidden) return;
-      const s = this.program.state();
-      const byNumber = $('sort-by-number').checked;
-      const key = [s.cylinders, s.stepWidth, s.clockwise, byNumber].join();
-      if (key !== this.chartKey) {
-        this.chartKey = key;
-        this.chartData = this.core.chart(s.cylinders, s.stepWidth, s.clockwise, s.crankAngle, byNumber);
-      }
-      const moment = { crankAngle: s.crankAngle, lastFired: s.lastFired, ignitionStop: s.ignitionStop };
-      const last = this.chartMoment;
-      if (!this.chartDirty && last && last.crankAngle === moment.crankAngle && last.lastFired === moment.lastFired) return;
-      this.chartDirty = false;
-      this.chartMoment = moment;
-      KS.Chart.paint($('chart'), this.chartData, moment, this.chartCache);
+      if (this.chart.visible) this.chart.follow(this.program.state());
     }
 
     // --- Pointer and keys -------------------------------------------------------------------
@@ -343,9 +278,9 @@
           e.preventDefault();
           return;
         }
-        if (name === 'Alt+N' && !this.chartWindow.hidden) {
+        if (name === 'Alt+N' && this.chart.visible) {
           e.preventDefault();
-          $('sort-by-number').click();
+          this.chart.toggleSort();
           return;
         }
         if (e.altKey && !e.ctrlKey && name.length === 5) {

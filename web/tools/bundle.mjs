@@ -6,8 +6,8 @@ import { join } from 'node:path';
 
 // Each script leaves its part in window.KS for the ones after it.
 const SCRIPTS = [
-  'url_state.js', 'controls.js', 'renderer.js', 'panel.js', 'menu.js', 'chart.js', 'help.js',
-  'app.js',
+  'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
+  'chart_window.js', 'help.js', 'app.js',
 ];
 const LIMIT_BYTES = 3 * 1024 * 1024;
 
