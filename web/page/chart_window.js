@@ -5,6 +5,8 @@
 (function (KS) {
   const WIDTH = 640;
   const HEIGHT = 410;
+  const PLACE_MARGIN = 8;
+  const MENU_ROOM = 28;
 
   class ChartWindow {
     // `onClose` unticks the menu item.
@@ -41,8 +43,23 @@
 
     show(on) {
       this.element.hidden = !on;
+      if (on && !this.placed) this.place();
       this.dirty = true;
       if (on && this.state) this.follow(this.state);
+    }
+
+    // Beside the program where the browser's window has room for it, else over the view's
+    // left side, so that the panel stays free.
+    place() {
+      this.placed = true;
+      const app = document.getElementById('app').getBoundingClientRect();
+      const width = this.element.offsetWidth;
+      const beside = app.right + PLACE_MARGIN + width <= window.innerWidth;
+      Object.assign(this.element.style, {
+        left: (beside ? app.right + PLACE_MARGIN : PLACE_MARGIN) + 'px',
+        top: app.top + (beside ? 0 : MENU_ROOM) + 'px',
+        right: 'auto',
+      });
     }
 
     get visible() {
