@@ -14,9 +14,16 @@ PACKAGES=(
     librsvg2-bin help2man desktop-file-utils appstream dpkg-dev lintian
 )
 
+# What the browser edition's build and tests need beyond them (scripts/test installs these).
+WEB_PACKAGES=(emscripten chromium)
+
 install_missing_packages() {
+    install_missing "${PACKAGES[@]}"
+}
+
+install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi

@@ -15,7 +15,9 @@ unexpected_files() {
     allowed+="|share/icons/hicolor/scalable/apps/$id\.svg"
     allowed+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png"
     allowed+="|share/man/man1/(${programs%|})\.1\.gz"
-    allowed+="|share/doc/kurbelschau/(copyright|changelog\.gz))$"
+    allowed+="|share/doc/kurbelschau/(copyright|changelog\.gz)"
+    # The browser edition, when it was built (web/build.sh) before the install.
+    allowed+="|share/kurbelschau/kurbelschau\.html)$"
     (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | grep -Ev "$allowed"
 }
 

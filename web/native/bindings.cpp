@@ -1,0 +1,260 @@
+// The page's JavaScript API to the program's core, the scene's vertex streams and the chart's
+// computation. Arrays of numbers are handed over as views into the module's memory: valid until
+// the next call that changes them, so the page copies them at once (into its GL buffers).
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "cycle_chart_model.h"
+#include "labels.h"
+#include "phase.h"
+#include "web_program.h"
+
+namespace web {
+
+namespace {
+
+using emscripten::val;
+
+val FloatView(const std::vector<float>& values) {
+    return val(emscripten::typed_memory_view(values.size(), values.data()));
+}
+
+val Draws(WebProgram& p) {
+    return FloatView(p.Draws());
+}
+val Background(WebProgram& p) {
+    return FloatView(p.Background());
+}
+val Stream(WebProgram& p, int list, int style) {
+    return FloatView(p.Stream(list, style));
+}
+val Indices(WebProgram& p, int list, int style) {
+    const std::vector<std::uint32_t>& values = p.Indices(list, style);
+    return val(emscripten::typed_memory_view(values.size(), values.data()));
+}
+
+val PartLists(WebProgram& p) {
+    val out = val::array();
+    for (int list : p.PartLists()) {
+        out.call<void>("push", list);
+    }
+    return out;
+}
+
+val State(WebProgram& p) {
+    core::Program& c = p.Core();
+    val s = val::object();
+    s.set("crankAngle", c.View.CrankAngle);
+    s.set("displayMode", c.View.DisplayMode);
+    s.set("zoom", c.View.Zoom);
+    s.set("cylinders", c.Engine.CylinderCount);
+    s.set("bankAngle", c.Engine.BankAngle);
+    s.set("stepWidth", c.Engine.StepWidth);
+    s.set("clockwise", c.Clockwise);
+    s.set("running", c.Running);
+    s.set("lastFired", c.LastFired);
+    s.set("mouseTracking", c.MouseTracking);
+    s.set("ignitionStop", c.IgnitionStop);
+    s.set("viewWidth", c.View.ViewRect.Width);
+    s.set("viewHeight", c.View.ViewRect.Height);
+    const auto pace = c.Pace();
+    s.set("pace", pace ? *pace : 0.0);
+    return s;
+}
+
+void Apply(WebProgram& p, val settings) {
+    core::Settings s;
+    s.cylinders = settings["cylinders"].as<int>();
+    s.stepWidth = settings["stepWidth"].as<int>();
+    s.displayMode = settings["displayMode"].as<int>();
+    s.clockwise = settings["clockwise"].as<bool>();
+    const val zoom = settings["zoom"];
+    if (!zoom.isUndefined() && !zoom.isNull()) {
+        s.zoom = zoom.as<float>();
+    }
+    s.crankAngle = settings["crankAngle"].as<int>();
+    p.Core().Apply(s);
+}
+
+val Readout(WebProgram& p) {
+    const core::Program::Readout r = p.Core().ReadoutNow();
+    val out = val::object();
+    out.set("crankAngle", r.crankAngle);
+    out.set("cylinder", r.cylinder);
+    out.set("phase", r.phase);
+    out.set("stroke", std::string(engine::StrokeName(r.stroke)));
+    return out;
+}
+
+val Labels(WebProgram& p, double width, double height) {
+    core::Program& c = p.Core();
+    val out = val::array();
+    for (const core::CylinderLabel& l :
+         core::CylinderLabels(c.Pose(), c.View, c.LastFired, width, height)) {
+        val label = val::object();
+        label.set("cylinder", l.cylinder);
+        label.set("x", l.x);
+        label.set("y", l.y);
+        label.set("lastFired", l.lastFired);
+        out.call<void>("push", label);
+    }
+    return out;
+}
+
+val DigitCells(const std::string& text) {
+    val out = val::array();
+    for (const core::Cell& cell : core::DigitCells(text)) {
+        out.call<void>("push", cell.x);
+        out.call<void>("push", cell.y);
+    }
+    return out;
+}
+
+val Run(const chart::AngleRun& run) {
+    val out = val::object();
+    out.set("first", run.first);
+    out.set("last", run.last);
+    return out;
+}
+
+val ChartRow(const chart::ChartRow& row) {
+    val out = val::object();
+    out.set("cylinder", row.cylinder);
+    out.set("crankPin", row.crankPin);
+    val colours = val::array();
+    for (const chart::ColourRun& c : row.colours) {
+        val run = Run(c.angles);
+        run.set("rgb", val::array(std::vector<int>{c.colour.red, c.colour.green, c.colour.blue}));
+        colours.call<void>("push", run);
+    }
+    out.set("colours", colours);
+    val strokes = val::array();
+    for (const chart::StrokeBand& b : row.strokes) {
+        val band = Run(b.angles);
+        band.set("name", std::string(engine::StrokeName(b.stroke)));
+        strokes.call<void>("push", band);
+    }
+    out.set("strokes", strokes);
+    val ignition = val::object();
+    ignition.set("centre", row.ignition.centre);
+    ignition.set("width", row.ignition.width);
+    out.set("ignition", ignition);
+    return out;
+}
+
+val Chart(int cylinders, int stepWidth, bool clockwise, int crankAngle, bool byNumber) {
+    chart::ChartInput input;
+    input.cylinders = cylinders;
+    input.stepWidth = stepWidth;
+    input.clockwise = clockwise;
+    input.crankAngle = crankAngle;
+    input.byNumber = byNumber;
+    const chart::ChartData data = chart::BuildChart(input);
+    val out = val::object();
+    out.set("cylinders", cylinders);
+    out.set("stepWidth", stepWidth);
+    out.set("clockwise", clockwise);
+    out.set("bankAngle", data.bankAngle);
+    out.set("firingInterval", data.firingInterval);
+    out.set("firingOrder", chart::FiringOrderText(data));
+    val rows = val::array();
+    for (const chart::ChartRow& row : data.rows) {
+        rows.call<void>("push", ChartRow(row));
+    }
+    out.set("rows", rows);
+    return out;
+}
+
+// The gas colours by phase, with the stroke each begins, for the help's table.
+val PhaseColours() {
+    val out = val::array();
+    for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
+        const int phase = e.Angle == 0 ? engine::WorkingCycle : e.Angle;
+        val entry = val::object();
+        entry.set("angle", e.Angle);
+        entry.set("rgb", val::array(std::vector<int>{static_cast<int>(e.Colour & 0xff),
+                                                     static_cast<int>((e.Colour >> 8) & 0xff),
+                                                     static_cast<int>((e.Colour >> 16) & 0xff)}));
+        entry.set("stroke", std::string(engine::StrokeName(engine::StrokeAt(phase, true))));
+        out.call<void>("push", entry);
+    }
+    return out;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kurbelschau) {
+    using emscripten::class_;
+    using emscripten::function;
+    class_<WebProgram>("Program")
+        .constructor<val>()
+        .function("startUp", &WebProgram::StartUp)
+        .function("resize", &WebProgram::Resize)
+        .function("turnView", &WebProgram::TurnView)
+        .function("buildFrame", &WebProgram::BuildFrame)
+        .function("partsVersion", &WebProgram::PartsVersion)
+        .function("sceneVersion", &WebProgram::SceneVersion)
+        .function("faithful", &WebProgram::Faithful)
+        .function("draws", &Draws)
+        .function("background", &Background)
+        .function("stream", &Stream)
+        .function("indices", &Indices)
+        .function("partLists", &PartLists)
+        .function("state", &State)
+        .function("apply", &Apply)
+        .function("readout", &Readout)
+        .function("labels", &Labels)
+        .function(
+            "setDisplayMode", +[](WebProgram& p, int mode) { p.Core().SetDisplayMode(mode); })
+        .function(
+            "setTurning",
+            +[](WebProgram& p, int turning) {
+                p.Core().SetTurning(static_cast<core::Turning>(turning));
+            })
+        .function(
+            "setZoom", +[](WebProgram& p, float zoom) { p.Core().SetZoom(zoom); })
+        .function(
+            "setMouseTracking", +[](WebProgram& p, bool on) { p.Core().SetMouseTracking(on); })
+        .function(
+            "viewButton", +[](WebProgram& p, int tag) { p.Core().ViewButton(tag); })
+        .function(
+            "mouseMoved", +[](WebProgram& p, int x, int y) { p.Core().MouseMoved(x, y); })
+        .function(
+            "trackMouse", +[](WebProgram& p, int x, int y) { p.Core().TrackMouse(x, y); })
+        .function(
+            "setStepPosition",
+            +[](WebProgram& p, int position) { p.Core().SetStepPosition(position); })
+        .function(
+            "chooseLayout", +[](WebProgram& p, int n) { p.Core().ChooseLayout(n); })
+        .function(
+            "setCrankAngle", +[](WebProgram& p, int a) { p.Core().SetCrankAngle(a); })
+        .function(
+            "step", +[](WebProgram& p, double now) { return p.Core().Step(now); })
+        .function(
+            "stepDegree", +[](WebProgram& p, bool forward) { p.Core().StepDegree(forward); })
+        .function(
+            "jumpToIgnition",
+            +[](WebProgram& p, bool forward) { p.Core().JumpToIgnition(forward); })
+        .function(
+            "setPace",
+            +[](WebProgram& p, double seconds) {
+                p.Core().SetPace(seconds > 0 ? std::optional(seconds) : std::nullopt);
+            })
+        .function(
+            "secondsToNextStep",
+            +[](WebProgram& p, double now) { return p.Core().SecondsToNextStep(now); })
+        .function(
+            "resetView", +[](WebProgram& p) { p.Core().ResetView(); })
+        .function(
+            "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().IgnitionStop = on; })
+        .function(
+            "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().CylinderNumbers = on; });
+    function("chart", &Chart);
+    function("digitCells", &DigitCells);
+    function("phaseColours", &PhaseColours);
+}
+
+} // namespace web

@@ -1,0 +1,30 @@
+#pragma once
+// The matrix arithmetic of OpenGL's fixed-function pipeline in single precision, in the order
+// Mesa carries it out, so the page's view turns accumulate the same rounding as the window's.
+
+#include <array>
+
+namespace web {
+
+using Matrix = std::array<float, 16>; // column by column, as OpenGL stores it
+using Matrix3 = std::array<float, 9>; // column by column
+
+Matrix Identity();
+// a * b, as glMultMatrixf multiplies the current matrix a by b.
+Matrix Multiply(const Matrix& a, const Matrix& b);
+// The matrix glRotatef multiplies with; the identity for a zero angle or a null axis.
+Matrix Rotation(float degrees, float x, float y, float z);
+Matrix Translation(float x, float y, float z);
+// The matrix glOrtho multiplies with; its bounds are taken as single, as Mesa takes them.
+Matrix Ortho(double left, double right, double bottom, double top, double nearPlane,
+             double farPlane);
+// The inverse transpose of the upper 3 x 3, for normals.
+Matrix3 NormalMatrix(const Matrix& m);
+
+struct Vec3 {
+    float x, y, z;
+};
+Vec3 TransformPoint(const Matrix& m, Vec3 p);
+Vec3 TransformNormal(const Matrix3& n, Vec3 v);
+
+} // namespace web

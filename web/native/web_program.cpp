@@ -1,0 +1,116 @@
+#include "web_program.h"
+
+#include "scene.h"
+#include "window_view.h"
+
+namespace web {
+
+void WebProgram::StartUp(int viewWidth, int viewHeight) {
+    ViewState& view = core_.View;
+    core_.StartUp(
+        window_view::ClientWidth, window_view::ClientHeight, viewWidth, viewHeight,
+        [&view] { view.ViewMatrix = FrameList::InitialViewMatrix(); }, [this] { BuildFrame(); });
+}
+
+void WebProgram::Resize(int viewWidth, int viewHeight) {
+    core_.View.SetArea(viewWidth, viewHeight);
+    // A view with no pixels keeps its aspect: no division by zero.
+    if (viewWidth > 0 && viewHeight > 0) {
+        core_.View.UpdateAspect();
+    }
+    RequestRepaint();
+}
+
+void WebProgram::TurnView(float angle, float x, float y, float z) {
+    core_.TurnView({angle, {x, y, z}});
+    RequestRepaint();
+}
+
+void WebProgram::BuildFrame() {
+    const auto scene = sceneList_ != 0 ? &scene_ : nullptr;
+    frame_.Build(core_.View, scene, parts_);
+}
+
+const std::vector<float>& WebProgram::Stream(int list, int style) const {
+    static const std::vector<float> none;
+    if (style < 0 || style >= StyleCount) {
+        return none;
+    }
+    if (list == 0) {
+        return scene_.streams[style];
+    }
+    const auto it = parts_.find(static_cast<GLuint>(list));
+    return it == parts_.end() ? none : it->second.streams[style];
+}
+
+const std::vector<std::uint32_t>& WebProgram::Indices(int list, int style) const {
+    static const std::vector<std::uint32_t> none;
+    if (style < 0 || style >= StyleCount) {
+        return none;
+    }
+    if (list == 0) {
+        return scene_.indices[style];
+    }
+    const auto it = parts_.find(static_cast<GLuint>(list));
+    return it == parts_.end() ? none : it->second.indices[style];
+}
+
+bool WebProgram::Faithful() const {
+    return faithful_ && recorder_.StrayCommands() == 0;
+}
+
+std::vector<int> WebProgram::PartLists() const {
+    std::vector<int> lists;
+    for (const auto& [name, geometry] : parts_) {
+        lists.push_back(static_cast<int>(name));
+    }
+    return lists;
+}
+
+void WebProgram::CompileScene(const engine::EnginePose& pose, bool newLayout) {
+    // As the window's renderer: a new layout drops the scene list, so the build compiles the
+    // part lists first.
+    if (newLayout && recorder_.IsList(sceneList_)) {
+        recorder_.DeleteLists(sceneList_, 1);
+    }
+    engine::BuildScene(recorder_, pose, core_.View.DisplayMode, sceneList_);
+    // Only what was compiled is evaluated again: the parts on a new layout, else the scene.
+    for (const GLuint list : recorder_.TakeCompiled()) {
+        const CommandList* commands = recorder_.List(list);
+        if (commands == nullptr) {
+            continue;
+        }
+        ListGeometry geometry = EvaluateList(*commands, parts_);
+        faithful_ = faithful_ && geometry.faithful;
+        if (list == sceneList_) {
+            scene_ = std::move(geometry);
+            ++sceneVersion_;
+        } else {
+            parts_[list] = std::move(geometry);
+            ++partsVersion_;
+        }
+    }
+    listener_.call<void>("sceneCompiled", newLayout);
+}
+
+void WebProgram::RequestRepaint() {
+    listener_.call<void>("requestRepaint");
+}
+
+void WebProgram::ShowLastFired(int cylinder) {
+    listener_.call<void>("showLastFired", cylinder);
+}
+
+void WebProgram::IgnitionStopped() {
+    listener_.call<void>("ignitionStopped");
+}
+
+void WebProgram::ZoomRaised(int zoom) {
+    listener_.call<void>("zoomRaised", zoom);
+}
+
+void WebProgram::StopTurning() {
+    listener_.call<void>("stopTurning");
+}
+
+} // namespace web

@@ -1,0 +1,68 @@
+#pragma once
+// The browser page as a front end of the program's core: a core::Shell whose scene is compiled
+// into recorded lists and evaluated into vertex streams, and whose wishes for the panel go to a
+// JavaScript listener. Everything here is what the window's TOpenGL_box does without Qt.
+
+#include <emscripten/val.h>
+
+#include <map>
+#include <vector>
+
+#include "core_program.h"
+#include "frame_list.h"
+#include "list_geometry.h"
+#include "list_recorder.h"
+
+namespace web {
+
+class WebProgram final : private core::Shell {
+public:
+    // `listener` gets requestRepaint(), showLastFired(n), ignitionStopped(), zoomRaised(z),
+    // stopTurning() and sceneCompiled(newLayout), as the window's panel would.
+    explicit WebProgram(emscripten::val listener) : listener_(std::move(listener)) {}
+
+    core::Program& Core() { return core_; }
+
+    // The window's start-up for a view of viewWidth x viewHeight, the unseen first frame
+    // included.
+    void StartUp(int viewWidth, int viewHeight);
+    // The view's new size in CSS pixels, as the window's resize sets it.
+    void Resize(int viewWidth, int viewHeight);
+    void TurnView(float angle, float x, float y, float z);
+    // Lists the draws of the next frame, consuming the pending turn.
+    void BuildFrame();
+
+    const std::vector<float>& Draws() const { return frame_.Draws(); }
+    const std::vector<float>& Background() const { return frame_.Background(); }
+    // The vertex stream of a list (a part's number, or 0 for the scene's own vertices), and
+    // its indices.
+    const std::vector<float>& Stream(int list, int style) const;
+    const std::vector<std::uint32_t>& Indices(int list, int style) const;
+    // Counts up whenever a part list is compiled again.
+    int PartsVersion() const { return partsVersion_; }
+    int SceneVersion() const { return sceneVersion_; }
+    // Every list so far evaluated into what OpenGL would draw (see ListGeometry::faithful).
+    bool Faithful() const;
+    std::vector<int> PartLists() const;
+
+private:
+    void CompileScene(const engine::EnginePose& pose, bool newLayout) override;
+    void RequestRepaint() override;
+    void ShowLastFired(int cylinder) override;
+    void IgnitionStopped() override;
+    void ZoomRaised(int zoom) override;
+    void StopTurning() override;
+
+    emscripten::val listener_;
+    core::Program core_{*this};
+    ListRecorder recorder_;
+    GLuint sceneList_ = 0;
+    std::map<GLuint, ListGeometry> parts_;
+    ListGeometry scene_;
+    FrameList frame_;
+    int partsVersion_ = 0;
+    int sceneVersion_ = 0;
+    bool faithful_ = true;
+};
+
+} // namespace web

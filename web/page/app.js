@@ -1,0 +1,322 @@
+// The page's main window: the core compiled from the program's C++, the WebGL view, the
+// panel, the menu and the chart, wired as the window wires them (app/), and the animation
+// that makes one step per displayed frame.
+'use strict';
+(function (KS) {
+  const VIEW_WIDTH = 515;
+  const VIEW_HEIGHT = 434;
+  const SLOW_CYCLE_SECONDS = 6;
+  const SLOWER_CYCLE_SECONDS = 24;
+  const TURN_STOPPED = 1;
+  const TURN_CLOCKWISE = 2;
+  const TURN_ANTICLOCKWISE = 0;
+  const LAYOUT_ITEMS = [
+    ['V490Spreizwinkel1', 'V&4  (180° Spreizwinkel)', 'Alt+4', 4],
+    ['V6120Spreizwinkel1', 'V&6 (120° Spreizwinkel)', 'Alt+6', 6],
+    ['V890Spreizwinkel1', 'V&8 (90° Spreizwinkel)', 'Alt+8', 8],
+    ['V1072Spreizwinkel1', 'V&10 (72° Spreizwinkel)', 'Alt+0', 10],
+    ['V1260Spreizwinkel1', 'V1&2 (60° Spreizwinkel)', 'Alt+2', 12],
+  ];
+  const SWALLOWED_KEYS = ['Ctrl+D', 'Ctrl+Z', 'Ctrl+H'];
+
+  const $ = (id) => document.getElementById(id);
+
+  class App {
+    constructor(core, url) {
+      this.core = core;
+      this.url = url;
+      this.framePending = false;
+      this.ended = false;
+      this.stats = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, since: performance.now() };
+      this.renderer = new KS.Renderer($('gl'));
+      this.program = new core.Program(this.listener());
+      this.panel = KS.createPanel($('panel'), this);
+      this.menus = this.menuItems();
+      this.menu = new KS.MenuBar($('menubar'), this.menus);
+      this.menu.setChecked('TempoBild1', true);
+      this.chartWindow = $('chart-window');
+      this.chart = new KS.ChartWindow(this.chartWindow, this.core, () => this.menu.setChecked('Taktdiagramm1', false));
+      this.bindView();
+      this.bindKeys();
+    }
+
+    // What the core asks of the window's panel.
+    listener() {
+      return {
+        requestRepaint: () => { this.framePending = true; },
+        showLastFired: (n) => {
+          if (!this.panel) return;
+          this.panel.digit.textContent = String(n);
+          this.stateChanged();
+        },
+        ignitionStopped: () => {
+          this.panel.turning.setIndex(TURN_STOPPED);
+          this.panel.turning.focus();
+        },
+        zoomRaised: (zoom) => this.panel.zoom.setValue(zoom),
+        stopTurning: () => this.panel.turning.setIndex(TURN_STOPPED),
+        // As the window's StateChanged: the chart and the status line follow at once.
+        sceneCompiled: () => { if (this.panel) this.stateChanged(); },
+      };
+    }
+
+    // --- Start-up, as the window and the exporter start -------------------------------------
+    start() {
+      const url = this.url;
+      if (url.size) {
+        $('app').classList.add('fixed');
+        Object.assign($('view').style, {
+          flex: 'none', width: url.size.width + 'px', height: url.size.height + 'px',
+        });
+        $('client').style.minHeight = '0';
+      }
+      this.showNotices(url.notices);
+      const size = this.viewSize();
+      this.program.startUp(size.width, size.height);
+      this.resize();
+      this.followPanel();
+      if (Object.keys(url.settings).length > 0) {
+        this.program.apply(KS.UrlState.coreSettings(url.settings));
+        this.followPanel();
+      }
+      if (url.stop) this.panel.turning.setIndex(TURN_STOPPED);
+      this.drawFrame();
+      for (const turn of url.turns) {
+        this.program.turnView(turn.angle, turn.axis[0], turn.axis[1], turn.axis[2]);
+        this.drawFrame();
+      }
+      new ResizeObserver(() => this.resize()).observe($('view'));
+      requestAnimationFrame((t) => this.tick(t));
+    }
+
+    // The panel shows the core's state without running its handlers: it is set already.
+    followPanel() {
+      const s = this.program.state();
+      this.panel.style.showIndex(s.displayMode - 1);
+      this.panel.turning.showIndex(s.running ? (s.clockwise ? TURN_CLOCKWISE : TURN_ANTICLOCKWISE) : TURN_STOPPED);
+      this.panel.zoom.showValue(Math.round(s.zoom));
+      this.panel.step.showValue(KS.UrlState.STEPS.indexOf(s.stepWidth));
+      this.panel.digit.textContent = String(s.lastFired);
+    }
+
+    showNotices(notices) {
+      const notice = $('notice');
+      notice.hidden = notices.length === 0;
+      notice.textContent = notices.join(' ');
+      notice.title = notices.join('\n');
+    }
+
+    viewSize() {
+      const view = $('view');
+      return { width: view.clientWidth, height: view.clientHeight };
+    }
+
+    resize() {
+      const { width, height } = this.viewSize();
+      const ratio = window.devicePixelRatio || 1;
+      for (const canvas of [$('gl'), $('labels')]) {
+        canvas.style.width = width + 'px';
+        canvas.style.height = height + 'px';
+        canvas.width = Math.max(1, Math.round(width * ratio));
+        canvas.height = Math.max(1, Math.round(height * ratio));
+      }
+      this.program.resize(width, height);
+    }
+
+    // --- The animation: one step per displayed frame ----------------------------------------
+    tick(now) {
+      if (this.ended) return;
+      const t0 = performance.now();
+      if (this.program.step(now / 1000)) {
+        ++this.stats.steps;
+      }
+      const t1 = performance.now();
+      this.stats.stepMs += t1 - t0;
+      if (this.framePending) this.drawFrame();
+      requestAnimationFrame((t) => this.tick(t));
+    }
+
+    drawFrame() {
+      const t0 = performance.now();
+      this.framePending = false;
+      const canvas = $('gl');
+      this.renderer.draw(this.program, canvas.width, canvas.height);
+      this.drawLabels();
+      this.followStatus();
+      this.followChart();
+      this.stats.drawMs += performance.now() - t0;
+      ++this.stats.frames;
+    }
+
+    drawLabels() {
+      const wanted = this.menu.isChecked('Zylindernummern1');
+      const canvas = $('labels');
+      // An untouched overlay costs the compositor nothing: cleared only when it held labels.
+      if (this.labelsShown || wanted) canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+      this.labelsShown = wanted;
+      if (wanted) {
+        KS.drawLabels(canvas, this.program.labels(canvas.width, canvas.height), this.core.digitCells);
+      }
+    }
+
+    followStatus() {
+      const line = $('statusline');
+      if (line.hidden) return;
+      const r = this.program.readout();
+      line.textContent = `Kurbelwinkel ${r.crankAngle}°   ·   zuletzt gezündet: Zylinder ${r.cylinder}, ${r.stroke} (Phase ${r.phase}°)`;
+    }
+
+    // --- The commands of the panel (called by panel.js) --------------------------------------
+    setDisplayMode(mode) { this.program.setDisplayMode(mode); }
+    setZoom(zoom) { this.program.setZoom(zoom); }
+    setTurning(index) { this.program.setTurning(index); this.stateChanged(); }
+    setMouseTracking(on) { this.program.setMouseTracking(on); }
+    viewButton(tag) { this.program.viewButton(tag); }
+    setStepPosition(position) { this.program.setStepPosition(position); this.stateChanged(); }
+    setIgnitionStop(on) { this.program.setIgnitionStop(on); this.stateChanged(); }
+
+    // What the chart and the status line show has changed, whether a frame follows or not.
+    stateChanged() {
+      this.chart.dirty = true;
+      this.followChart();
+      this.followStatus();
+    }
+
+    // --- The menus -----------------------------------------------------------------------------
+    menuItems() {
+      const p = this.program;
+      const item = (id, text, key, run, extra) => ({ id, text, key, run, ...extra });
+      return [
+        { id: 'Datei1', title: '&Datei', items: [item('Beenden1', '&Beenden', 'Alt+B', () => this.quit())] },
+        {
+          id: 'Zylinderanordnung1', title: '&Zylinderanordnung',
+          items: LAYOUT_ITEMS.map(([id, text, key, n]) => item(id, text, key, () => p.chooseLayout(n))),
+        },
+        {
+          id: 'Ansicht1', title: '&Ansicht', items: [
+            item('Taktdiagramm1', '&Taktdiagramm', 'Ctrl+T', (on) => this.showChart(on), { checkable: true }),
+            item('Zylindernummern1', '&Zylindernummern', null, (on) => { p.setCylinderNumbers(on); this.framePending = true; }, { checkable: true }),
+            item('Statuszeile1', '&Statuszeile', null, (on) => { $('statusline').hidden = !on; this.followStatus(); }, { checkable: true }),
+            '-',
+            item('AnsichtZurueck1', 'Ansicht zu&rücksetzen', 'Ctrl+Home', () => p.resetView()),
+          ],
+        },
+        {
+          id: 'Bewegung1', title: 'Bewe&gung', items: [
+            item('GradVor1', 'Einen Grad &vor', 'Ctrl+Right', () => p.stepDegree(true)),
+            item('GradZurueck1', 'Einen Grad &zurück', 'Ctrl+Left', () => p.stepDegree(false)),
+            item('ZuendungVor1', '&Nächste Zündung', 'Ctrl+Shift+Right', () => p.jumpToIgnition(true)),
+            item('ZuendungZurueck1', 'V&orige Zündung', 'Ctrl+Shift+Left', () => p.jumpToIgnition(false)),
+            '-',
+            item('TempoBild1', '&Ein Schritt je Bild', null, () => p.setPace(0), { checkable: true, group: 'pace' }),
+            item('TempoLangsam1', `&Langsam (${SLOW_CYCLE_SECONDS} s je Arbeitsspiel)`, null, () => p.setPace(SLOW_CYCLE_SECONDS), { checkable: true, group: 'pace' }),
+            item('TempoSehrLangsam1', `&Sehr langsam (${SLOWER_CYCLE_SECONDS} s je Arbeitsspiel)`, null, () => p.setPace(SLOWER_CYCLE_SECONDS), { checkable: true, group: 'pace' }),
+          ],
+        },
+        {
+          id: 'Hilfe1', title: '&Hilfe', items: [
+            item('Anleitung1', '&Anleitung', 'F1', () => this.showHelp()),
+            item('ber1', 'übe&r', 'Alt+R', () => $('about').showModal()),
+          ],
+        },
+      ];
+    }
+
+    quit() {
+      // A page cannot close its own tab: the program ends and says so.
+      this.ended = true;
+      this.renderer.release();
+      $('app').hidden = true;
+      this.chartWindow.hidden = true;
+      $('ended').hidden = false;
+    }
+
+    showHelp() {
+      const dialog = $('help');
+      dialog.querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus, this.core.phaseColours());
+      dialog.showModal();
+    }
+
+    showChart(on) {
+      this.chart.show(on);
+      this.followChart();
+    }
+
+    followChart() {
+      if (this.chart.visible) this.chart.follow(this.program.state());
+    }
+
+    // --- Pointer and keys -------------------------------------------------------------------
+    bindView() {
+      const view = $('view');
+      const at = (e) => {
+        const r = view.getBoundingClientRect();
+        return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+      };
+      // A finger or a pen turns the view while it touches, as the mouse does with tracking on.
+      view.addEventListener('pointerdown', (e) => {
+        if (e.pointerType !== 'mouse') {
+          view.setPointerCapture(e.pointerId);
+          this.program.trackMouse(...at(e));
+        }
+      });
+      view.addEventListener('pointermove', (e) => {
+        if (e.pointerType === 'mouse') this.program.mouseMoved(...at(e));
+        else if (e.buttons) this.program.trackMouse(...at(e));
+      });
+    }
+
+    bindKeys() {
+      document.addEventListener('keydown', (e) => {
+        if (this.ended || document.querySelector('dialog[open]')) return;
+        if (this.menu.menuKey(e) || this.menu.shortcut(e)) {
+          e.preventDefault();
+          return;
+        }
+        const name = KS.keyName(e);
+        if (SWALLOWED_KEYS.includes(name)) {
+          e.preventDefault();
+          return;
+        }
+        if (name === 'Alt+N' && this.chart.visible) {
+          e.preventDefault();
+          this.chart.toggleSort();
+          return;
+        }
+        if (e.altKey && !e.ctrlKey && name.length === 5) {
+          const run = this.panel.accelerators[name.slice(4).toLowerCase()];
+          if (run) {
+            e.preventDefault();
+            run();
+          }
+        }
+      });
+    }
+
+    // --- For tests and the benchmark ---------------------------------------------------------
+    // Draws the frame again and returns its pixels, rows from the top.
+    snapshot() {
+      const canvas = $('gl');
+      this.drawFrame();
+      return { width: canvas.width, height: canvas.height, data: this.renderer.readPixels(canvas.width, canvas.height) };
+    }
+  }
+
+  async function boot() {
+    const url = KS.UrlState.parse(window.location.search);
+    try {
+      const core = await createKurbelschauCore();
+      const app = new App(core, url);
+      app.start();
+      return app;
+    } catch (error) {
+      const notice = $('notice');
+      notice.hidden = false;
+      notice.textContent = 'Kurbelschau kann hier nicht laufen: ' + error.message;
+      throw error;
+    }
+  }
+
+  window.kurbelschau = { ready: boot() };
+  window.kurbelschau.ready.then((app) => { window.kurbelschau.app = app; }, () => {});
+})(window.KS = window.KS || {});

@@ -1,0 +1,108 @@
+// The control panel, laid out as the window lays it out (pixel places of app/main_window.cpp),
+// with its captions, accelerators and tooltips.
+'use strict';
+(function (KS) {
+  const { RadioGroup, ScrollBar, box, caption } = KS.Controls;
+  const ZOOM_MIN = 1;
+  const ZOOM_MAX = 100;
+  const ZOOM_START = 44;
+  const STEP_BAR_LAID_OUT = 1;
+
+  // Placed like the digits of a numeric keypad, each arrow pointing from the empty middle.
+  const ARROWS = [
+    [1, [5, 52, 13, 13], '↙'], [2, [18, 52, 13, 13], '↓'], [3, [31, 52, 13, 13], '↘'],
+    [4, [5, 36, 13, 13], '←'], [6, [31, 36, 13, 13], '→'],
+    [7, [5, 20, 12, 13], '↖'], [8, [18, 20, 13, 13], '↑'], [9, [31, 20, 13, 13], '↗'],
+  ];
+  // The arrow keys in the "Maus" group turn the view as the button of that arrow.
+  const ARROW_KEYS = { ArrowUp: 8, ArrowDown: 2, ArrowLeft: 4, ArrowRight: 6 };
+
+  function place(el, [left, top, width, height]) {
+    Object.assign(el.style, {
+      left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px',
+    });
+  }
+
+  function checkBox(parent, id, text, rect, tip) {
+    const label = document.createElement('label');
+    label.className = 'check';
+    const input = document.createElement('input');
+    input.type = 'checkbox';
+    input.id = id;
+    label.append(input, caption(text));
+    label.title = tip;
+    place(label, rect);
+    parent.append(label);
+    return input;
+  }
+
+  // `app` carries out the commands; the panel only shows and forwards.
+  function createPanel(parent, app) {
+    const p = {};
+    p.style = new RadioGroup(parent, 'Darstellung1', 'Darstellung',
+      ['&Flächen', '&Linien', '&Punkte'], [13, 1, 98, 85], (i) => app.setDisplayMode(i + 1));
+    p.style.element.title = 'Zeichenart des Modells: Flächen, Kanten oder Eckpunkte';
+
+    const zoomBox = box(parent, 'Groesse1', 'Z&oom', [13, 85, 98, 32]);
+    p.zoom = new ScrollBar(zoomBox, 'Maszstab1', ZOOM_MIN, ZOOM_MAX, ZOOM_START,
+      (v) => app.setZoom(v));
+    p.zoom.element.title = 'Größe des Modells: nach links größer, nach rechts kleiner';
+
+    p.turning = new RadioGroup(parent, 'Drehung1', 'Drehung',
+      ['&mathematisch', '&keine', '&Uhrzeigersinn'], [13, 116, 98, 85],
+      (i) => app.setTurning(i));
+    p.turning.element.title = 'Drehrichtung der Kurbelwelle, oder anhalten';
+
+    const mouseBox = box(parent, 'MausKursor1', 'Maus', [13, 200, 97, 81]);
+    p.mouse = checkBox(mouseBox, 'Maus1', 'Mau&s', [48, 35, 46, 14],
+      'Mit der Maus über dem Bild die Ansicht drehen');
+    p.mouse.addEventListener('click', () => app.setMouseTracking(p.mouse.checked));
+    p.arrows = ARROWS.map(([tag, rect, arrow]) => {
+      const b = document.createElement('button');
+      b.className = 'arrow';
+      b.id = 'Num' + tag;
+      b.textContent = arrow;
+      b.dataset.tag = tag;
+      b.title = 'Ansicht um 15° in Pfeilrichtung drehen';
+      place(b, rect);
+      b.addEventListener('click', () => app.viewButton(tag));
+      mouseBox.append(b);
+      return b;
+    });
+    mouseBox.addEventListener('keydown', (e) => {
+      if (e.key in ARROW_KEYS && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        app.viewButton(ARROW_KEYS[e.key]);
+      }
+    });
+
+    const stepBox = box(parent, 'GroupBox1', 'Schritt&weite', [13, 280, 98, 32]);
+    p.step = new ScrollBar(stepBox, 'ScrollBar1', 0, KS.UrlState.STEPS.length - 1,
+      STEP_BAR_LAID_OUT, (v) => app.setStepPosition(v));
+    p.step.element.title = 'Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°';
+
+    p.stop = checkBox(parent, 'CheckBox1', 'Zünds&topp', [16, 320, 97, 17],
+      'Bei jeder Zündung anhalten');
+    p.stop.addEventListener('change', () => app.setIgnitionStop(p.stop.checked));
+
+    p.digit = document.createElement('div');
+    p.digit.id = 'digit';
+    p.digit.textContent = '1';
+    p.digit.title = 'Der Zylinder, der zuletzt gezündet hat';
+    parent.append(p.digit);
+
+    // Alt with the underlined letter: radio items choose, check boxes toggle, bars take focus.
+    p.accelerators = {
+      f: () => p.style.setIndex(0), l: () => p.style.setIndex(1), p: () => p.style.setIndex(2),
+      o: () => p.zoom.element.focus(),
+      m: () => p.turning.setIndex(0), k: () => p.turning.setIndex(1),
+      u: () => p.turning.setIndex(2),
+      s: () => { p.mouse.click(); p.mouse.focus(); },
+      w: () => p.step.element.focus(),
+      t: () => { p.stop.click(); p.stop.focus(); },
+    };
+    return p;
+  }
+
+  KS.createPanel = createPanel;
+})(window.KS = window.KS || {});

@@ -1,0 +1,280 @@
+// The view's OpenGL frame in WebGL 2: the window's fixed-function lighting (one point light
+// fixed to the eye, local viewer, colour tracking, the materials' specular) done per vertex in
+// a shader, depth test, back-face culling, the gas columns' blending, and the lines and points
+// styles drawn as polygon mode draws them: the outlines and corners of front faces only.
+'use strict';
+(function (KS) {
+  const FACE_STRIDE = 14;
+  const EDGE_STRIDE = 23;
+  const DRAW_STRIDE = 48;
+  const BACKGROUND = -2;
+  const SCENE = -1;
+  const STYLES = 3;
+  // The background quad split as the driver splits a quad: 0 1 3, 1 2 3.
+  const BACKGROUND_INDICES = new Uint32Array([0, 1, 3, 1, 2, 3]);
+
+  const VERTEX_SHADER = `#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aSpecular; // rgb, then the shininess
+#ifdef OUTLINE
+layout(location = 4) in vec3 aCornerA;
+layout(location = 5) in vec3 aCornerB;
+layout(location = 6) in vec3 aCornerC;
+#endif
+uniform mat4 uModelViewProjection;
+uniform mat4 uModelView;
+uniform mat3 uNormals;
+out vec4 vColour;
+
+// Light 0 as the window sets it, in eye coordinates; OpenGL's default scene ambient.
+const vec3 LightPosition = vec3(0.0, 1000.0, 1000.0);
+const vec3 LightAmbient = vec3(0.5);
+const vec3 LightDiffuse = vec3(0.3);
+const vec3 LightSpecular = vec3(0.2);
+const vec3 SceneAmbient = vec3(0.2);
+
+vec2 Window(vec3 p) {
+  vec4 c = uModelViewProjection * vec4(p, 1.0);
+  return c.xy / c.w;
+}
+
+void main() {
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+  vec3 eye = (uModelView * vec4(aPosition, 1.0)).xyz;
+  // Not normalised: the window leaves GL_NORMALIZE off.
+  vec3 n = uNormals * aNormal;
+  vec3 toLight = normalize(LightPosition - eye);
+  float diffuse = dot(n, toLight);
+  vec3 colour = aColour.rgb * (SceneAmbient + LightAmbient) +
+                max(diffuse, 0.0) * LightDiffuse * aColour.rgb;
+  if (diffuse > 0.0) {
+    float h = dot(n, normalize(toLight + normalize(-eye)));
+    // The driver raises max(h, 0) to the shininess as exp2(log2(x) * s): for a shininess of
+    // 0 that is 1 where h > 0, and nothing where h <= 0 (0 * -inf).
+    float sheen = h > 0.0 ? (aSpecular.w == 0.0 ? 1.0 : pow(h, aSpecular.w)) : 0.0;
+    colour += sheen * LightSpecular * aSpecular.rgb;
+  }
+  vColour = clamp(vec4(colour, aColour.a), 0.0, 1.0);
+#ifdef OUTLINE
+  // Polygon mode draws the outline of a triangle only where the triangle faces the viewer
+  // (counter-clockwise on screen); back faces and edge-on ones are culled.
+  vec2 a = Window(aCornerA);
+  vec2 b = Window(aCornerB);
+  vec2 c = Window(aCornerC);
+  float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  if (!(area > 0.0)) {
+    gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // outside the clip volume
+  }
+  gl_PointSize = 1.0;
+#endif
+}`;
+
+  const FRAGMENT_SHADER = `#version 300 es
+precision highp float;
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }`;
+
+  function compile(gl, type, source) {
+    const shader = gl.createShader(type);
+    gl.shaderSource(shader, source);
+    gl.compileShader(shader);
+    if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
+      throw new Error(gl.getShaderInfoLog(shader));
+    }
+    return shader;
+  }
+
+  function link(gl, outline) {
+    const header = outline ? '#define OUTLINE 1\n' : '';
+    const vertex = VERTEX_SHADER.replace('#version 300 es\n', '#version 300 es\n' + header);
+    const program = gl.createProgram();
+    gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, vertex));
+    gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, FRAGMENT_SHADER));
+    gl.linkProgram(program);
+    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
+      throw new Error(gl.getProgramInfoLog(program));
+    }
+    return {
+      program,
+      mvp: gl.getUniformLocation(program, 'uModelViewProjection'),
+      mv: gl.getUniformLocation(program, 'uModelView'),
+      normals: gl.getUniformLocation(program, 'uNormals'),
+    };
+  }
+
+  // A vertex array over one buffer laid out as the native side streams it, with its indices.
+  class Stream {
+    constructor(gl, outline) {
+      this.gl = gl;
+      this.count = 0;
+      this.buffer = gl.createBuffer();
+      this.indices = gl.createBuffer();
+      this.vao = gl.createVertexArray();
+      const stride = (outline ? EDGE_STRIDE : FACE_STRIDE) * 4;
+      gl.bindVertexArray(this.vao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.buffer);
+      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, this.indices);
+      const layout = [[0, 3, 0], [1, 3, 3], [2, 4, 6], [3, 4, 10]];
+      if (outline) {
+        layout.push([4, 3, 14], [5, 3, 17], [6, 3, 20]);
+      }
+      for (const [location, size, offset] of layout) {
+        gl.enableVertexAttribArray(location);
+        gl.vertexAttribPointer(location, size, gl.FLOAT, false, stride, offset * 4);
+      }
+      gl.bindVertexArray(null);
+    }
+    upload(vertices, indices) {
+      const gl = this.gl;
+      gl.bindVertexArray(this.vao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.DYNAMIC_DRAW);
+      gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.DYNAMIC_DRAW);
+      gl.bindVertexArray(null);
+      this.count = indices.length;
+    }
+    release() {
+      this.gl.deleteBuffer(this.buffer);
+      this.gl.deleteBuffer(this.indices);
+      this.gl.deleteVertexArray(this.vao);
+    }
+  }
+
+  function streamsFor(gl) {
+    const streams = [];
+    for (let style = 0; style < STYLES; ++style) {
+      streams.push(new Stream(gl, style !== 0));
+    }
+    return streams;
+  }
+
+  class Renderer {
+    constructor(canvas) {
+      // No antialiasing: the window's pixels are not smoothed either.
+      const gl = canvas.getContext('webgl2', {
+        antialias: false, alpha: false, depth: true, stencil: false,
+        premultipliedAlpha: false, preserveDrawingBuffer: false,
+      });
+      if (!gl) {
+        throw new Error('WebGL 2 fehlt');
+      }
+      this.gl = gl;
+      this.canvas = canvas;
+      this.programs = [link(gl, false), link(gl, true)];
+      this.parts = new Map();
+      this.scene = streamsFor(gl);
+      this.background = new Stream(gl, false);
+      this.partsVersion = -1;
+      this.sceneVersion = -1;
+      gl.enable(gl.DEPTH_TEST);
+      gl.depthFunc(gl.LESS);
+      gl.frontFace(gl.CCW);
+      gl.cullFace(gl.BACK);
+      gl.clearColor(0, 0, 0, 1);
+      this.stats = { uploads: 0, partUploads: 0 };
+    }
+
+    // New buffers only for lists compiled since the last frame, as display lists are.
+    follow(program) {
+      if (program.partsVersion() !== this.partsVersion) {
+        this.partsVersion = program.partsVersion();
+        for (const streams of this.parts.values()) {
+          streams.forEach((s) => s.release());
+        }
+        this.parts.clear();
+        for (const list of program.partLists()) {
+          const streams = streamsFor(this.gl);
+          streams.forEach((s, style) => s.upload(program.stream(list, style), program.indices(list, style)));
+          this.parts.set(list, streams);
+        }
+        ++this.stats.partUploads;
+      }
+      if (program.sceneVersion() !== this.sceneVersion) {
+        this.sceneVersion = program.sceneVersion();
+        this.scene.forEach((s, style) => s.upload(program.stream(0, style), program.indices(0, style)));
+        ++this.stats.uploads;
+      }
+    }
+
+    // One frame of the view into the canvas's drawing buffer (width x height device pixels).
+    draw(program, width, height) {
+      const gl = this.gl;
+      this.follow(program);
+      program.buildFrame();
+      const draws = program.draws().slice();
+      if (draws.length > 0 && draws[0] === BACKGROUND) {
+        this.background.upload(program.background(), BACKGROUND_INDICES);
+      }
+      gl.viewport(0, 0, width, height);
+      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+      for (let i = 0; i < draws.length; i += DRAW_STRIDE) {
+        this.drawOne(draws, i);
+      }
+    }
+
+    drawOne(d, i) {
+      const gl = this.gl;
+      const source = d[i];
+      const first = d[i + 1];
+      const count = d[i + 2];
+      const style = d[i + 3];
+      let stream;
+      if (source === BACKGROUND) {
+        stream = this.background;
+      } else if (source === SCENE) {
+        stream = this.scene[style];
+      } else {
+        const part = this.parts.get(source);
+        stream = part && part[style];
+      }
+      if (!stream || count <= 0) {
+        return;
+      }
+      const program = this.programs[style === 0 ? 0 : 1];
+      gl.useProgram(program.program);
+      gl.uniformMatrix4fv(program.mvp, false, d.subarray(i + 7, i + 23));
+      gl.uniformMatrix4fv(program.mv, false, d.subarray(i + 23, i + 39));
+      gl.uniformMatrix3fv(program.normals, false, d.subarray(i + 39, i + 48));
+      if (d[i + 4]) {
+        gl.enable(gl.BLEND);
+        gl.blendFunc(d[i + 5], d[i + 6]);
+      } else {
+        gl.disable(gl.BLEND);
+      }
+      if (style === 0) {
+        gl.enable(gl.CULL_FACE);
+      } else {
+        gl.disable(gl.CULL_FACE);
+      }
+      gl.bindVertexArray(stream.vao);
+      const mode = [gl.TRIANGLES, gl.LINES, gl.POINTS][style];
+      gl.drawElements(mode, count, gl.UNSIGNED_INT, first * 4);
+      gl.bindVertexArray(null);
+    }
+
+    // The pixels of the last frame, rows from the top, RGBA; call in the task that drew it.
+    readPixels(width, height) {
+      const gl = this.gl;
+      const pixels = new Uint8Array(width * height * 4);
+      gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+      const rows = new Uint8Array(pixels.length);
+      const line = width * 4;
+      for (let y = 0; y < height; ++y) {
+        rows.set(pixels.subarray((height - 1 - y) * line, (height - y) * line), y * line);
+      }
+      return rows;
+    }
+
+    release() {
+      const lose = this.gl.getExtension('WEBGL_lose_context');
+      if (lose) {
+        lose.loseContext();
+      }
+    }
+  }
+
+  KS.Renderer = Renderer;
+})(window.KS = window.KS || {});

@@ -1,0 +1,48 @@
+// Debian's Chromium, headless, as the tests and the benchmark start it: no network of its own,
+// WebGL 2 from its software renderer.
+import { chromium } from 'playwright-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const HERE = fileURLToPath(new URL('.', import.meta.url));
+
+export const PAGE = resolve(process.env.KURBELSCHAU_PAGE ?? join(HERE, '../../build-web/kurbelschau.html'));
+export const PAGE_URL = pathToFileURL(PAGE).href;
+
+const FLAGS = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--enable-unsafe-swiftshader',
+];
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'kurbelschau-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: FLAGS,
+    viewport: null,
+  });
+  const close = async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, close };
+}
+
+// A page of `width` x `height` CSS pixels opened at `url`, its app started; the page's
+// requests and console errors are collected.
+export async function open(context, url, width = 632, height = 480) {
+  const page = await context.newPage();
+  await page.setViewportSize({ width, height });
+  const requests = [];
+  const errors = [];
+  page.on('request', (r) => { if (!r.url().startsWith('data:')) requests.push(r.url()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(url);
+  await page.waitForFunction(() => window.kurbelschau && window.kurbelschau.app, null, { timeout: 20000 });
+  return { page, requests, errors };
+}

@@ -1,0 +1,100 @@
+// The state a link names: the parsing alone, and the page it opens, bad links included.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { launch, open, PAGE_URL } from './browser.mjs';
+
+const { UrlState } = createRequire(import.meta.url)('../page/url_state.js');
+
+test('parsing takes the exporter\'s names and values and rejects the rest one by one', () => {
+  const cases = [
+    ['?layout=8&angle=136&zoom=52', { cylinders: 8, crankAngle: 136, zoom: 52 }, 0],
+    ['?style=points&direction=ccw&step=27', { displayMode: 3, clockwise: false, stepWidth: 27 }, 0],
+    ['?angle=0', { crankAngle: 0 }, 0],
+    ['?angle=719', { crankAngle: 719 }, 0],
+    ['?angle=720', {}, 1],
+    ['?angle=-1', {}, 1],
+    ['?angle=1.5', {}, 1],
+    ['?layout=7', {}, 1],
+    ['?zoom=0&zoom=101', {}, 2],
+    ['?step=5&style=wire&direction=left', {}, 3],
+    ['?layout=12&wat=1', { cylinders: 12 }, 1],
+  ];
+  for (const [search, settings, notices] of cases) {
+    const state = UrlState.parse(search);
+    assert.deepEqual(state.settings, settings, search);
+    assert.equal(state.notices.length, notices, search);
+  }
+});
+
+test('turns, size and stop', () => {
+  const state = UrlState.parse('?turn=up&turn=down-left&turn=30,1,0.5,0&size=360x300&stop');
+  assert.deepEqual(state.turns, [
+    { angle: 15, axis: [-1, 0, 0] },
+    { angle: 15, axis: [1, -1, 0] },
+    { angle: 30, axis: [1, 0.5, 0] },
+  ]);
+  assert.deepEqual(state.size, { width: 360, height: 300 });
+  assert.equal(state.stop, true);
+  for (const bad of ['turn=sideways', 'turn=10,0,0,0', 'turn=10,1,2', 'turn=a,1,0,0', 'size=0x10', 'size=10', 'size=99999x10']) {
+    const s = UrlState.parse('?' + bad);
+    assert.equal(s.notices.length, 1, bad);
+    assert.deepEqual([s.turns, s.size], [[], null], bad);
+  }
+});
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+async function pageState(query) {
+  const { page, errors } = await open(browser.context, PAGE_URL + query);
+  const result = await page.evaluate(() => {
+    const app = window.kurbelschau.app;
+    const shot = app.snapshot();
+    let lit = 0;
+    for (let i = 0; i < shot.data.length; i += 4) lit += shot.data[i] + shot.data[i + 1] + shot.data[i + 2] > 60 ? 1 : 0;
+    const notice = document.getElementById('notice');
+    return {
+      state: app.program.state(),
+      digit: document.getElementById('digit').textContent,
+      notice: notice.hidden ? '' : notice.textContent,
+      noticeHeight: notice.getBoundingClientRect().height,
+      litShare: lit / (shot.data.length / 4),
+      view: [shot.width, shot.height],
+      style: document.querySelector('#Darstellung1 input:checked')?.parentElement.textContent,
+      turning: document.querySelector('#Drehung1 input:checked')?.parentElement.textContent,
+    };
+  });
+  await page.close();
+  return { ...result, errors };
+}
+
+test('the page opens in the state its link names', async () => {
+  const r = await pageState('?layout=8&angle=136&turn=up&zoom=52&style=lines&direction=ccw&step=18&size=360x300&stop');
+  assert.deepEqual(r.errors, []);
+  assert.equal(r.notice, '');
+  assert.deepEqual(r.view, [360, 300]);
+  const s = r.state;
+  assert.deepEqual([s.cylinders, s.crankAngle, s.zoom, s.displayMode, s.clockwise, s.stepWidth, s.running],
+    [8, 136, 52, 2, false, 18, false]);
+  assert.equal(r.style, 'Linien');
+  assert.equal(r.turning, 'keine');
+  assert.equal(r.digit, String(s.lastFired));
+});
+
+test('a wide layout raises the zoom as the window does, unless the link sets it', async () => {
+  assert.equal((await pageState('?layout=12&stop')).state.zoom, 60);
+  assert.equal((await pageState('?layout=12&zoom=20&stop')).state.zoom, 20);
+});
+
+test('bad links give a one-line notice and a working page with the defaults', async () => {
+  for (const query of ['?layout=7&zoom=500', '?angle=abc&turn=nowhere&size=1x', '?%zz=1&style=']) {
+    const r = await pageState(query);
+    assert.deepEqual(r.errors, [], query);
+    assert.notEqual(r.notice, '', query);
+    assert.ok(r.noticeHeight > 0 && r.noticeHeight < 24, `one line: ${r.noticeHeight}`);
+    assert.equal(r.state.cylinders, 6, query);
+    assert.ok(r.litShare > 0.5, `the view is drawn: ${r.litShare}`);
+  }
+});
