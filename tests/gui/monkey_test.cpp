@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -500,8 +501,15 @@ private:
     // Each box is marked when first seen and when its close is sent, so that a timer tick
     // that comes again before it is gone draws nothing more from the random sequence.
     void TendAboutBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
+            // Any other dialog (saving a picture asks for a file): cancelled, as a user who
+            // changed their mind would.
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr) {
+                Note(QString("  %1 cancelled").arg(dialog->metaObject()->className()));
+                dialog->reject();
+            }
             return;
         }
         const QString state = box->property(BoxState).toString();
