@@ -65,8 +65,7 @@ Measured OneCycle(TOpenGL_box& window, QAction* pace) {
 
 QSize ParseSize(const char* text) {
     const auto match = QRegularExpression("^(\\d+)x(\\d+)$").match(QString::fromLatin1(text));
-    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt())
-                            : QSize();
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
 
 } // namespace
@@ -111,8 +110,8 @@ int main(int argc, char* argv[]) {
                     continue;
                 }
                 std::printf("%-10s %-5s %6.0f s  %8.1f %8.3f %7.3f %7.1f\n", qPrintable(shown),
-                            busy ? "busy" : "quiet", target, target, m.seconds,
-                            m.seconds / target, static_cast<double>(m.frames) / m.seconds);
+                            busy ? "busy" : "quiet", target, target, m.seconds, m.seconds / target,
+                            static_cast<double>(m.frames) / m.seconds);
                 std::fflush(stdout);
             }
             window.reset();

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -279,8 +279,8 @@ private slots:
         GrabView(*w);
         const QImage view = GrabView(*w).convertToFormat(QImage::Format_RGB32);
         w->BildKopieren1->trigger();
-        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage copied =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(Compare(copied, view).pixels, 0L);
         w->BefehlKopieren1->trigger();
         const QString command = QGuiApplication::clipboard()->text();

@@ -14,11 +14,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
