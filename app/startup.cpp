@@ -49,10 +49,9 @@ void TOpenGL_box::showEvent(QShowEvent* event) {
     }
 }
 
-void TOpenGL_box::OnMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
-    if (MouseTracking) {
-        TrackMouse(sender, shift, x, y);
-    }
+void TOpenGL_box::OnMouseMove(QObject* /*sender*/, Qt::KeyboardModifiers /*shift*/, int x, int y) {
+    // The core turns the view while mouse tracking is on, for every front end alike.
+    Core.MouseMoved(x, y);
 }
 
 void TOpenGL_box::ApplicationEvents1Idle() {

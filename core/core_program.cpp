@@ -281,13 +281,13 @@ void Program::BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout
         partsDisplayMode_ = View.DisplayMode;
     }
     shell_.CompileScene(pose_, newLayout);
-    if (cause == Cause::Outside) {
-        // Whatever the indicator said belonged to another angle or layout.
-        LastFired = engine::LastFired(Engine, View.CrankAngle, Clockwise);
-        shell_.ShowLastFired(LastFired);
-    }
     if (const int cylinder = pose_.Ignition(); cylinder != 0) {
         Register(cylinder);
+    } else if (cause == Cause::Outside) {
+        // Whatever the indicator said belonged to another angle or layout. (An ignition in
+        // the window is the cylinder that fired last there too, so Register said it already.)
+        LastFired = engine::LastFired(Engine, View.CrankAngle, Clockwise);
+        shell_.ShowLastFired(LastFired);
     }
 }
 
