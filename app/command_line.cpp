@@ -6,20 +6,25 @@
 #include <cstdio>
 
 #include "exit_codes.h"
+#include "licence.h"
 #include "program_identity.h"
+#include "translations.h"
 
 namespace {
 
-constexpr char Description[] =
-    "Kurbelschau shows the four-stroke cycle of V engines, from V4 to V12, as a turning 3-D\n"
-    "model: a translucent gas column above every piston is coloured by the phase of its\n"
-    "working cycle, and a large digit names the cylinder that fired last. The view turns\n"
-    "with eight arrow buttons or the mouse; the crank steps a degree or an ignition at a\n"
-    "time with Ctrl+Right, Ctrl+Left and Ctrl+Shift+Right/Left; F1 lists every key. The\n"
-    "window's texts are German.\n"
+// German is the source; the English catalogue gives the text a terminal in a C locale shows.
+constexpr char Description[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Kurbelschau zeigt den Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes 3-D-Modell:\n"
+    "Eine durchscheinende Gassäule über jedem Kolben ist nach der Phase seines Arbeitsspiels\n"
+    "gefärbt, und eine große Ziffer nennt den Zylinder, der zuletzt gezündet hat. Die Ansicht\n"
+    "dreht sich mit acht Pfeilknöpfen oder der Maus; die Kurbelwelle geht mit Ctrl+Right,\n"
+    "Ctrl+Left und Ctrl+Shift+Right/Left einen Grad oder eine Zündung weiter; F1 nennt alle\n"
+    "Tasten. Die Texte des Fensters sind deutsch, englisch in einer anderssprachigen Umgebung\n"
+    "oder nach „Hilfe → Sprache / Language“.\n"
     "\n"
-    "Qt's standard options are accepted as well, for instance -platform NAME, -style NAME,\n"
-    "-geometry WIDTHxHEIGHT+X+Y, -display DISPLAY and -reverse.";
+    "Qts Standardoptionen gelten ebenfalls, zum Beispiel -platform NAME, -style NAME,\n"
+    "-geometry BREITExHÖHE+X+Y, -display DISPLAY und -reverse.");
 
 // Options that QApplication takes out of the command line itself. They are known here only so
 // that the check for unknown options lets them through, with their value where they take one.
@@ -47,12 +52,14 @@ void AddQtOptions(QCommandLineParser& parser) {
 }
 
 void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    // UTF-8 whatever the locale says, as the program's German texts have always been written.
+    std::fputs(text.toUtf8().constData(), stream);
 }
 
 int UsageError(const QString& what) {
     Print(stderr,
-          QString("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, what));
+          QCoreApplication::translate("CommandLine", "%1: %2\n„%1 --help“ zeigt mehr dazu.\n")
+              .arg(ProgramName, what));
     return core::ExitUsage;
 }
 
@@ -64,25 +71,25 @@ QStringList ArgumentList(int argc, char* argv[]) {
     return arguments;
 }
 
-void PrintHelp(const QCommandLineParser& parser) {
-    // The help text names the program after the application's first argument; a core
-    // application (which needs no display) named plainly keeps the caller's path out of it.
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+    // The texts' language needs an application object. A core application (which needs no
+    // display) named plainly also keeps the caller's path out of the help's program name.
     int count = 1;
     QByteArray name(ProgramName);
     char* names[] = {name.data(), nullptr};
     const QCoreApplication application(count, names);
-    Print(stdout, parser.helpText());
-}
-
-} // namespace
-
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+    i18n::InstallFromEnvironment();
     QCommandLineParser parser;
-    parser.setApplicationDescription(Description);
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
     // Qt's options are single-dash words (-platform), so the program's are read the same way.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    const QCommandLineOption help(
+        {"h", "help"}, QCoreApplication::translate("CommandLine", "Zeigt diese Hilfe und endet."));
+    const QCommandLineOption version(
+        {"v", "version"},
+        QCoreApplication::translate("CommandLine", "Zeigt die Version und endet."));
     parser.addOptions({help, version});
     AddQtOptions(parser);
 
@@ -90,15 +97,17 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         return UsageError(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(
-            QString("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return UsageError(QCoreApplication::translate("CommandLine", "unerwartetes Argument „%1“.")
+                              .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(version)) {
-        Print(stdout, QString("%1 %2\n").arg(ProgramName, ProgramVersion));
+        Print(stdout, QString("%1 %2\n%3\n")
+                          .arg(ProgramName, ProgramVersion,
+                               QCoreApplication::translate("CommandLine", core::LicenceLine)));
         return core::ExitOk;
     }
     if (parser.isSet(help)) {
-        PrintHelp(parser);
+        Print(stdout, parser.helpText());
         return core::ExitOk;
     }
     return std::nullopt;

@@ -12,15 +12,14 @@ constexpr int ItemMarginTop = 14;
 constexpr int ItemMarginOther = 2;
 } // namespace
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
-    : QGroupBox(title, parent) {
+RadioGroup::RadioGroup(int count, QWidget* parent) : QGroupBox(parent) {
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ItemMarginLeft, ItemMarginTop, ItemMarginOther, ItemMarginOther);
     layout->setSpacing(0);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items.at(i), this);
+    for (int i = 0; i < count; ++i) {
+        auto* button = new QRadioButton(this);
         group->addButton(button, i);
         layout->addWidget(button);
         buttons_.push_back(button);
@@ -30,6 +29,13 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
                 Select(i);
             }
         });
+    }
+}
+
+void RadioGroup::SetTexts(const QString& title, const QStringList& items) {
+    setTitle(title);
+    for (int i = 0; i < Count() && i < items.size(); ++i) {
+        buttons_.at(i)->setText(items.at(i));
     }
 }
 

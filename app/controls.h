@@ -14,7 +14,10 @@ class QRadioButton;
 class RadioGroup final : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& title, const QStringList& items, QWidget* parent);
+    RadioGroup(int count, QWidget* parent);
+
+    // The title and the items' captions, in the items' order.
+    void SetTexts(const QString& title, const QStringList& items);
 
     int ItemIndex() const { return index_; }
     void SetItemIndex(int index);

@@ -28,7 +28,7 @@ CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
     setObjectName("ChartCanvas");
     setAttribute(Qt::WA_OpaquePaintEvent); // the background picture covers every pixel
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8("Taktdiagramm"));
+    setAccessibleName(tr("Taktdiagramm"));
     // Hovering shows where a click chooses an angle.
     setMouseTracking(true);
 }
@@ -69,12 +69,11 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
 }
 
 void CycleChartCanvas::UpdateDescription() {
-    const QString fired =
-        chart::RowOf(data_, moment_.lastFired) >= 0
-            ? QString::fromUtf8(" Zuletzt gezündet: Zylinder %1.").arg(moment_.lastFired)
-            : QString();
+    const QString fired = chart::RowOf(data_, moment_.lastFired) >= 0
+                              ? tr(" Zuletzt gezündet: Zylinder %1.").arg(moment_.lastFired)
+                              : QString();
     setAccessibleDescription(
-        QString::fromUtf8("Arbeitstakte des V%1 über 720 Grad Kurbelwinkel, Zündfolge %2.%3")
+        tr("Arbeitstakte des V%1 über 720 Grad Kurbelwinkel, Zündfolge %2.%3")
             .arg(data_.input.cylinders)
             .arg(QString::fromStdString(chart::FiringOrderText(data_)), fired));
 }
@@ -146,18 +145,15 @@ void CycleChartCanvas::paintEvent(QPaintEvent* event) {
 
 CycleChartWindow::CycleChartWindow() {
     setObjectName("Taktdiagramm");
-    setWindowTitle(QString::fromUtf8("Taktdiagramm – Kurbelschau"));
-    setAccessibleName(QString::fromUtf8("Taktdiagramm"));
     // The program ends with its main window, whether the chart is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(MinimumSize);
     resize(DefaultSize);
 
     Canvas = new CycleChartCanvas(this);
-    SortByNumber = new QCheckBox(QString::fromUtf8("Zeilen nach &Nummer sortieren"), this);
+    SortByNumber = new QCheckBox(this);
     SortByNumber->setObjectName("SortByNumber");
-    SortByNumber->setAccessibleDescription(
-        QString::fromUtf8("Zeilen nach Zylindernummer statt in Zündfolge ordnen"));
+    RetranslateUi();
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(BarMargin, 0, BarMargin, BarMargin);
@@ -178,6 +174,32 @@ void CycleChartWindow::Follow(chart::ChartInput input, const chart::ChartMoment&
     input_ = input;
     moment_ = moment;
     Canvas->Show(input, moment);
+}
+
+void CycleChartWindow::RetranslateUi() {
+    setWindowTitle(tr("Taktdiagramm – Kurbelschau"));
+    setAccessibleName(tr("Taktdiagramm"));
+    SortByNumber->setText(tr("Zeilen nach &Nummer sortieren"));
+    SortByNumber->setAccessibleDescription(
+        tr("Zeilen nach Zylindernummer statt in Zündfolge ordnen"));
+}
+
+void CycleChartWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CycleChartCanvas::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The chart's own texts are painted into its background picture.
+        setAccessibleName(tr("Taktdiagramm"));
+        backgroundValid_ = false;
+        UpdateDescription();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CycleChartWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #include "display_check.h"
 
+#include <QString>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "translations.h"
 
 namespace {
 
@@ -87,14 +91,23 @@ bool WaylandServerAnswers() {
     return ok;
 }
 
+QString Text(const char* source) {
+    return i18n::Translate(core::TextKind::Window, "DisplayCheck", source);
+}
+
 void ReportNoDisplay(const char* program, const std::string& xDisplay) {
-    const std::string reason = xDisplay.empty()
-                                   ? "es ist keiner gesetzt (DISPLAY und WAYLAND_DISPLAY sind leer)"
-                                   : "der X-Server \"" + xDisplay + "\" antwortet nicht";
-    std::fprintf(stderr,
-                 "kurbelschau: Kein Bildschirm zu öffnen: %s. Ohne Desktop startet es so: "
-                 "xvfb-run -a -s '-screen 0 1280x1024x24' %s\n",
-                 reason.c_str(), program);
+    const QString reason =
+        xDisplay.empty()
+            ? Text(QT_TRANSLATE_NOOP(
+                  "DisplayCheck", "es ist keiner gesetzt (DISPLAY und WAYLAND_DISPLAY sind leer)"))
+            : Text(QT_TRANSLATE_NOOP("DisplayCheck", "der X-Server \"%1\" antwortet nicht"))
+                  .arg(QString::fromLocal8Bit(xDisplay.c_str()));
+    const QString line =
+        Text(QT_TRANSLATE_NOOP("DisplayCheck",
+                               "kurbelschau: Kein Bildschirm zu öffnen: %1. Ohne Desktop startet "
+                               "es so: xvfb-run -a -s '-screen 0 1280x1024x24' %2\n"))
+            .arg(reason, QString::fromLocal8Bit(program));
+    std::fputs(line.toUtf8().constData(), stderr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "phase.h"
+#include "translations.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ QString Row(const QString& what, const QString& key, const QString& note = QStri
 }
 
 QString MenuSection(QMainWindow& main) {
-    QString html = QStringLiteral("<h3>Menüs</h3><table cellspacing=4>");
+    QString html = HelpWindow::tr("<h3>Menüs</h3>") + QStringLiteral("<table cellspacing=4>");
     for (QAction* item : main.menuBar()->actions()) {
         html += Row(QStringLiteral("<b>%1</b>").arg(Plain(item->text())),
-                    Key(QKeySequence::mnemonic(item->text())), QStringLiteral("öffnet das Menü"));
+                    Key(QKeySequence::mnemonic(item->text())), HelpWindow::tr("öffnet das Menü"));
         if (item->menu() == nullptr) {
             continue;
         }
@@ -48,13 +49,13 @@ QString MenuSection(QMainWindow& main) {
         }
     }
     for (QShortcut* s : main.findChildren<QShortcut*>()) {
-        html += Row(QStringLiteral("—"), Key(s->key()), QStringLiteral("belegt, ohne Wirkung"));
+        html += Row(QStringLiteral("—"), Key(s->key()), HelpWindow::tr("belegt, ohne Wirkung"));
     }
     return html + QStringLiteral("</table>");
 }
 
 QString PanelSection(QMainWindow& main) {
-    QString html = QStringLiteral("<h3>Bedienfeld</h3><table cellspacing=4>");
+    QString html = HelpWindow::tr("<h3>Bedienfeld</h3>") + QStringLiteral("<table cellspacing=4>");
     for (QGroupBox* box : main.findChildren<QGroupBox*>()) {
         if (!box->title().isEmpty()) {
             html +=
@@ -67,32 +68,33 @@ QString PanelSection(QMainWindow& main) {
             html += Row(Plain(b->text()), Key(key), b->toolTip());
         }
     }
-    html += Row(QStringLiteral("Pfeiltasten im Feld „Maus“"), QString(),
-                QStringLiteral("drehen die Ansicht um 15° in Pfeilrichtung"));
+    html += Row(HelpWindow::tr("Pfeiltasten im Feld „Maus“"), QString(),
+                HelpWindow::tr("drehen die Ansicht um 15° in Pfeilrichtung"));
     return html + QStringLiteral("</table>");
 }
 
 QString ColourSection() {
-    QString html = QStringLiteral(
-        "<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres "
-        "Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere "
-        "Totpunkt am Ende des Verdichtens, die Zündung.</p><table cellspacing=4>");
+    QString html =
+        HelpWindow::tr(
+            "<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres "
+            "Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere "
+            "Totpunkt am Ende des Verdichtens, die Zündung.</p>") +
+        QStringLiteral("<table cellspacing=4>");
     for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
         const int phase = e.Angle == 0 ? engine::WorkingCycle : e.Angle;
         const QColor colour(static_cast<int>(e.Colour & 0xff),
                             static_cast<int>((e.Colour >> 8) & 0xff),
                             static_cast<int>((e.Colour >> 16) & 0xff));
         html += QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
-                               "<td>Phase %2°</td><td>%3</td></tr>")
-                    .arg(colour.name())
-                    .arg(e.Angle)
-                    .arg(QString::fromUtf8(engine::StrokeName(engine::StrokeAt(phase, true))));
+                               "<td>%2</td><td>%3</td></tr>")
+                    .arg(colour.name(), HelpWindow::tr("Phase %1°").arg(e.Angle),
+                         i18n::StrokeText(engine::StrokeAt(phase, true)));
     }
     return html + QStringLiteral("</table>");
 }
 
 QString MeaningSection() {
-    return QStringLiteral(
+    return HelpWindow::tr(
         "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
         "der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder "
         "Zündung an; eine Drehrichtung lässt ihn weiterlaufen.</p>"
@@ -106,18 +108,22 @@ QString MeaningSection() {
 
 } // namespace
 
-HelpWindow::HelpWindow(QMainWindow& main) {
-    setWindowTitle(QStringLiteral("Kurbelschau – Anleitung"));
+HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
     setObjectName(QStringLiteral("HelpWindow"));
     Text = new QTextBrowser(this);
-    Text->setHtml(HelpHtml(main));
+    Rebuild();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);
     resize(StartSize);
 }
 
 QString HelpWindow::HelpHtml(QMainWindow& main) {
-    return QStringLiteral("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis "
-                          "V12, als drehendes Modell.</p>") +
+    return tr("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als "
+              "drehendes Modell.</p>") +
            PanelSection(main) + MenuSection(main) + ColourSection() + MeaningSection();
+}
+
+void HelpWindow::Rebuild() {
+    setWindowTitle(tr("Kurbelschau – Anleitung"));
+    Text->setHtml(HelpHtml(main_));
 }

@@ -17,5 +17,11 @@ public:
     // The help as HTML for the window as it is now.
     static QString HelpHtml(QMainWindow& main);
 
+    // Collects the help again, for instance after the window's language has changed.
+    void Rebuild();
+
     QTextBrowser* Text = nullptr;
+
+private:
+    QMainWindow& main_;
 };

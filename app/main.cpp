@@ -10,6 +10,7 @@
 #include "opengl_check.h"
 #include "program.h"
 #include "signal_exit.h"
+#include "translations.h"
 
 int main(int argc, char* argv[]) {
     if (const auto answered = AnswerCommandLine(argc, argv)) {
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     }
     KeepLibraryMessagesOff();
     QApplication application(argc, argv);
+    i18n::InstallFromEnvironment();
     const SignalExit endOnSignal;
     ForeignDestroyWatch closeWhenDestroyed;
     StyleProgram(application);

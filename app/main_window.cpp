@@ -63,11 +63,16 @@ struct LayoutItem {
 
 // One item per layout of engine::Layouts, in its order; the item's tag is the cylinder count.
 const LayoutItem LayoutItems[] = {
-    {&TOpenGL_box::V490Spreizwinkel1, "V490Spreizwinkel1", "V&4  (180° Spreizwinkel)", "Alt+4"},
-    {&TOpenGL_box::V6120Spreizwinkel1, "V6120Spreizwinkel1", "V&6 (120° Spreizwinkel)", "Alt+6"},
-    {&TOpenGL_box::V890Spreizwinkel1, "V890Spreizwinkel1", "V&8 (90° Spreizwinkel)", "Alt+8"},
-    {&TOpenGL_box::V1072Spreizwinkel1, "V1072Spreizwinkel1", "V&1&0 (72° Spreizwinkel)", "Alt+0"},
-    {&TOpenGL_box::V1260Spreizwinkel1, "V1260Spreizwinkel1", "V1&2 (60° Spreizwinkel)", "Alt+2"},
+    {&TOpenGL_box::V490Spreizwinkel1, "V490Spreizwinkel1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "V&4  (180° Spreizwinkel)"), "Alt+4"},
+    {&TOpenGL_box::V6120Spreizwinkel1, "V6120Spreizwinkel1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "V&6 (120° Spreizwinkel)"), "Alt+6"},
+    {&TOpenGL_box::V890Spreizwinkel1, "V890Spreizwinkel1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "V&8 (90° Spreizwinkel)"), "Alt+8"},
+    {&TOpenGL_box::V1072Spreizwinkel1, "V1072Spreizwinkel1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "V&1&0 (72° Spreizwinkel)"), "Alt+0"},
+    {&TOpenGL_box::V1260Spreizwinkel1, "V1260Spreizwinkel1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "V1&2 (60° Spreizwinkel)"), "Alt+2"},
 };
 static_assert(std::size(LayoutItems) == engine::Layouts.size());
 
@@ -89,8 +94,8 @@ QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int val
     return bar;
 }
 
-QGroupBox* MakeBox(QWidget* parent, const char* name, const QString& title, QRect geometry) {
-    auto* box = new QGroupBox(title, parent);
+QGroupBox* MakeBox(QWidget* parent, const char* name, QRect geometry) {
+    auto* box = new QGroupBox(parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     return box;
@@ -105,8 +110,8 @@ TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
         PixelFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, WindowFontPx));
     ClientArea()->setMinimumSize(ClientWidth, ClientHeight);
     CreatePanel();
-    SetToolTips();
     CreateMenu();
+    RetranslateUi();
     ApplicationEvents1 = new ApplicationEvents(this);
     move(0, 0);
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
@@ -126,28 +131,28 @@ void TOpenGL_box::CreatePanel() {
     Panel1->setAutoFillBackground(true);
     Panel1->setBackgroundRole(QPalette::Button);
 
-    Darstellung1 = new RadioGroup("Darstellung", {"&Flächen", "&Linien", "&Punkte"}, Panel1);
+    Darstellung1 = new RadioGroup(3, Panel1);
     Darstellung1->setObjectName("Darstellung1");
     Darstellung1->setGeometry(13, 1, 98, 85);
 
-    Groesse1 = MakeBox(Panel1, "Groesse1", "Z&oom", {13, 85, 98, 32});
+    Groesse1 = MakeBox(Panel1, "Groesse1", {13, 85, 98, 32});
     Maszstab1 = MakeBar(Groesse1, "Maszstab1", ZoomMin, ZoomMax, ZoomStart);
 
-    Drehung1 = new RadioGroup("Drehung", {"&mathematisch", "&keine", "&Uhrzeigersinn"}, Panel1);
+    Drehung1 = new RadioGroup(3, Panel1);
     Drehung1->setObjectName("Drehung1");
     Drehung1->setGeometry(13, 116, 98, 85);
 
-    MausKursor1 = MakeBox(Panel1, "MausKursor1", "Maus", {13, 200, 97, 81});
-    Maus1 = new QCheckBox("Mau&s", MausKursor1);
+    MausKursor1 = MakeBox(Panel1, "MausKursor1", {13, 200, 97, 81});
+    Maus1 = new QCheckBox(MausKursor1);
     Maus1->setObjectName("Maus1");
     Maus1->setGeometry(48, 35, 46, 14);
     CreateViewButtons();
 
-    GroupBox1 = MakeBox(Panel1, "GroupBox1", "Schritt&weite", {13, 280, 98, 32});
+    GroupBox1 = MakeBox(Panel1, "GroupBox1", {13, 280, 98, 32});
     ScrollBar1 = MakeBar(GroupBox1, "ScrollBar1", 0, static_cast<int>(engine::StepTable.size()) - 1,
                          StepBarLaidOut);
 
-    CheckBox1 = new QCheckBox("Zünds&topp", Panel1);
+    CheckBox1 = new QCheckBox(Panel1);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(16, 320, 97, 17);
 
@@ -190,18 +195,19 @@ void TOpenGL_box::CreateMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
 
-    Datei1 = MainMenu1->addMenu("&Datei");
+    Datei1 = MainMenu1->addMenu(QString());
     Datei1->setObjectName("Datei1");
-    Beenden1 = Datei1->addAction("&Beenden");
+    Beenden1 = Datei1->addAction(QString());
     Beenden1->setObjectName("Beenden1");
     Beenden1->setShortcut(QKeySequence("Alt+B"));
 
-    Zylinderanordnung1 = MainMenu1->addMenu("&Zylinderanordnung");
+    Zylinderanordnung1 = MainMenu1->addMenu(QString());
     Zylinderanordnung1->setObjectName("Zylinderanordnung1");
     for (std::size_t i = 0; i < std::size(LayoutItems); ++i) {
         const LayoutItem& item = LayoutItems[i];
-        QAction* action = Zylinderanordnung1->addAction(QString::fromUtf8(item.caption));
+        QAction* action = Zylinderanordnung1->addAction(QString());
         action->setObjectName(item.name);
+        action->setProperty(SourceTextProperty, item.caption);
         action->setShortcut(QKeySequence(item.shortcut));
         action->setData(engine::Layouts[i]);
         this->*item.field = action;
@@ -211,12 +217,13 @@ void TOpenGL_box::CreateMenu() {
     CreateViewItems();
     CreateMotionMenu();
 
-    Hilfe1 = MainMenu1->addMenu("&Hilfe");
+    Hilfe1 = MainMenu1->addMenu(QString());
     Hilfe1->setObjectName("Hilfe1");
-    ber1 = Hilfe1->addAction("übe&r");
+    ber1 = Hilfe1->addAction(QString());
     ber1->setObjectName("ber1");
     ber1->setShortcut(QKeySequence("Alt+R"));
     CreateHelpItem();
+    CreateLanguageMenu();
     CreateTakeAwayItems();
 
     // The menus' own shortcuts are taken and do nothing, as the menu bar has always done.

@@ -18,6 +18,7 @@ class QScrollBar;
 class QWidget;
 class ApplicationEvents;
 class CycleChartWindow;
+class HelpWindow;
 class RadioGroup;
 
 class TOpenGL_box final : public TOpenGL {
@@ -83,6 +84,10 @@ public:
     QAction* BildKopieren1 = nullptr;
     QAction* BefehlKopieren1 = nullptr;
     QAction* BildSpeichern1 = nullptr;
+
+    QMenu* Sprache1 = nullptr;
+    QAction* SpracheDeutsch1 = nullptr;
+    QAction* SpracheEnglisch1 = nullptr;
     QLabel* StatusText1 = nullptr;
 
     // True while the engine turns; the core's, as every flag below.
@@ -133,13 +138,16 @@ public:
     static constexpr double SlowCycleSeconds = 6.0;
     static constexpr double SlowerCycleSeconds = 24.0;
     // The help window, once it has been opened.
-    QWidget* Help() const { return help_; }
+    QWidget* Help() const;
 
     // The working-cycle chart, once it has been opened.
     CycleChartWindow* ChartWindow() const { return chart_; }
 
     // Scene builds since start-up; the part lists are compiled in some of them.
     long SceneBuilds() const { return sceneBuilds_; }
+
+    // The dynamic property that holds a table-made item's untranslated caption.
+    static constexpr char SourceTextProperty[] = "sourceText";
 
 signals:
     // What the working-cycle chart shows has changed: a step, the layout, the direction, the
@@ -148,6 +156,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The core's wishes that concern the panel.
@@ -168,6 +177,10 @@ private:
     void CreateTakeAwayItems();
     void ConnectTakeAway();
     void SetToolTips();
+    void CreateLanguageMenu();
+    void RetranslateUi();
+    void RetranslatePanel();
+    void RetranslateMenus();
     void ConnectTeaching();
     void FollowStatus();
     void WaitForPace(bool stepped);
@@ -177,7 +190,7 @@ private:
     bool resizedSinceShow_ = false;
     long sceneBuilds_ = 0;
     CycleChartWindow* chart_ = nullptr; // a window of its own, so not a child of this one
-    QWidget* help_ = nullptr;           // the same
+    HelpWindow* help_ = nullptr;        // the same
     QTimer* paceTimer_ = nullptr;       // wakes the idle loop when a slow pace's degree is due
     QElapsedTimer clock_;
 };

@@ -32,9 +32,9 @@ void PlaceBeside(QWidget& chart, const QWidget& main) {
 } // namespace
 
 void TOpenGL_box::CreateChartMenu() {
-    Ansicht1 = MainMenu1->addMenu("&Ansicht");
+    Ansicht1 = MainMenu1->addMenu(QString());
     Ansicht1->setObjectName("Ansicht1");
-    Taktdiagramm1 = Ansicht1->addAction("&Taktdiagramm");
+    Taktdiagramm1 = Ansicht1->addAction(QString());
     Taktdiagramm1->setObjectName("Taktdiagramm1");
     Taktdiagramm1->setCheckable(true);
     Taktdiagramm1->setShortcut(QKeySequence(ChartShortcut));

@@ -46,6 +46,6 @@ void TOpenGL_box::Beenden1Click(QObject* /*sender*/) {
 }
 
 void TOpenGL_box::ber1Click(QObject* /*sender*/) {
-    QMessageBox::information(this, "Information",
-                             "Mit OpenGL visualisierte Takte verschiedener V-Motoren.");
+    QMessageBox::information(this, tr("Information"),
+                             tr("Mit OpenGL visualisierte Takte verschiedener V-Motoren."));
 }

@@ -24,16 +24,16 @@ constexpr int LargestSaveScale = 8;
 
 void TOpenGL_box::CreateTakeAwayItems() {
     // After "Datei": where copying is looked for. Its accelerator keeps clear of Alt+B.
-    Bearbeiten1 = new QMenu("B&earbeiten", MainMenu1);
+    Bearbeiten1 = new QMenu(MainMenu1);
     Bearbeiten1->setObjectName("Bearbeiten1");
     MainMenu1->insertMenu(Zylinderanordnung1->menuAction(), Bearbeiten1);
-    BildKopieren1 = Bearbeiten1->addAction("Bild &kopieren");
+    BildKopieren1 = Bearbeiten1->addAction(QString());
     BildKopieren1->setObjectName("BildKopieren1");
     BildKopieren1->setShortcut(QKeySequence("Ctrl+C"));
-    BefehlKopieren1 = Bearbeiten1->addAction("&Befehl für kurbelschau-export kopieren");
+    BefehlKopieren1 = Bearbeiten1->addAction(QString());
     BefehlKopieren1->setObjectName("BefehlKopieren1");
     BefehlKopieren1->setShortcut(QKeySequence("Ctrl+Shift+C"));
-    BildSpeichern1 = new QAction("Bild &speichern …", this);
+    BildSpeichern1 = new QAction(this);
     BildSpeichern1->setObjectName("BildSpeichern1");
     BildSpeichern1->setShortcut(QKeySequence("Ctrl+S"));
     Datei1->insertAction(Beenden1, BildSpeichern1);
@@ -68,13 +68,13 @@ void TOpenGL_box::BefehlKopieren1Click(QObject* /*sender*/) {
 
 void TOpenGL_box::BildSpeichern1Click(QObject* /*sender*/) {
     const QString path =
-        QFileDialog::getSaveFileName(this, "Bild speichern", QString(), "PNG-Bild (*.png)");
+        QFileDialog::getSaveFileName(this, tr("Bild speichern"), QString(), tr("PNG-Bild (*.png)"));
     if (path.isEmpty()) {
         return;
     }
     bool ok = false;
     const int scale = QInputDialog::getInt(
-        this, "Bild speichern", "Pixel je Bildschirmpixel (1 = so groß wie im Fenster):",
+        this, tr("Bild speichern"), tr("Pixel je Bildschirmpixel (1 = so groß wie im Fenster):"),
         qRound(ViewSurface()->devicePixelRatio()), 1, LargestSaveScale, 1, &ok);
     if (!ok) {
         return;
@@ -85,8 +85,8 @@ void TOpenGL_box::BildSpeichern1Click(QObject* /*sender*/) {
     if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") ||
         !file.commit()) {
         QMessageBox::warning(
-            this, "Bild speichern",
-            QString("Das Bild konnte nicht nach %1 geschrieben werden: %2")
-                .arg(path, picture.isNull() ? QString("kein Bild") : file.errorString()));
+            this, tr("Bild speichern"),
+            tr("Das Bild konnte nicht nach %1 geschrieben werden: %2")
+                .arg(path, picture.isNull() ? tr("kein Bild") : file.errorString()));
     }
 }

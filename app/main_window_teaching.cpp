@@ -19,6 +19,7 @@
 #include "controls.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "translations.h"
 
 namespace {
 
@@ -31,24 +32,29 @@ struct MenuItem {
 
 // The keys are the interface a teacher learns; none of them is taken elsewhere in the window.
 const MenuItem MotionItems[] = {
-    {&TOpenGL_box::GradVor1, "GradVor1", "Einen Grad &vor", "Ctrl+Right"},
-    {&TOpenGL_box::GradZurueck1, "GradZurueck1", "Einen Grad &zurück", "Ctrl+Left"},
-    {&TOpenGL_box::ZuendungVor1, "ZuendungVor1", "&Nächste Zündung", "Ctrl+Shift+Right"},
-    {&TOpenGL_box::ZuendungZurueck1, "ZuendungZurueck1", "V&orige Zündung", "Ctrl+Shift+Left"},
+    {&TOpenGL_box::GradVor1, "GradVor1", QT_TRANSLATE_NOOP("TOpenGL_box", "Einen Grad &vor"),
+     "Ctrl+Right"},
+    {&TOpenGL_box::GradZurueck1, "GradZurueck1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "Einen Grad &zurück"), "Ctrl+Left"},
+    {&TOpenGL_box::ZuendungVor1, "ZuendungVor1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "&Nächste Zündung"), "Ctrl+Shift+Right"},
+    {&TOpenGL_box::ZuendungZurueck1, "ZuendungZurueck1",
+     QT_TRANSLATE_NOOP("TOpenGL_box", "V&orige Zündung"), "Ctrl+Shift+Left"},
 };
 
 constexpr char ResetViewShortcut[] = "Ctrl+Home";
 constexpr char HelpShortcut[] = "F1";
 constexpr int MillisecondsPerSecond = 1000;
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
+// Captions are set with every other text of the window (RetranslateUi).
+QAction* AddItem(QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(name);
     return action;
 }
 
-QAction* AddToggle(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = AddItem(menu, name, caption);
+QAction* AddToggle(QMenu* menu, const char* name) {
+    QAction* action = AddItem(menu, name);
     action->setCheckable(true);
     return action;
 }
@@ -56,29 +62,27 @@ QAction* AddToggle(QMenu* menu, const char* name, const QString& caption) {
 } // namespace
 
 void TOpenGL_box::CreateViewItems() {
-    Zylindernummern1 = AddToggle(Ansicht1, "Zylindernummern1", "&Zylindernummern");
-    Statuszeile1 = AddToggle(Ansicht1, "Statuszeile1", "&Statuszeile");
+    Zylindernummern1 = AddToggle(Ansicht1, "Zylindernummern1");
+    Statuszeile1 = AddToggle(Ansicht1, "Statuszeile1");
     Ansicht1->addSeparator();
-    AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1", "Ansicht zu&rücksetzen");
+    AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1");
     AnsichtZurueck1->setShortcut(QKeySequence(ResetViewShortcut));
 }
 
 void TOpenGL_box::CreateMotionMenu() {
-    Bewegung1 = MainMenu1->addMenu("Bewe&gung");
+    Bewegung1 = MainMenu1->addMenu(QString());
     Bewegung1->setObjectName("Bewegung1");
     for (const MenuItem& item : MotionItems) {
-        QAction* action = AddItem(Bewegung1, item.name, QString::fromUtf8(item.caption));
+        QAction* action = AddItem(Bewegung1, item.name);
+        action->setProperty(SourceTextProperty, item.caption);
         action->setShortcut(QKeySequence(item.shortcut));
         this->*item.field = action;
     }
     Bewegung1->addSeparator();
     auto* pace = new QActionGroup(this);
-    TempoBild1 = AddToggle(Bewegung1, "TempoBild1", "&Ein Schritt je Bild");
-    TempoLangsam1 = AddToggle(Bewegung1, "TempoLangsam1",
-                              QString("&Langsam (%1 s je Arbeitsspiel)").arg(SlowCycleSeconds));
-    TempoSehrLangsam1 =
-        AddToggle(Bewegung1, "TempoSehrLangsam1",
-                  QString("&Sehr langsam (%1 s je Arbeitsspiel)").arg(SlowerCycleSeconds));
+    TempoBild1 = AddToggle(Bewegung1, "TempoBild1");
+    TempoLangsam1 = AddToggle(Bewegung1, "TempoLangsam1");
+    TempoSehrLangsam1 = AddToggle(Bewegung1, "TempoSehrLangsam1");
     for (QAction* a : {TempoBild1, TempoLangsam1, TempoSehrLangsam1}) {
         pace->addAction(a);
     }
@@ -86,26 +90,26 @@ void TOpenGL_box::CreateMotionMenu() {
 }
 
 void TOpenGL_box::CreateHelpItem() {
-    Anleitung1 = new QAction("&Anleitung", this);
+    Anleitung1 = new QAction(this);
     Anleitung1->setObjectName("Anleitung1");
     Anleitung1->setShortcut(QKeySequence(HelpShortcut));
     Hilfe1->insertAction(ber1, Anleitung1);
 }
 
 void TOpenGL_box::SetToolTips() {
-    Darstellung1->setToolTip("Zeichenart des Modells: Flächen, Kanten oder Eckpunkte");
-    Maszstab1->setToolTip("Größe des Modells: nach links größer, nach rechts kleiner");
+    Darstellung1->setToolTip(tr("Zeichenart des Modells: Flächen, Kanten oder Eckpunkte"));
+    Maszstab1->setToolTip(tr("Größe des Modells: nach links größer, nach rechts kleiner"));
     Groesse1->setToolTip(Maszstab1->toolTip());
-    Drehung1->setToolTip("Drehrichtung der Kurbelwelle, oder anhalten");
-    Maus1->setToolTip("Mit der Maus über dem Bild die Ansicht drehen");
+    Drehung1->setToolTip(tr("Drehrichtung der Kurbelwelle, oder anhalten"));
+    Maus1->setToolTip(tr("Mit der Maus über dem Bild die Ansicht drehen"));
     for (QPushButton* b : {Num1, Num2, Num3, Num4, Num6, Num7, Num8, Num9}) {
-        b->setToolTip("Ansicht um 15° in Pfeilrichtung drehen");
+        b->setToolTip(tr("Ansicht um 15° in Pfeilrichtung drehen"));
     }
-    ScrollBar1->setToolTip("Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°");
+    ScrollBar1->setToolTip(tr("Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°"));
     GroupBox1->setToolTip(ScrollBar1->toolTip());
-    MausKursor1->setToolTip("Die Ansicht drehen: mit den Pfeilen um 15°, oder mit der Maus");
-    CheckBox1->setToolTip("Bei jeder Zündung anhalten");
-    StaticText1->setToolTip("Der Zylinder, der zuletzt gezündet hat");
+    MausKursor1->setToolTip(tr("Die Ansicht drehen: mit den Pfeilen um 15°, oder mit der Maus"));
+    CheckBox1->setToolTip(tr("Bei jeder Zündung anhalten"));
+    StaticText1->setToolTip(tr("Der Zylinder, der zuletzt gezündet hat"));
 }
 
 void TOpenGL_box::ConnectTeaching() {
@@ -170,12 +174,11 @@ void TOpenGL_box::FollowStatus() {
         return;
     }
     const core::Program::Readout r = Core.ReadoutNow();
-    StatusText1->setText(
-        QString::fromUtf8("Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)")
-            .arg(r.crankAngle)
-            .arg(r.cylinder)
-            .arg(QString::fromUtf8(engine::StrokeName(r.stroke)))
-            .arg(r.phase));
+    StatusText1->setText(tr("Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)")
+                             .arg(r.crankAngle)
+                             .arg(r.cylinder)
+                             .arg(i18n::StrokeText(r.stroke))
+                             .arg(r.phase));
 }
 
 void TOpenGL_box::Anleitung1Click(QObject* /*sender*/) {

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr char NoOpenGlMessage[] =
-    "Kurbelschau kann kein OpenGL-Fenster öffnen: der Grafikserver bietet keinen "
-    "OpenGL-Kontext an.";
+    QT_TRANSLATE_NOOP("OpenGlCheck", "Kurbelschau kann kein OpenGL-Fenster öffnen: der "
+                                     "Grafikserver bietet keinen OpenGL-Kontext an.");
 
 // Platforms whose windows reach no screen: whatever they draw, nobody sees it.
 constexpr const char* HeadlessPlatforms[] = {"offscreen", "minimal"};
@@ -59,9 +59,10 @@ bool OpenGlWindowsPossible() {
 }
 
 int ReportNoOpenGl() {
-    std::fprintf(stderr, "kurbelschau: %s\n", NoOpenGlMessage);
+    const QString message = QCoreApplication::translate("OpenGlCheck", NoOpenGlMessage);
+    std::fprintf(stderr, "kurbelschau: %s\n", message.toUtf8().constData());
     if (BoxCanBeDrawn()) {
-        QMessageBox::critical(nullptr, "Kurbelschau", QString::fromUtf8(NoOpenGlMessage));
+        QMessageBox::critical(nullptr, "Kurbelschau", message);
     }
     return core::ExitFailed;
 }

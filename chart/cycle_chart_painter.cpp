@@ -1,11 +1,14 @@
 #include "cycle_chart_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "translations.h"
 
 namespace chart {
 
@@ -83,12 +86,15 @@ QFont ChartFont(double pixels, bool bold = false) {
     return font;
 }
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+constexpr char Context[] = "CycleChart";
+
+// A text of the chart, marked at its use with QT_TRANSLATE_NOOP under Context.
+QString Text(const char* source) {
+    return QCoreApplication::translate(Context, source);
 }
 
 QString Degrees(int angle) {
-    return QString::number(angle) + Text("°");
+    return QString::number(angle) + QStringLiteral("°");
 }
 
 QFont TagFont(const ChartGeometry& g) {
@@ -123,16 +129,19 @@ QRectF AngleSpan(const ChartGeometry& g, const QRectF& row, double first, double
 }
 
 QString HeaderTitle(const ChartData& chart) {
-    return Text("Taktdiagramm V%1 · %2° Spreizwinkel")
+    return Text(QT_TRANSLATE_NOOP("CycleChart", "Taktdiagramm V%1 · %2° Spreizwinkel"))
         .arg(chart.input.cylinders)
         .arg(chart.bankAngle);
 }
 
 QString HeaderDetails(const ChartData& chart) {
-    return Text("Zündfolge %1   ·   Zündabstand %2   ·   Schrittweite %3   ·   Drehung: %4")
+    return Text(QT_TRANSLATE_NOOP(
+                    "CycleChart",
+                    "Zündfolge %1   ·   Zündabstand %2   ·   Schrittweite %3   ·   Drehung: %4"))
         .arg(QString::fromStdString(FiringOrderText(chart)), Degrees(chart.firingInterval),
              Degrees(chart.input.stepWidth),
-             Text(chart.input.clockwise ? "Uhrzeigersinn" : "mathematisch"));
+             chart.input.clockwise ? Text(QT_TRANSLATE_NOOP("CycleChart", "Uhrzeigersinn"))
+                                   : Text(QT_TRANSLATE_NOOP("CycleChart", "mathematisch")));
 }
 
 // Title, with "Zündstopp" at its right while the stop is on, and a line of details that is
@@ -148,7 +157,8 @@ void PaintHeader(QPainter& p, const ChartGeometry& g, const ChartData& chart, bo
     if (stop) {
         p.setFont(ChartFont(g.fontPx, true));
         p.setPen(StopInk);
-        p.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, Text("Zündstopp"));
+        p.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter,
+                   Text(QT_TRANSLATE_NOOP("CycleChart", "Zündstopp")));
     }
     const QFontMetricsF metrics(details);
     const QRectF line(g.header.left(), g.header.top() + titleHeight * 1.1, g.header.width(),
@@ -174,7 +184,7 @@ void PaintScale(QPainter& p, const ChartGeometry& g) {
     }
     p.setPen(SoftInk);
     p.drawText(QRectF(g.labels.left(), g.scale.top(), g.labels.width(), g.scale.height()),
-               Qt::AlignLeft | Qt::AlignBottom, Text("Zyl."));
+               Qt::AlignLeft | Qt::AlignBottom, Text(QT_TRANSLATE_NOOP("CycleChart", "Zyl.")));
 }
 
 void PaintGrid(QPainter& p, const ChartGeometry& g) {
@@ -194,7 +204,7 @@ void PaintStrokeNames(QPainter& p, const ChartGeometry& g, const ChartRow& row, 
             p.setPen(QPen(StrokeSeparator, 1.0));
             p.drawLine(box.topLeft(), box.bottomLeft());
         }
-        const QString name = Text(StrokeName(band.stroke));
+        const QString name = i18n::StrokeText(band.stroke);
         if (metrics.horizontalAdvance(name) + g.fontPx * 0.8 > box.width() ||
             metrics.height() > box.height()) {
             continue; // does not fit
@@ -259,7 +269,8 @@ void PaintLabel(QPainter& p, const ChartGeometry& g, const QRectF& label, const 
                Qt::AlignHCenter | Qt::AlignBottom, QString::number(row.cylinder));
     p.setFont(ChartFont(g.fontPx * PinLabelScale));
     p.drawText(QRectF(label.left(), split, label.width(), label.bottom() - split),
-               Qt::AlignHCenter | Qt::AlignTop, Text("Zapfen %1").arg(row.crankPin));
+               Qt::AlignHCenter | Qt::AlignTop,
+               Text(QT_TRANSLATE_NOOP("CycleChart", "Zapfen %1")).arg(row.crankPin));
 }
 
 void PaintRow(QPainter& p, const ChartGeometry& g, const ChartRow& row, int index, bool stop) {
@@ -322,16 +333,21 @@ void PaintLegend(QPainter& p, const ChartGeometry& g, bool stop) {
     const QRectF line(g.legend.left(), g.legend.bottom() - h * 1.2, g.legend.width(), h);
     const QColor ink = stop ? StopInk : IgnitionInk;
     double x = line.left();
-    PaintLegendItem(p, x, line, Text(stop ? "Zündung: hier hält der Zündstopp" : "Zündung"),
+    PaintLegendItem(p, x, line,
+                    stop ? Text(QT_TRANSLATE_NOOP("CycleChart", "Zündung: hier hält der Zündstopp"))
+                         : Text(QT_TRANSLATE_NOOP("CycleChart", "Zündung")),
                     [&](QRectF r) { PaintMarkSample(p, r, ink); });
-    PaintLegendItem(p, x, line, Text("Kurbelwinkel"), [&](QRectF r) {
-        p.fillRect(QRectF(r.center().x() - CursorWidth / 2, r.top(), CursorWidth, r.height()), Ink);
-    });
-    PaintLegendItem(p, x, line, Text("zuletzt gezündet"), [&](QRectF r) {
-        p.setPen(QPen(Accent, HighlightWidth));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2));
-    });
+    PaintLegendItem(
+        p, x, line, Text(QT_TRANSLATE_NOOP("CycleChart", "Kurbelwinkel")), [&](QRectF r) {
+            p.fillRect(QRectF(r.center().x() - CursorWidth / 2, r.top(), CursorWidth, r.height()),
+                       Ink);
+        });
+    PaintLegendItem(p, x, line, Text(QT_TRANSLATE_NOOP("CycleChart", "zuletzt gezündet")),
+                    [&](QRectF r) {
+                        p.setPen(QPen(Accent, HighlightWidth));
+                        p.setBrush(Qt::NoBrush);
+                        p.drawRect(r.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2));
+                    });
 }
 
 // The cursor's bar from the scale's base line to the bottom row, `width` wide.

@@ -1,5 +1,7 @@
 #include "phase.h"
 
+#include "translatable.h"
+
 #include <cmath>
 
 namespace engine {
@@ -100,13 +102,13 @@ ChannelBytes PhaseColourBytes(int phase, bool clockwise) {
 const char* StrokeName(Stroke stroke) {
     switch (stroke) {
     case Stroke::Intake:
-        return "Ansaugen";
+        return QT_TRANSLATE_NOOP("Stroke", "Ansaugen");
     case Stroke::Compression:
-        return "Verdichten";
+        return QT_TRANSLATE_NOOP("Stroke", "Verdichten");
     case Stroke::Power:
-        return "Arbeiten";
+        return QT_TRANSLATE_NOOP("Stroke", "Arbeiten");
     case Stroke::Exhaust:
-        return "Ausstoßen";
+        return QT_TRANSLATE_NOOP("Stroke", "Ausstoßen");
     }
     return "";
 }

@@ -49,8 +49,10 @@ ChannelBytes PhaseColourBytes(int phase, bool clockwise);
 
 enum class Stroke { Intake, Compression, Power, Exhaust };
 
-// The stroke's name as the program's user interface writes it (UTF-8).
+// The stroke's name as the program's user interface writes it (UTF-8, German); a front end
+// translates it under StrokeContext.
 const char* StrokeName(Stroke stroke);
+inline constexpr char StrokeContext[] = "Stroke";
 // The stroke a cylinder at `phase` (1 to 720) is in, as its gas colour tells it: looked up at
 // the same mirrored phase as the colour when the engine turns backwards.
 Stroke StrokeAt(int phase, bool clockwise);

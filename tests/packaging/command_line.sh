@@ -14,6 +14,7 @@ ulimit -c 0
 # arguments | exit code | pattern of stdout (empty: nothing) | pattern of stderr (empty: nothing)
 cases=(
     "--version|0|^kurbelschau $version\$|"
+    "--version|0|^License MIT: the MIT License <https://spdx.org/licenses/MIT.html>\.\$|"
     "-v|0|^kurbelschau $version\$|"
     "--help|0|^Usage: kurbelschau \[options\]|"
     "-h|0|-v, --version|"
@@ -45,5 +46,25 @@ for case in "${cases[@]}"; do
             check "'$arguments' writes /$pattern/ to std$stream" grep -Eq -- "$pattern" "${!stream}"
         fi
     done
+done
+
+# The same answers in German under a German locale (the catalogue's source language).
+german=(
+    "--help|0|^Kurbelschau zeigt den Viertaktzyklus von V-Motoren|"
+    "--version|0|^Lizenz MIT: die MIT-Lizenz|"
+    "stray|2||^kurbelschau: unerwartetes Argument „stray“"
+    "stray|2||^„kurbelschau --help“ zeigt mehr dazu"
+)
+for case in "${german[@]}"; do
+    IFS='|' read -r arguments code stdout_pattern stderr_pattern <<<"$case"
+    # shellcheck disable=SC2086
+    LC_ALL=de_DE.UTF-8 timeout 20 "$program" $arguments >"$out" 2>"$err"
+    got=$?
+    check "German '$arguments' exits with $code (was $got)" test "$got" = "$code"
+    if [[ -n $stdout_pattern ]]; then
+        check "German '$arguments' writes /$stdout_pattern/" grep -Eq -- "$stdout_pattern" "$out"
+    else
+        check "German '$arguments' writes /$stderr_pattern/" grep -Eq -- "$stderr_pattern" "$err"
+    fi
 done
 exit $((failures > 0))

@@ -14,7 +14,7 @@ unexpected_files() {
     allowed+="|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml"
     allowed+="|share/icons/hicolor/scalable/apps/$id\.svg"
     allowed+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png"
-    allowed+="|share/man/man1/(${programs%|})\.1\.gz"
+    allowed+="|share/man/(de/)?man1/(${programs%|})\.1\.gz"
     allowed+="|share/doc/kurbelschau/(copyright|changelog\.gz)"
     # The browser edition, when it was built (web/build.sh) before the install.
     allowed+="|share/kurbelschau/kurbelschau\.html)$"
@@ -39,10 +39,12 @@ check_installed_tree() {
         check "$program keeps no path into the build" \
             bash -c "! readelf -d '$prefix/bin/$program' | grep -Eq 'R(UN)?PATH'"
         check "$program has a man page" \
-            bash -c "zcat '$prefix/share/man/man1/$program.1.gz' | grep -q '^\.TH '"
+            bash -c "zcat '$prefix/share/man/man1/$program.1.gz' | grep -q '^\.SH DESCRIPTION'"
+        check "$program has a German man page" \
+            bash -c "zcat '$prefix/share/man/de/man1/$program.1.gz' | grep -q '^\.SH BESCHREIBUNG'"
     done
     check "kurbelschau --version runs from the prefix without a display" \
-        test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kurbelschau" --version)" = \
+        test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kurbelschau" --version | head -n1)" = \
         "kurbelschau $version"
 
     local entry=$prefix/share/applications/$id.desktop

@@ -1,0 +1,459 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+„%1 --help“ zeigt mehr dazu.
+</source>
+        <translation>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Kurbelschau zeigt den Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes 3-D-Modell:
+Eine durchscheinende Gassäule über jedem Kolben ist nach der Phase seines Arbeitsspiels
+gefärbt, und eine große Ziffer nennt den Zylinder, der zuletzt gezündet hat. Die Ansicht
+dreht sich mit acht Pfeilknöpfen oder der Maus; die Kurbelwelle geht mit Ctrl+Right,
+Ctrl+Left und Ctrl+Shift+Right/Left einen Grad oder eine Zündung weiter; F1 nennt alle
+Tasten. Die Texte des Fensters sind deutsch, englisch in einer anderssprachigen Umgebung
+oder nach „Hilfe → Sprache / Language“.
+
+Qts Standardoptionen gelten ebenfalls, zum Beispiel -platform NAME, -style NAME,
+-geometry BREITExHÖHE+X+Y, -display DISPLAY und -reverse.</source>
+        <translation>Kurbelschau shows the four-stroke cycle of V engines, from V4 to V12, as a turning 3-D
+model: a translucent gas column above every piston is coloured by the phase of its
+working cycle, and a large digit names the cylinder that fired last. The view turns
+with eight arrow buttons or the mouse; the crank steps a degree or an ignition at a
+time with Ctrl+Right, Ctrl+Left and Ctrl+Shift+Right/Left; F1 lists every key. The
+window&apos;s texts are German, English under a locale of another language or after
+&quot;Hilfe → Sprache / Language&quot;.
+
+Qt&apos;s standard options are accepted as well, for instance -platform NAME, -style NAME,
+-geometry WIDTHxHEIGHT+X+Y, -display DISPLAY and -reverse.</translation>
+    </message>
+    <message>
+        <source>Lizenz MIT: die MIT-Lizenz &lt;https://spdx.org/licenses/MIT.html&gt;.</source>
+        <translation>License MIT: the MIT License &lt;https://spdx.org/licenses/MIT.html&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleChart</name>
+    <message>
+        <source>Taktdiagramm V%1 · %2° Spreizwinkel</source>
+        <translation>Working-cycle chart V%1 · %2° bank angle</translation>
+    </message>
+    <message>
+        <source>Zündfolge %1   ·   Zündabstand %2   ·   Schrittweite %3   ·   Drehung: %4</source>
+        <translation>Firing order %1   ·   firing interval %2   ·   step %3   ·   rotation: %4</translation>
+    </message>
+    <message>
+        <source>Uhrzeigersinn</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>mathematisch</source>
+        <translation>anticlockwise</translation>
+    </message>
+    <message>
+        <source>Zündstopp</source>
+        <translation>Ignition stop</translation>
+    </message>
+    <message>
+        <source>Zyl.</source>
+        <translation>Cyl.</translation>
+    </message>
+    <message>
+        <source>Zapfen %1</source>
+        <translation>Throw %1</translation>
+    </message>
+    <message>
+        <source>Zündung: hier hält der Zündstopp</source>
+        <translation>Ignition: the ignition stop halts here</translation>
+    </message>
+    <message>
+        <source>Zündung</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel</source>
+        <translation>Crank angle</translation>
+    </message>
+    <message>
+        <source>zuletzt gezündet</source>
+        <translation>last fired</translation>
+    </message>
+</context>
+<context>
+    <name>CycleChartCanvas</name>
+    <message>
+        <source>Taktdiagramm</source>
+        <translation>Working-cycle chart</translation>
+    </message>
+    <message>
+        <source> Zuletzt gezündet: Zylinder %1.</source>
+        <translation> Last fired: cylinder %1.</translation>
+    </message>
+    <message>
+        <source>Arbeitstakte des V%1 über 720 Grad Kurbelwinkel, Zündfolge %2.%3</source>
+        <translation>Strokes of the V%1 over 720 degrees of crank angle, firing order %2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>CycleChartWindow</name>
+    <message>
+        <source>Taktdiagramm – Kurbelschau</source>
+        <translation>Working-cycle chart – Kurbelschau</translation>
+    </message>
+    <message>
+        <source>Taktdiagramm</source>
+        <translation>Working-cycle chart</translation>
+    </message>
+    <message>
+        <source>Zeilen nach &amp;Nummer sortieren</source>
+        <translation>Sort rows by &amp;number</translation>
+    </message>
+    <message>
+        <source>Zeilen nach Zylindernummer statt in Zündfolge ordnen</source>
+        <translation>Order the rows by cylinder number instead of firing order</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>es ist keiner gesetzt (DISPLAY und WAYLAND_DISPLAY sind leer)</source>
+        <translation>none is set (DISPLAY and WAYLAND_DISPLAY are empty)</translation>
+    </message>
+    <message>
+        <source>der X-Server &quot;%1&quot; antwortet nicht</source>
+        <translation>the X server &quot;%1&quot; does not answer</translation>
+    </message>
+    <message>
+        <source>kurbelschau: Kein Bildschirm zu öffnen: %1. Ohne Desktop startet es so: xvfb-run -a -s &apos;-screen 0 1280x1024x24&apos; %2
+</source>
+        <translation>kurbelschau: No display to open: %1. Without a desktop, start it like this: xvfb-run -a -s &apos;-screen 0 1280x1024x24&apos; %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&lt;h3&gt;Menüs&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Menus&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>öffnet das Menü</source>
+        <translation>opens the menu</translation>
+    </message>
+    <message>
+        <source>belegt, ohne Wirkung</source>
+        <translation>taken, does nothing</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Bedienfeld&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Control panel&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten im Feld „Maus“</source>
+        <translation>Arrow keys in the &quot;Mouse&quot; box</translation>
+    </message>
+    <message>
+        <source>drehen die Ansicht um 15° in Pfeilrichtung</source>
+        <translation>turn the view by 15° in the arrow&apos;s direction</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Farben der Gassäulen&lt;/h3&gt;&lt;p&gt;Jede Säule über einem Kolben zeigt den Takt ihres Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere Totpunkt am Ende des Verdichtens, die Zündung.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Colours of the gas columns&lt;/h3&gt;&lt;p&gt;Each column above a piston shows the stroke of its cylinder; the phase counts 720° of crank angle per working cycle, and 360° is top dead centre at the end of compression, the ignition.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Phase %1°</source>
+        <translation>Phase %1°</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes Modell.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;The four-stroke cycle of V engines, V4 to V12, as a turning model.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Kurbelschau – Anleitung</source>
+        <translation>Kurbelschau – Guide</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGlCheck</name>
+    <message>
+        <source>Kurbelschau kann kein OpenGL-Fenster öffnen: der Grafikserver bietet keinen OpenGL-Kontext an.</source>
+        <translation>Kurbelschau cannot open an OpenGL window: the display server offers no OpenGL context.</translation>
+    </message>
+</context>
+<context>
+    <name>Stroke</name>
+    <message>
+        <source>Ansaugen</source>
+        <translation>Intake</translation>
+    </message>
+    <message>
+        <source>Verdichten</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Arbeiten</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Ausstoßen</source>
+        <translation>Exhaust</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenGL_box</name>
+    <message>
+        <source>V&amp;4  (180° Spreizwinkel)</source>
+        <translation>V&amp;4  (180° bank angle)</translation>
+    </message>
+    <message>
+        <source>V&amp;6 (120° Spreizwinkel)</source>
+        <translation>V&amp;6 (120° bank angle)</translation>
+    </message>
+    <message>
+        <source>V&amp;8 (90° Spreizwinkel)</source>
+        <translation>V&amp;8 (90° bank angle)</translation>
+    </message>
+    <message>
+        <source>V&amp;1&amp;0 (72° Spreizwinkel)</source>
+        <translation>V&amp;1&amp;0 (72° bank angle)</translation>
+    </message>
+    <message>
+        <source>V1&amp;2 (60° Spreizwinkel)</source>
+        <translation>V1&amp;2 (60° bank angle)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Mit OpenGL visualisierte Takte verschiedener V-Motoren.</source>
+        <translation>The strokes of various V engines, visualised with OpenGL.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Pixel je Bildschirmpixel (1 = so groß wie im Fenster):</source>
+        <translation>Pixels per screen pixel (1 = as large as in the window):</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>The picture could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>kein Bild</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>Einen Grad &amp;vor</source>
+        <translation>One degree &amp;forward</translation>
+    </message>
+    <message>
+        <source>Einen Grad &amp;zurück</source>
+        <translation>One degree &amp;back</translation>
+    </message>
+    <message>
+        <source>&amp;Nächste Zündung</source>
+        <translation>&amp;Next ignition</translation>
+    </message>
+    <message>
+        <source>V&amp;orige Zündung</source>
+        <translation>&amp;Previous ignition</translation>
+    </message>
+    <message>
+        <source>Zeichenart des Modells: Flächen, Kanten oder Eckpunkte</source>
+        <translation>How the model is drawn: faces, edges or vertices</translation>
+    </message>
+    <message>
+        <source>Größe des Modells: nach links größer, nach rechts kleiner</source>
+        <translation>Size of the model: larger to the left, smaller to the right</translation>
+    </message>
+    <message>
+        <source>Drehrichtung der Kurbelwelle, oder anhalten</source>
+        <translation>Direction of rotation of the crankshaft, or stop</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über dem Bild die Ansicht drehen</source>
+        <translation>Turn the view with the mouse over the picture</translation>
+    </message>
+    <message>
+        <source>Ansicht um 15° in Pfeilrichtung drehen</source>
+        <translation>Turn the view by 15° in the arrow&apos;s direction</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°</source>
+        <translation>Crank angle per frame: 4°, 12°, 18° or 27°</translation>
+    </message>
+    <message>
+        <source>Die Ansicht drehen: mit den Pfeilen um 15°, oder mit der Maus</source>
+        <translation>Turn the view: by 15° with the arrows, or with the mouse</translation>
+    </message>
+    <message>
+        <source>Bei jeder Zündung anhalten</source>
+        <translation>Halt at every ignition</translation>
+    </message>
+    <message>
+        <source>Der Zylinder, der zuletzt gezündet hat</source>
+        <translation>The cylinder that fired last</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)</source>
+        <translation>Crank angle %1°   ·   last fired: cylinder %2, %3 (phase %4°)</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>&amp;Flächen</source>
+        <translation>F&amp;aces</translation>
+    </message>
+    <message>
+        <source>&amp;Linien</source>
+        <translation>Li&amp;nes</translation>
+    </message>
+    <message>
+        <source>&amp;Punkte</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>Z&amp;oom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>&amp;mathematisch</source>
+        <translation>Anti&amp;clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;keine</source>
+        <translation>N&amp;one</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeigersinn</source>
+        <translation>Cloc&amp;kwise</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Mau&amp;s</source>
+        <translation>&amp;Turn</translation>
+    </message>
+    <message>
+        <source>Schritt&amp;weite</source>
+        <translation>Step &amp;width</translation>
+    </message>
+    <message>
+        <source>Zünds&amp;topp</source>
+        <translation>&amp;Ignition stop</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <translation>&amp;Save picture …</translation>
+    </message>
+    <message>
+        <source>B&amp;earbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>&amp;Befehl für kurbelschau-export kopieren</source>
+        <translation>Copy kurbelschau-export co&amp;mmand</translation>
+    </message>
+    <message>
+        <source>&amp;Zylinderanordnung</source>
+        <translation>Cylinder &amp;layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Taktdiagramm</source>
+        <translation>Working-cycle &amp;chart</translation>
+    </message>
+    <message>
+        <source>&amp;Zylindernummern</source>
+        <translation>Cylinder &amp;numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Statuszeile</source>
+        <translation>&amp;Status line</translation>
+    </message>
+    <message>
+        <source>Ansicht zu&amp;rücksetzen</source>
+        <translation>&amp;Reset view</translation>
+    </message>
+    <message>
+        <source>Bewe&amp;gung</source>
+        <translation>&amp;Motion</translation>
+    </message>
+    <message>
+        <source>&amp;Ein Schritt je Bild</source>
+        <translation>&amp;One step per frame</translation>
+    </message>
+    <message>
+        <source>&amp;Langsam (%1 s je Arbeitsspiel)</source>
+        <translation>&amp;Slow (%1 s per working cycle)</translation>
+    </message>
+    <message>
+        <source>&amp;Sehr langsam (%1 s je Arbeitsspiel)</source>
+        <translation>&amp;Very slow (%1 s per working cycle)</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>übe&amp;r</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+</TS>
