@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "licence.h"
 #include "phase.h"
 #include "translations.h"
 
@@ -106,6 +107,13 @@ QString MeaningSection() {
         "im Menü „Ansicht“ helfen beim Erklären.</p>");
 }
 
+QString LicenceSection() {
+    return HelpWindow::tr("<h3>Lizenz</h3><p>Kurbelschau ist freie Software unter der %1-Lizenz: "
+                          "Es darf kopiert, weitergegeben und verändert werden, auch auf "
+                          "Lernplattformen und USB-Sticks.</p>")
+        .arg(QString::fromLatin1(core::LicenceName));
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
@@ -120,7 +128,8 @@ HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
 QString HelpWindow::HelpHtml(QMainWindow& main) {
     return tr("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als "
               "drehendes Modell.</p>") +
-           PanelSection(main) + MenuSection(main) + ColourSection() + MeaningSection();
+           PanelSection(main) + MenuSection(main) + ColourSection() + MeaningSection() +
+           LicenceSection();
 }
 
 void HelpWindow::Rebuild() {

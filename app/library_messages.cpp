@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "exit_codes.h"
+#include "translations.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ constexpr char OwnCategoryPrefix[] = "kurbelschau";
 constexpr char PlatformLoadingCategory[] = "qt.qpa.plugin";
 // Qt's warning, from its event loop or from Xlib's handler of a broken connection.
 constexpr char ConnectionBroke[] = "The X11 connection broke";
-constexpr char ConnectionLost[] =
-    "kurbelschau: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.\n";
+constexpr char ConnectionLost[] = QT_TRANSLATE_NOOP(
+    "LibraryMessages", "kurbelschau: Die Verbindung zum X-Server ist abgebrochen; das Programm "
+                       "endet.\n");
 
 QtMessageHandler passOn = nullptr;
 
@@ -34,8 +36,9 @@ void ShowOnlyOwn(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (message.startsWith(QLatin1String(ConnectionBroke))) {
         // Destructors would only talk to a server that is gone, and Xlib would add lines of
         // its own on the way out: the process ends here.
-        [[maybe_unused]] const ssize_t written =
-            write(STDERR_FILENO, ConnectionLost, std::strlen(ConnectionLost));
+        const QByteArray text =
+            i18n::Translate(core::TextKind::Window, "LibraryMessages", ConnectionLost).toUtf8();
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.constData(), text.size());
         _exit(core::ExitFailed);
     }
     if (Shown(type, context)) {

@@ -194,6 +194,19 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <source>Kurbelschau – Anleitung</source>
         <translation>Kurbelschau – Guide</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Lizenz&lt;/h3&gt;&lt;p&gt;Kurbelschau ist freie Software unter der %1-Lizenz: Es darf kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Licence&lt;/h3&gt;&lt;p&gt;Kurbelschau is free software under the %1 licence: it may be copied, passed on and changed, on learning platforms and USB sticks too.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMessages</name>
+    <message>
+        <source>kurbelschau: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.
+</source>
+        <translation>kurbelschau: The connection to the X server broke; the program ends.
+</translation>
+    </message>
 </context>
 <context>
     <name>OpenGlCheck</name>

@@ -154,6 +154,8 @@ private slots:
         }
         QVERIFY(english.at("help").contains("Control panel"));
         QVERIFY(english.at("help").contains("Exhaust"));
+        QVERIFY(german.at("help").contains("MIT-Lizenz"));
+        QVERIFY(english.at("help").contains("MIT licence"));
         QCOMPARE(w->StatusText1->text().left(16), QString::fromUtf8("Crank angle 136°"));
         QVERIFY(w->SpracheEnglisch1->isChecked());
 

@@ -64,6 +64,18 @@ check_installed_tree() {
 
     local metainfo=$prefix/share/metainfo/$id.metainfo.xml
     check "the metainfo carries the id" grep -q "<id>$id</id>" "$metainfo"
+    check "the metainfo names the program's licence" \
+        grep -q "<project_license>MIT</project_license>" "$metainfo"
+    local copyright=$prefix/share/doc/kurbelschau/copyright
+    check "the copyright file is machine-readable" \
+        grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$copyright"
+    check "the copyright file gives the MIT licence for every file" \
+        bash -c "grep -A2 -x 'Files: \*' '$copyright' | grep -qx 'License: MIT'"
+    check "the copyright file carries the MIT text" \
+        grep -q "Permission is hereby granted, free of charge" "$copyright"
+    check "kurbelschau --version names the licence on its second line" \
+        test "$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$prefix/bin/kurbelschau" --version | sed -n 2p)" = \
+        "License MIT: the MIT License <https://spdx.org/licenses/MIT.html>."
     check "the metainfo names the release $version" grep -q "<release version=\"$version\"" \
         "$metainfo"
     check "desktop entry, metainfo and icon agree (appstreamcli validate-tree)" \
