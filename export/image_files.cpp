@@ -58,44 +58,44 @@ public:
             return Fail(code, error);
         }
         EGifSetGifVersion(gif_, true);
-        // No global palette: each frame brings its own.
-        if (EGifPutScreenDesc(gif_, width_, height_, GifColourResolution, 0, nullptr) != GIF_OK ||
-            EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
-            EGifPutExtensionBlock(gif_, LoopExtensionIdLength, LoopExtensionId) != GIF_OK ||
-            EGifPutExtensionBlock(gif_, sizeof LoopForever, LoopForever) != GIF_OK ||
-            EGifPutExtensionTrailer(gif_) != GIF_OK) {
-            return Fail(gif_->Error, error);
-        }
         return true;
+    }
+
+    bool WantsSamples() const override { return true; }
+
+    void Prepare(const std::vector<QImage>& samples) override {
+        for (const QImage& sample : samples) {
+            const QImage rgb = sample.convertToFormat(QImage::Format_RGB32);
+            quantizer_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
+        }
+        quantizer_.Build();
+        prepared_ = true;
     }
 
     bool Add(const QImage& frame, QString& error) override {
         const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
-        // Rows of Format_RGB32 are whole 32-bit words, so the lines follow one another.
-        const PalettedFrame paletted =
-            QuantizeFrame(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), width_, height_);
-        GifColorType palette[GifPaletteSize] = {};
-        for (int i = 0; i < GifPaletteSize; ++i) {
-            const PaletteColour& c = paletted.palette[static_cast<std::size_t>(i)];
-            palette[i] = {c.red, c.green, c.blue};
+        if (!prepared_) {
+            Prepare({rgb});
         }
+        if (!headerWritten_ && !WriteHeader(error)) {
+            return false;
+        }
+        const std::vector<std::uint8_t> indices = quantizer_.Map(Pixels(rgb), width_, height_);
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = delay_;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extension[4] = {};
         const std::size_t length = EGifGCBToExtension(&control, extension);
-        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
-        bool ok = map != nullptr &&
-                  EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
+        // No colour table of its own: every frame uses the one of the whole animation.
+        bool ok = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
                                    extension) == GIF_OK &&
-                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) == GIF_OK;
+                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, nullptr) == GIF_OK;
         for (int y = 0; ok && y < height_; ++y) {
-            auto* line = const_cast<GifByteType*>(paletted.indices.data()) +
+            auto* line = const_cast<GifByteType*>(indices.data()) +
                          static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
             ok = EGifPutLine(gif_, line, width_) == GIF_OK;
         }
-        GifFreeMapObject(map);
         return ok || Fail(gif_->Error, error);
     }
 
@@ -120,9 +120,37 @@ private:
         return false;
     }
 
+    // Rows of Format_RGB32 are whole 32-bit words, so the lines follow one another.
+    static const std::uint32_t* Pixels(const QImage& rgb) {
+        return reinterpret_cast<const std::uint32_t*>(rgb.constBits());
+    }
+
+    // The screen with the animation's palette, and the loop.
+    bool WriteHeader(QString& error) {
+        GifColorType palette[GifPaletteSize] = {};
+        for (int i = 0; i < GifPaletteSize; ++i) {
+            const PaletteColour& c = quantizer_.Colours()[static_cast<std::size_t>(i)];
+            palette[i] = {c.red, c.green, c.blue};
+        }
+        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
+        const bool ok =
+            map != nullptr &&
+            EGifPutScreenDesc(gif_, width_, height_, GifColourResolution, 0, map) == GIF_OK &&
+            EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+            EGifPutExtensionBlock(gif_, LoopExtensionIdLength, LoopExtensionId) == GIF_OK &&
+            EGifPutExtensionBlock(gif_, sizeof LoopForever, LoopForever) == GIF_OK &&
+            EGifPutExtensionTrailer(gif_) == GIF_OK;
+        GifFreeMapObject(map);
+        headerWritten_ = true;
+        return ok || Fail(gif_->Error, error);
+    }
+
     QString path_;
     std::unique_ptr<StagedFile> file_;
     GifFileType* gif_ = nullptr;
+    GifQuantizer quantizer_;
+    bool prepared_ = false;
+    bool headerWritten_ = false;
     int width_;
     int height_;
     int delay_; // hundredths of a second
