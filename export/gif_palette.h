@@ -1,8 +1,9 @@
 #pragma once
-// One 256-colour palette for a whole animation, and each frame mapped onto it. Pure
-// computation. A palette per frame would follow the moving engine and shift the still
-// background from frame to frame; one fixed palette maps an unchanged colour to the same entry
-// in every frame, so what stands still stays still.
+// The 256-colour palettes of an animated GIF, and each frame mapped onto its own. Pure
+// computation. A palette made afresh for every frame follows the moving engine and shifts the
+// still background from frame to frame; so the colours of what stands still in every sample
+// frame keep fixed entries (exact ones while they fit), and only the remaining entries are
+// made for each frame.
 
 #include <array>
 #include <cstdint>
@@ -19,30 +20,34 @@ struct PaletteColour {
 
 using Palette = std::array<PaletteColour, 256>;
 
-// Pixels are width * height colours as 0xAARRGGBB, row by row (alpha ignored).
+struct PalettedFrame {
+    Palette palette{};
+    std::vector<std::uint8_t> indices; // one per pixel, row by row
+};
+
+// Pixels are width * height colours as 0xAARRGGBB, row by row (alpha ignored); every frame of
+// one animation has the same size.
 class GifQuantizer {
 public:
-    // Counts the colours of a frame that stands for the animation; before Build.
+    // Notes a frame that stands for the animation; before the first Map.
     void AddSample(const std::uint32_t* pixels, int width, int height);
-    // The palette from the samples: their colours exactly when there are no more than 256,
-    // else giflib's median cut refined by a few rounds of moving each entry to the mean of
-    // the colours nearest to it.
-    void Build();
-    const Palette& Colours() const { return palette_; }
-
-    // The frame as palette indices, one per pixel. Colours the palette lacks are dithered
-    // with a fixed pattern, so the same colour at the same place gives the same index in
-    // every frame.
-    std::vector<std::uint8_t> Map(const std::uint32_t* pixels, int width, int height);
+    // The frame on a palette of its own whose fixed entries are the same in every frame: a
+    // colour that stood still in all samples maps to the same fixed entry wherever it comes.
+    // The other entries are giflib's median cut over the frame's remaining colours, refined by
+    // a few rounds of moving each entry to the mean of the colours nearest to it.
+    PalettedFrame Map(const std::uint32_t* pixels, int width, int height);
+    // Fixed entries in use: the leading ones of every palette.
+    int FixedEntries();
 
 private:
-    std::uint8_t Nearest(std::uint32_t colour);
+    void FixStillColours();
 
-    std::unordered_map<std::uint32_t, long> histogram_;
-    std::vector<std::uint32_t> sampled_; // the samples' pixels for the median cut
-    Palette palette_{};
-    int used_ = 1;
-    std::unordered_map<std::uint32_t, std::uint8_t> nearest_; // colour to index, as found
+    std::vector<std::uint32_t> firstSample_; // a colour where all samples agree, else Moving
+    bool fixed_ = false;
+    Palette palette_{}; // the fixed entries at its start
+    int fixedUsed_ = 0;
+    // Colours that stood still, with their fixed entry.
+    std::unordered_map<std::uint32_t, std::uint8_t> still_;
 };
 
 // The frames a palette is built from: up to a handful spread evenly over `frames`.

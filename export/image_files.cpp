@@ -58,6 +58,14 @@ public:
             return Fail(code, error);
         }
         EGifSetGifVersion(gif_, true);
+        // No global palette: each frame brings its own.
+        if (EGifPutScreenDesc(gif_, width_, height_, GifColourResolution, 0, nullptr) != GIF_OK ||
+            EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+            EGifPutExtensionBlock(gif_, LoopExtensionIdLength, LoopExtensionId) != GIF_OK ||
+            EGifPutExtensionBlock(gif_, sizeof LoopForever, LoopForever) != GIF_OK ||
+            EGifPutExtensionTrailer(gif_) != GIF_OK) {
+            return Fail(gif_->Error, error);
+        }
         return true;
     }
 
@@ -68,7 +76,6 @@ public:
             const QImage rgb = sample.convertToFormat(QImage::Format_RGB32);
             quantizer_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
         }
-        quantizer_.Build();
         prepared_ = true;
     }
 
@@ -77,25 +84,29 @@ public:
         if (!prepared_) {
             Prepare({rgb});
         }
-        if (!headerWritten_ && !WriteHeader(error)) {
-            return false;
+        const PalettedFrame paletted = quantizer_.Map(Pixels(rgb), width_, height_);
+        GifColorType palette[GifPaletteSize] = {};
+        for (int i = 0; i < GifPaletteSize; ++i) {
+            const PaletteColour& c = paletted.palette[static_cast<std::size_t>(i)];
+            palette[i] = {c.red, c.green, c.blue};
         }
-        const std::vector<std::uint8_t> indices = quantizer_.Map(Pixels(rgb), width_, height_);
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = delay_;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extension[4] = {};
         const std::size_t length = EGifGCBToExtension(&control, extension);
-        // No colour table of its own: every frame uses the one of the whole animation.
-        bool ok = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
+        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
+        bool ok = map != nullptr &&
+                  EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
                                    extension) == GIF_OK &&
-                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, nullptr) == GIF_OK;
+                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) == GIF_OK;
         for (int y = 0; ok && y < height_; ++y) {
-            auto* line = const_cast<GifByteType*>(indices.data()) +
+            auto* line = const_cast<GifByteType*>(paletted.indices.data()) +
                          static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
             ok = EGifPutLine(gif_, line, width_) == GIF_OK;
         }
+        GifFreeMapObject(map);
         return ok || Fail(gif_->Error, error);
     }
 
@@ -125,32 +136,11 @@ private:
         return reinterpret_cast<const std::uint32_t*>(rgb.constBits());
     }
 
-    // The screen with the animation's palette, and the loop.
-    bool WriteHeader(QString& error) {
-        GifColorType palette[GifPaletteSize] = {};
-        for (int i = 0; i < GifPaletteSize; ++i) {
-            const PaletteColour& c = quantizer_.Colours()[static_cast<std::size_t>(i)];
-            palette[i] = {c.red, c.green, c.blue};
-        }
-        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
-        const bool ok =
-            map != nullptr &&
-            EGifPutScreenDesc(gif_, width_, height_, GifColourResolution, 0, map) == GIF_OK &&
-            EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-            EGifPutExtensionBlock(gif_, LoopExtensionIdLength, LoopExtensionId) == GIF_OK &&
-            EGifPutExtensionBlock(gif_, sizeof LoopForever, LoopForever) == GIF_OK &&
-            EGifPutExtensionTrailer(gif_) == GIF_OK;
-        GifFreeMapObject(map);
-        headerWritten_ = true;
-        return ok || Fail(gif_->Error, error);
-    }
-
     QString path_;
     std::unique_ptr<StagedFile> file_;
     GifFileType* gif_ = nullptr;
     GifQuantizer quantizer_;
     bool prepared_ = false;
-    bool headerWritten_ = false;
     int width_;
     int height_;
     int delay_; // hundredths of a second

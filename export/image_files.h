@@ -35,8 +35,9 @@ public:
     virtual bool Finish(QString& error) = 0;
 };
 
-// An animated GIF that loops forever, all frames on one 256-colour palette made from the
-// samples (from the first frame when there are none).
+// An animated GIF that loops forever, each frame with its own 256-colour palette whose entries
+// for the colours that stand still in the samples (in the first frame when there are none) are
+// the same in every frame.
 std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,
                                    QString& error);
 // An animated WebP that loops forever: lossless, or lossy at a quality of 0 to 100.

@@ -1,7 +1,6 @@
 // How close the GIF's 256 colours come to the drawn frames of a whole cycle, and how still the
 // background stays from one frame to the next. The V6 cycle at 4 degrees a frame is drawn
-// in-process without a display; frames 90 and 91 are where a palette per frame used to move
-// the top of the background by several levels.
+// in-process without a display.
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,16 @@ using exporter::PictureState;
 
 // Rows of the background above every part of the engine at the start's zoom.
 constexpr int TopStripRows = 40;
-constexpr int FormerFlickerFrame = 90;
+// The first of two consecutive frames kept for a look (KURBELSCHAU_GIF_FRAMES).
+constexpr int SavedPairFrame = 90;
 
-// Measured for this cycle with one palette for the whole animation: mean 0.69 per channel,
-// largest 23 (a yellow flash no sample frame shows); the limits leave room for other drivers.
-constexpr double MeanErrorLimit = 1.2;
+// Measured for this cycle: mean 0.25 0.33 0.57 per channel (R G B), largest 19 18 22 (a few
+// pixels of an ignition's flash); a palette made afresh per frame had 0.63 0.68 1.50, largest
+// 12 12 13. The limits leave room for other drivers' rounding.
+constexpr double MeanErrorLimit = 0.8;
 constexpr int LargestErrorLimit = 40;
-// A fixed palette maps an unchanged colour to the same entry in every frame: no step at all.
+// Still colours keep fixed entries, so an unchanged pixel keeps its colour: no step at all (a
+// palette made afresh per frame stepped by up to 6 levels here).
 constexpr int TopStripChangeLimit = 0;
 
 struct ChannelError {
@@ -85,12 +87,12 @@ const Cycle& V6Cycle() {
             quantizer.AddSample(reinterpret_cast<const std::uint32_t*>(sample.constBits()),
                                 sample.width(), sample.height());
         }
-        quantizer.Build();
         for (const QImage& frame : c.exact) {
-            const auto indices =
+            const exporter::PalettedFrame paletted =
                 quantizer.Map(reinterpret_cast<const std::uint32_t*>(frame.constBits()),
                               frame.width(), frame.height());
-            c.gif.push_back(Decoded(quantizer.Colours(), indices, frame.width(), frame.height()));
+            c.gif.push_back(
+                Decoded(paletted.palette, paletted.indices, frame.width(), frame.height()));
         }
         return c;
     }();
@@ -150,7 +152,7 @@ TEST(GifQuality, CycleStaysCloseToTheDrawnFrames) {
 TEST(GifQuality, BackgroundStaysStillFromFrameToFrame) {
     const Cycle& c = V6Cycle();
     ASSERT_EQ(c.exact.size(), 180u);
-    const int f = FormerFlickerFrame;
+    const int f = SavedPairFrame;
     // The drawn background above the engine does not change between the frames ...
     ASSERT_EQ(TopStripChange(c.exact[f], c.exact[f + 1]), 0);
     // ... and neither may the GIF's, here or anywhere in the loop.
