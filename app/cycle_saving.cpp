@@ -22,7 +22,7 @@ constexpr int ProgressPollMs = 50;
 const char* const Filters[] = {
     QT_TRANSLATE_NOOP("CycleSaving", "GIF-Animation (*.gif)"),
     QT_TRANSLATE_NOOP("CycleSaving", "WebP-Animation, verlustfrei (*.webp)"),
-    QT_TRANSLATE_NOOP("CycleSaving", "PNG-Einzelbilder in einen neuen Ordner (*)"),
+    QT_TRANSLATE_NOOP("CycleSaving", "PNG-Einzelbilder in einen Ordner (*)"),
 };
 const char* const Suffixes[] = {"gif", "webp", ""};
 

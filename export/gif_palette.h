@@ -33,8 +33,9 @@ public:
     void AddSample(const std::uint32_t* pixels, int width, int height);
     // The frame on a palette of its own whose fixed entries are the same in every frame: a
     // colour that stood still in all samples maps to the same fixed entry wherever it comes.
-    // The other entries are giflib's median cut over the frame's remaining colours, refined by
-    // a few rounds of moving each entry to the mean of the colours nearest to it.
+    // The other entries are a median cut over the frame's remaining colours, refined by a few
+    // rounds of moving each entry to the mean of the colours nearest to it; the samples' still
+    // colours get their fixed entries the same way, once.
     PalettedFrame Map(const std::uint32_t* pixels, int width, int height);
     // Fixed entries in use: the leading ones of every palette.
     int FixedEntries();
