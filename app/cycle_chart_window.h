@@ -11,6 +11,8 @@
 #include "cycle_chart_painter.h"
 
 class QCheckBox;
+class QPrinter;
+class QPushButton;
 
 // The drawing surface; the left button over its angle band chooses a crank angle.
 class CycleChartCanvas final : public QWidget {
@@ -62,6 +64,15 @@ public:
 
     CycleChartCanvas* Canvas = nullptr;
     QCheckBox* SortByNumber = nullptr;
+    QPushButton* Speichern = nullptr;
+    QPushButton* Drucken = nullptr;
+
+    // The chart as shown into an SVG, PNG or PDF file, chosen by the path's suffix; what the
+    // file dialog of "Speichern" leads to. Returns whether it was written; a failure is told
+    // in a message box.
+    bool SaveTo(const QString& path);
+    // The chart on the printer's page; what the print dialog of "Drucken" leads to.
+    bool PrintTo(QPrinter& printer);
 
 signals:
     // Closed by the user with the window's own close button (or by close()).
@@ -75,6 +86,8 @@ protected:
 
 private:
     void RetranslateUi();
+    void SaveClicked();
+    void PrintClicked();
 
     chart::ChartInput input_;
     chart::ChartMoment moment_;

@@ -82,6 +82,7 @@ void TOpenGL_box::RetranslateMenus() {
     Datei1->setTitle(tr("&Datei"));
     Beenden1->setText(tr("&Beenden"));
     BildSpeichern1->setText(tr("Bild &speichern …"));
+    AnimationSpeichern1->setText(tr("&Animation speichern …"));
     Bearbeiten1->setTitle(tr("B&earbeiten"));
     BildKopieren1->setText(tr("Bild &kopieren"));
     BefehlKopieren1->setText(tr("&Befehl für kurbelschau-export kopieren"));

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ChartFiles</name>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Taktdiagramm V%1</source>
+        <translation>Working-cycle chart V%1</translation>
+    </message>
+    <message>
+        <source>Das Diagramm ließ sich nicht zeichnen.</source>
+        <translation>The chart could not be drawn.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2
@@ -130,6 +153,77 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <source>Zeilen nach Zylindernummer statt in Zündfolge ordnen</source>
         <translation>Order the rows by cylinder number instead of firing order</translation>
     </message>
+    <message>
+        <source>&amp;Speichern …</source>
+        <translation>&amp;Save …</translation>
+    </message>
+    <message>
+        <source>Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)</source>
+        <translation>Save the chart as an SVG, PNG or PDF file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Das Diagramm drucken, auch in eine PDF-Datei (Ctrl+P)</source>
+        <translation>Print the chart, to a PDF file too (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>The chart could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm drucken</source>
+        <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <translation>The chart could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleSaving</name>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP-Animation, verlustfrei (*.webp)</source>
+        <translation>WebP animation, lossless (*.webp)</translation>
+    </message>
+    <message>
+        <source>PNG-Einzelbilder in einen Ordner (*)</source>
+        <translation>PNG frames into a folder (*)</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht nach %1 geschrieben werden.
+
+%2</source>
+        <translation>The animation could not be written to %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Animation wird gezeichnet und gespeichert …</source>
+        <translation>Drawing and saving the animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>The folder cannot be created.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -183,10 +277,6 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <translation>Phase %1°</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes Modell.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;The four-stroke cycle of V engines, V4 to V12, as a turning model.&lt;/p&gt;</translation>
     </message>
@@ -197,6 +287,18 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>&lt;h3&gt;Lizenz&lt;/h3&gt;&lt;p&gt;Kurbelschau ist freie Software unter der %1-Lizenz: Es darf kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Licence&lt;/h3&gt;&lt;p&gt;Kurbelschau is free software under the %1 licence: it may be copied, passed on and changed, on learning platforms and USB sticks too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in eine PDF-Datei.</source>
+        <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -467,6 +569,14 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>übe&amp;r</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>&amp;Animation speichern …</source>
+        <translation>Save &amp;animation …</translation>
     </message>
 </context>
 </TS>
