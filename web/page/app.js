@@ -303,10 +303,9 @@
   }
 
   async function boot() {
-    const url = KS.UrlState.parse(window.location.search);
     try {
       const core = await createKurbelschauCore();
-      const app = new App(core, url);
+      const app = new App(core, KS.UrlState.parse(window.location.search, core));
       app.start();
       return app;
     } catch (error) {
