@@ -151,9 +151,11 @@
     drawLabels() {
       const wanted = this.menu.isChecked('Zylindernummern1');
       const canvas = $('labels');
-      // An untouched overlay costs the compositor nothing: cleared only when it held labels.
+      // Cleared only when it held labels; and without labels the overlay is not shown at all,
+      // so the compositor does not blend an empty layer over every frame.
       if (this.labelsShown || wanted) canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
       this.labelsShown = wanted;
+      if (canvas.hidden === wanted) canvas.hidden = !wanted;
       if (wanted) {
         KS.drawLabels(canvas, this.program.labels(canvas.width, canvas.height), this.core.digitCells);
       }
