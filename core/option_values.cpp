@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
+#include <locale.h>
 
 #include "parameters.h"
 #include "window_view.h"
@@ -123,13 +123,13 @@ std::optional<double> DecimalNumber(std::string_view text) {
     if (!plain) {
         return std::nullopt;
     }
-    // The classic locale: a decimal point whatever the user's locale says.
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
-    double value = 0.0;
-    stream >> value;
-    // Digits alone can still overflow a double.
-    if (stream.fail() || !std::isfinite(value)) {
+    // The C locale: a decimal point whatever the user's locale says.
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string copy(text);
+    const double value = strtod_l(copy.c_str(), nullptr, classic);
+    // Digits alone can still overflow a double, or vanish below its smallest value.
+    const bool vanished = value == 0.0 && copy.find_first_of("123456789") != std::string::npos;
+    if (!std::isfinite(value) || vanished) {
         return std::nullopt;
     }
     return value;

@@ -36,7 +36,9 @@ TEST(OptionValues, NumbersAreWrittenPlainlyOrNotAtAll) {
         {"", std::nullopt, std::nullopt},
         {"nan", std::nullopt, std::nullopt},
         {"inf", std::nullopt, std::nullopt},
-        {std::string(400, '9'), std::nullopt, std::nullopt}, // overflows a double
+        {std::string(400, '9'), std::nullopt, std::nullopt},              // overflows a double
+        {"0." + std::string(400, '0') + "1", std::nullopt, std::nullopt}, // vanishes below it
+        {"0." + std::string(400, '0'), std::nullopt, 0.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(o::WholeNumber(c.text), c.whole) << c.text;
