@@ -178,6 +178,7 @@ void main() { fragColour = vColour; }`;
       // The frame's draws, copied out of the module's memory into one array kept between
       // frames.
       this.draws = new Float32Array(0);
+      this.state = { program: null, blend: null, factors: null, cull: null };
       gl.enable(gl.DEPTH_TEST);
       gl.depthFunc(gl.LESS);
       gl.frontFace(gl.CCW);
@@ -218,7 +219,9 @@ void main() { fragColour = vColour; }`;
     followBackground(program) {
       const corners = program.background();
       const last = this.backgroundCorners;
-      if (last.length === corners.length && last.every((v, i) => v === corners[i])) return;
+      let same = last.length === corners.length;
+      for (let i = 0; same && i < corners.length; ++i) same = last[i] === corners[i];
+      if (same) return;
       this.backgroundCorners = corners.slice();
       this.background.upload(this.backgroundCorners, BACKGROUND_INDICES);
     }
@@ -241,9 +244,10 @@ void main() { fragColour = vColour; }`;
       const background = length > 0 && draws[0] === BACKGROUND;
       if (background) this.followBackground(program);
       gl.viewport(0, 0, width, height);
-      // The background covers every pixel: only the depth needs clearing under it.
-      gl.clear(background ? gl.DEPTH_BUFFER_BIT : gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-      this.state = { program: null, blend: null, factors: null, cull: null };
+      // All of it, even under the background: Chromium clears a shown drawing buffer itself
+      // before the next draw unless the page's first call clears every buffer it has.
+      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+      this.forgetState();
       for (let i = 0; i < length; i += DRAW_STRIDE) {
         this.drawOne(draws, i, program);
       }
@@ -276,6 +280,15 @@ void main() { fragColour = vColour; }`;
       gl.uniformMatrix3fv(program.normals, false, d, i + 39, 9);
       gl.bindVertexArray(stream.vao);
       gl.drawElements(MODES[style], count, gl.UNSIGNED_INT, first * 4);
+    }
+
+    // Each frame sets its state afresh, assuming nothing of what the last one left.
+    forgetState() {
+      const s = this.state;
+      s.program = null;
+      s.blend = null;
+      s.factors = null;
+      s.cull = null;
     }
 
     // The program, blending and culling of a draw, each changed only when it differs from the
