@@ -187,7 +187,11 @@ Framebuffer::~Framebuffer() {
     fbo.deleteFramebuffers(1, &framebuffer_);
 }
 
-QImage Framebuffer::Read() const {
+PFNGLCLIPCONTROLPROC ClipControl() {
+    return reinterpret_cast<PFNGLCLIPCONTROLPROC>(eglGetProcAddress("glClipControl"));
+}
+
+QImage Framebuffer::Read(bool topRowFirst) const {
     QImage image(width_, height_, QImage::Format_RGBX8888);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
@@ -199,8 +203,10 @@ QImage Framebuffer::Read() const {
             pixel[3] = OpaqueAlpha;
         }
     }
-    // OpenGL counts rows from the bottom.
-    return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
+    if (!topRowFirst) {
+        image.mirror();
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace headless
