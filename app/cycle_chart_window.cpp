@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "chart_files.h"
+#include "refresh_pacer.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Taktdiagramm"));
     // Hovering shows where a click chooses an angle.
     setMouseTracking(true);
+    pacer_ = new RefreshPacer(this, [this] { RepaintInvalid(); });
 }
 
 void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMoment& moment) {
@@ -60,23 +62,35 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
     const chart::ChartMoment old = moment_;
     moment_ = moment;
     if (!backgroundValid_) {
-        update();
+        Invalidate(rect());
         UpdateDescription();
         return;
     }
     if (old.crankAngle != moment.crankAngle) {
-        update(geometry_.CursorArea(old.crankAngle).toAlignedRect());
-        update(geometry_.CursorArea(moment.crankAngle).toAlignedRect());
+        Invalidate(geometry_.CursorArea(old.crankAngle).toAlignedRect());
+        Invalidate(geometry_.CursorArea(moment.crankAngle).toAlignedRect());
     }
     if (oldRow != newRow || old.lastFired != moment.lastFired) {
         if (oldRow >= 0) {
-            update(geometry_.HighlightArea(oldRow).toAlignedRect());
+            Invalidate(geometry_.HighlightArea(oldRow).toAlignedRect());
         }
         if (newRow >= 0) {
-            update(geometry_.HighlightArea(newRow).toAlignedRect());
+            Invalidate(geometry_.HighlightArea(newRow).toAlignedRect());
         }
         UpdateDescription();
     }
+}
+
+void CycleChartCanvas::Invalidate(const QRect& area) {
+    invalid_ += area;
+    pacer_->Request();
+}
+
+void CycleChartCanvas::RepaintInvalid() {
+    // The areas of every state handed over since the last repaint: a cursor that moved on
+    // twice leaves no trace behind.
+    update(invalid_);
+    invalid_ = QRegion();
 }
 
 void CycleChartCanvas::UpdateDescription() {

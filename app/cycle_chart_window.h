@@ -5,6 +5,7 @@
 // over the angles asks for that crank angle, which the main window then sets and hands back.
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include "cycle_chart_model.h"
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QPrinter;
 class QPushButton;
+class RefreshPacer;
 
 // The drawing surface; the left button over its angle band chooses a crank angle.
 class CycleChartCanvas final : public QWidget {
@@ -42,6 +44,9 @@ protected:
 private:
     void UpdateDescription();
     void Choose(double x);
+    // Marks an area to repaint at the display's next refresh.
+    void Invalidate(const QRect& area);
+    void RepaintInvalid();
 
     chart::ChartData data_;
     chart::ChartMoment moment_;
@@ -50,6 +55,8 @@ private:
     QPixmap background_;
     bool backgroundValid_ = false;
     long backgroundPaints_ = 0;
+    RefreshPacer* pacer_ = nullptr;
+    QRegion invalid_;        // changed since the last repaint was asked for
     bool scrubbing_ = false; // the left button went down in the angle band and is held
     int chosen_ = -1;        // the angle last asked for while scrubbing
 };

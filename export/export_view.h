@@ -37,6 +37,8 @@ private:
     void StopTurning() override {}
 
     const headless::Framebuffer& target_;
+    // Drawn as the window's buffer is filled (where the context can): the window's pixels.
+    bool topRowFirst_ = false;
     core::Program core_{*this};
     SceneRenderer renderer_;
 };
