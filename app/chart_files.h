@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working-cycle chart as the window shows it, into an SVG, PNG or PDF file or onto a
 // printer, painted by the same painter as the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working-cycle chart as a window of its own beside the main window. The main window hands
 // it its state after every change, and the chart repaints only what changed, from a picture of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cycle_saving.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saving one working cycle of the view from the window: drawn and written on a thread of its
 // own with the exporter's code, while a progress dialog keeps the window answering and offers

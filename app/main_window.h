@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TOpenGL_box: the main window. It lays out the control panel and the menu, starts and stops
 // the program, runs the animation loop and hands the scene build to the engine model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking what the window shows home: the picture to the clipboard or into a PNG file, one
 // working cycle as an animation, and the exporter's command line that draws it again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of the main window, set at construction and again whenever the language changes.
 
 #include <QAction>

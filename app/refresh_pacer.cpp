@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "refresh_pacer.h"
 
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a callback at most once per refresh of the display a widget is on: the first request
 // after a quiet spell at once, the requests that follow within the same refresh together at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames per second of the real window, started as the program starts it, for V6 and V12 in
 // the faces and lines styles, and the V6 with and without the working-cycle chart open beside
 // it; then the same window animating an empty scene list, the floor that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The values a state is named by, as text: the exporter's options and a page link's parameters
 // read by the same rules. Each reader takes the text as given and returns the value, or what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of the exporter: the OpenGL context, the pictures, the files.
 

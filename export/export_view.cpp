@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export_view.h"
 
 #include "frame_drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's view without the window: a front end of the program's core that draws into the
 // framebuffer bound on this thread, through the same renderer as the window, so every picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 256-colour palettes of an animated GIF, and each frame mapped onto its own. Pure
 // computation. A palette made afresh for every frame follows the moving engine and shifts the

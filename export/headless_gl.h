@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An OpenGL context without a window system: EGL on Mesa's surfaceless platform, with a
 // framebuffer object to draw into and read back.

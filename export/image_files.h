@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing pictures: one PNG, an animated GIF or WebP. Pictures are encoded in memory and
 // written to a staged file (see staged_file.h), so nothing reaches the target until the whole

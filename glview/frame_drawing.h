@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing one frame of the view from its state, and the fixed OpenGL state it relies on. No Qt
 // and no window here: the view window and a headless program draw the same frames by these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The surface the view draws on: a native child window with an OpenGL context of its own,
 // drawn straight into the window's back buffer and shown with one swap. It hands its context

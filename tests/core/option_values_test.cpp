@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option rules the exporter and the page share: what each accepts, and the one line that
 // says what is allowed when it refuses.
 #include <gtest/gtest.h>

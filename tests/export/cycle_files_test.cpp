@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One working cycle written as GIF, WebP and PNG frames decodes, with the same libraries,
 // into one frame per step, each the single picture of its crank angle: lossless WebP and the
 // PNG frames exactly, GIF within the error of its 256-colour palettes, lossy WebP within a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How close the GIF's 256 colours come to the drawn frames of a whole cycle, and how still the
 // background stays from one frame to the next. The V6 cycle at 4 degrees a frame is drawn
 // in-process without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working-cycle chart window beside the real main window: the menu item that opens it, the
 // shortcuts with the chart focused, how it follows the engine, the crank angle chosen in it
 // with the mouse, and a picture of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking a cycle and the chart home from the real window: "Animation speichern" writes exactly
 // the finished file (or frame folder) with one frame per step from the view as shown, and a
 // cancelled or failing run leaves nothing behind; the chart window writes SVG, PNG and PDF and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window under X: layout, menu, start-up state, the view and the idle loop.
 
 #include <QAction>

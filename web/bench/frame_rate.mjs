@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames per second of the page in headless Chromium (Debian's, WebGL 2 from SwiftShader),
 // V6 and V12 in faces and lines, at the window's start size and a large size: the animation's
 // own rate (one step per displayed frame), and the milliseconds per frame of the step and of

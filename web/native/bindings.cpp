@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's JavaScript API to the program's core, the scene's vertex streams and the chart's
 // computation. Arrays of numbers are handed over as views into the module's memory: valid until
 // the next call that changes them, so the page copies them at once (into its GL buffers).

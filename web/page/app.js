@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's main window: the core compiled from the program's C++, the WebGL view, the
 // panel, the menu and the chart, wired as the window wires them (app/), and the animation
 // that makes one step per displayed frame.

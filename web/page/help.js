@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help: every control and key of the page, read from the panel and the menus themselves,
 // the gas colours, and the keys a browser keeps for itself.
 'use strict';

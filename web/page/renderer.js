@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view's OpenGL frame in WebGL 2: the window's fixed-function lighting (one point light
 // fixed to the eye, local viewer, colour tracking, the materials' specular) done per vertex in
 // a shader, depth test, back-face culling, the gas columns' blending, and the lines and points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking what the view shows home, as the window's "Bearbeiten" and "Datei" items do: the
 // picture to the clipboard or into a PNG file, and the exporter's command line that draws it
 // again. Where the browser refuses the clipboard, one line says so.

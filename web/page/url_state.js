@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state a link names, with the exporter's option names and values: layout, style,
 // direction, angle, step, zoom, turn (repeatable), size, and stop. The values are read by the
 // program's own option rules (the compiled core), the ones the exporter reads its command line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's picture of a state beside the exporter's picture of the same state.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's pictures against the exporter's (the window's pixels) for the same state, across
 // layouts, styles, directions, angles, zooms, turns and sizes.
 import { after, before, test } from 'node:test';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's take-away commands in the page, through real keys and clicks: the exporter's
 // command line that draws the view again, the picture to the clipboard and as a download, and
 // the notice when the browser refuses the clipboard.

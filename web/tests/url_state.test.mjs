@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state a link names: the parsing alone, and the page it opens, bad links included.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';

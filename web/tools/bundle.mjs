@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the one self-contained page: the template with the styles and every script inlined,
 // the compiled core (its WebAssembly embedded) first.
 //   node bundle.mjs PAGE_DIR CORE_JS OUT_HTML
