@@ -204,7 +204,13 @@ public:
         const unsigned error = ViewGlError(w_);
         expect(error == GL_NO_ERROR, QString("OpenGL error 0x%1").arg(error, 0, 16));
         expect(ProcessAnswers(), "the event loop did not answer");
-        expect(stepsCame_, "the engine turns, but its steps did not come");
+        expect(stepsCame_, QString("the engine turns, but its steps did not come (scene builds %1, "
+                                   "frame pending %2, pace %3, popup %4, modal %5)")
+                               .arg(w_.SceneBuilds())
+                               .arg(w_.FramePending())
+                               .arg(w_.Core.Pace().value_or(0))
+                               .arg(QApplication::activePopupWidget() != nullptr)
+                               .arg(QApplication::activeModalWidget() != nullptr));
         return broken.join("; ");
     }
 
