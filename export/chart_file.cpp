@@ -1,6 +1,7 @@
 #include "chart_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -32,7 +33,9 @@ QByteArray EncodeSvg(const chart::ChartData& data, const chart::ChartMoment& mom
     svg.setSize(QSize(ChartWidth, ChartHeight));
     svg.setResolution(ScreenDpi); // so that viewers show it at the window's size
     svg.setViewBox(QRect(0, 0, ChartWidth, ChartHeight));
-    svg.setTitle(QStringLiteral("Taktdiagramm V%1").arg(data.input.cylinders));
+    // The chart's own text, so in the window's language like everything drawn in it.
+    svg.setTitle(
+        QCoreApplication::translate("ChartFile", "Taktdiagramm V%1").arg(data.input.cylinders));
     Paint(svg, data, moment);
     return bytes;
 }
