@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's idle moment: Idle is raised whenever the event queue has run empty and the
 // application is about to wait, in the main loop and in every nested loop (modal boxes, menus).

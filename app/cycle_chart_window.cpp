@@ -1,12 +1,25 @@
+// SPDX-License-Identifier: MIT
 #include "cycle_chart_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <utility>
+
+#include "chart_files.h"
+#include "refresh_pacer.h"
 
 namespace {
 
@@ -31,6 +44,7 @@ CycleChartCanvas::CycleChartCanvas(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Taktdiagramm"));
     // Hovering shows where a click chooses an angle.
     setMouseTracking(true);
+    pacer_ = new RefreshPacer(this, [this] { RepaintInvalid(); });
 }
 
 void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMoment& moment) {
@@ -49,23 +63,35 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
     const chart::ChartMoment old = moment_;
     moment_ = moment;
     if (!backgroundValid_) {
-        update();
+        Invalidate(rect());
         UpdateDescription();
         return;
     }
     if (old.crankAngle != moment.crankAngle) {
-        update(geometry_.CursorArea(old.crankAngle).toAlignedRect());
-        update(geometry_.CursorArea(moment.crankAngle).toAlignedRect());
+        Invalidate(geometry_.CursorArea(old.crankAngle).toAlignedRect());
+        Invalidate(geometry_.CursorArea(moment.crankAngle).toAlignedRect());
     }
     if (oldRow != newRow || old.lastFired != moment.lastFired) {
         if (oldRow >= 0) {
-            update(geometry_.HighlightArea(oldRow).toAlignedRect());
+            Invalidate(geometry_.HighlightArea(oldRow).toAlignedRect());
         }
         if (newRow >= 0) {
-            update(geometry_.HighlightArea(newRow).toAlignedRect());
+            Invalidate(geometry_.HighlightArea(newRow).toAlignedRect());
         }
         UpdateDescription();
     }
+}
+
+void CycleChartCanvas::Invalidate(const QRect& area) {
+    invalid_ += area;
+    pacer_->Request();
+}
+
+void CycleChartCanvas::RepaintInvalid() {
+    // The areas of every state handed over since the last repaint: a cursor that moved on
+    // twice leaves no trace behind.
+    update(invalid_);
+    invalid_ = QRegion();
 }
 
 void CycleChartCanvas::UpdateDescription() {
@@ -153,12 +179,25 @@ CycleChartWindow::CycleChartWindow() {
     Canvas = new CycleChartCanvas(this);
     SortByNumber = new QCheckBox(this);
     SortByNumber->setObjectName("SortByNumber");
+    Speichern = new QPushButton(this);
+    Speichern->setObjectName("Speichern");
+    Drucken = new QPushButton(this);
+    Drucken->setObjectName("Drucken");
     RetranslateUi();
+    // A button has one key, its accelerator; the usual keys of saving and printing come beside.
+    for (auto [button, key] : {std::pair{Speichern, "Ctrl+S"}, std::pair{Drucken, "Ctrl+P"}}) {
+        button->setAutoDefault(false);
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setObjectName(QString("Shortcut ") + key);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(BarMargin, 0, BarMargin, BarMargin);
     bar->addWidget(SortByNumber);
     bar->addStretch();
+    bar->addWidget(Speichern);
+    bar->addWidget(Drucken);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -167,6 +206,8 @@ CycleChartWindow::CycleChartWindow() {
 
     connect(SortByNumber, &QCheckBox::toggled, this, [this] { Follow(input_, moment_); });
     connect(Canvas, &CycleChartCanvas::AngleChosen, this, &CycleChartWindow::AngleChosen);
+    connect(Speichern, &QPushButton::clicked, this, &CycleChartWindow::SaveClicked);
+    connect(Drucken, &QPushButton::clicked, this, &CycleChartWindow::PrintClicked);
 }
 
 void CycleChartWindow::Follow(chart::ChartInput input, const chart::ChartMoment& moment) {
@@ -180,6 +221,10 @@ void CycleChartWindow::RetranslateUi() {
     setWindowTitle(tr("Taktdiagramm – Kurbelschau"));
     setAccessibleName(tr("Taktdiagramm"));
     SortByNumber->setText(tr("Zeilen nach &Nummer sortieren"));
+    Speichern->setText(tr("&Speichern …"));
+    Speichern->setToolTip(tr("Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)"));
+    Drucken->setText(tr("&Drucken …"));
+    Drucken->setToolTip(tr("Das Diagramm drucken, auch in eine PDF-Datei (Ctrl+P)"));
     SortByNumber->setAccessibleDescription(
         tr("Zeilen nach Zylindernummer statt in Zündfolge ordnen"));
 }
@@ -205,4 +250,53 @@ void CycleChartCanvas::changeEvent(QEvent* event) {
 void CycleChartWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit Closed();
+}
+
+namespace {
+
+ChartPicture PictureOf(const CycleChartCanvas& canvas) {
+    return {canvas.Data(), canvas.Moment(), canvas.size(), canvas.devicePixelRatioF()};
+}
+
+} // namespace
+
+bool CycleChartWindow::SaveTo(const QString& path) {
+    QString error;
+    if (WriteChartFile(PictureOf(*Canvas), path, ChartFormatOf(path, QString()), error)) {
+        return true;
+    }
+    QMessageBox::warning(this, tr("Diagramm speichern"),
+                         tr("Das Diagramm konnte nicht nach %1 geschrieben werden: %2")
+                             .arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+bool CycleChartWindow::PrintTo(QPrinter& printer) {
+    if (PrintChart(PictureOf(*Canvas), printer)) {
+        return true;
+    }
+    QMessageBox::warning(this, tr("Diagramm drucken"),
+                         tr("Das Diagramm konnte nicht gedruckt werden."));
+    return false;
+}
+
+void CycleChartWindow::SaveClicked() {
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Diagramm speichern"), QString(),
+                                                      ChartFilters().join(";;"), &filter);
+    if (!path.isEmpty()) {
+        SaveTo(WithChartSuffix(path, ChartFormatOf(path, filter)));
+    }
+}
+
+void CycleChartWindow::PrintClicked() {
+    QPrinter printer(QPrinter::HighResolution);
+    // The chart is wider than high.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(tr("Taktdiagramm"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Diagramm drucken"));
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintTo(printer);
+    }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working-cycle chart as a window of its own beside the main window. The main window hands
 // it its state after every change, and the chart repaints only what changed, from a picture of
@@ -5,12 +6,16 @@
 // over the angles asks for that crank angle, which the main window then sets and hands back.
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include "cycle_chart_model.h"
 #include "cycle_chart_painter.h"
 
 class QCheckBox;
+class QPrinter;
+class QPushButton;
+class RefreshPacer;
 
 // The drawing surface; the left button over its angle band chooses a crank angle.
 class CycleChartCanvas final : public QWidget {
@@ -40,6 +45,9 @@ protected:
 private:
     void UpdateDescription();
     void Choose(double x);
+    // Marks an area to repaint at the display's next refresh.
+    void Invalidate(const QRect& area);
+    void RepaintInvalid();
 
     chart::ChartData data_;
     chart::ChartMoment moment_;
@@ -48,6 +56,8 @@ private:
     QPixmap background_;
     bool backgroundValid_ = false;
     long backgroundPaints_ = 0;
+    RefreshPacer* pacer_ = nullptr;
+    QRegion invalid_;        // changed since the last repaint was asked for
     bool scrubbing_ = false; // the left button went down in the angle band and is held
     int chosen_ = -1;        // the angle last asked for while scrubbing
 };
@@ -62,6 +72,15 @@ public:
 
     CycleChartCanvas* Canvas = nullptr;
     QCheckBox* SortByNumber = nullptr;
+    QPushButton* Speichern = nullptr;
+    QPushButton* Drucken = nullptr;
+
+    // The chart as shown into an SVG, PNG or PDF file, chosen by the path's suffix; what the
+    // file dialog of "Speichern" leads to. Returns whether it was written; a failure is told
+    // in a message box.
+    bool SaveTo(const QString& path);
+    // The chart on the printer's page; what the print dialog of "Drucken" leads to.
+    bool PrintTo(QPrinter& printer);
 
 signals:
     // Closed by the user with the window's own close button (or by close()).
@@ -75,6 +94,8 @@ protected:
 
 private:
     void RetranslateUi();
+    void SaveClicked();
+    void PrintClicked();
 
     chart::ChartInput input_;
     chart::ChartMoment moment_;

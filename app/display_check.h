@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the program can reach a display at all, decided before the application object is
 // made: Qt aborts the process when no platform plugin can connect, which leaves the user a

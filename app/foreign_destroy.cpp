@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foreign_destroy.h"
 
 #include <QCoreApplication>

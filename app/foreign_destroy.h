@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window of the program that another X client destroys (xdotool windowclose, xkill) is
 // closed as if its user had closed it: the main window then ends the program the normal way,

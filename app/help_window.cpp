@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "help_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,15 +98,21 @@ QString ColourSection() {
 
 QString MeaningSection() {
     return HelpWindow::tr(
-        "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
-        "der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder "
-        "Zündung an; eine Drehrichtung lässt ihn weiterlaufen.</p>"
-        "<h3>Taktdiagramm</h3><p>Ein Klick in die Zeilen oder die Winkelskala des "
-        "Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter "
-        "Maustaste lässt sie sich hin und her ziehen.</p>"
-        "<h3>Am Beamer</h3><p>Alles größer: das Programm mit <tt>QT_SCALE_FACTOR=2 "
-        "kurbelschau</tt> starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile "
-        "im Menü „Ansicht“ helfen beim Erklären.</p>");
+               "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
+               "der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder "
+               "Zündung an; eine Drehrichtung lässt ihn weiterlaufen.</p>"
+               "<h3>Taktdiagramm</h3><p>Ein Klick in die Zeilen oder die Winkelskala des "
+               "Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter "
+               "Maustaste lässt sie sich hin und her ziehen.</p>") +
+           QStringLiteral("<p>%1</p>")
+               .arg(HelpWindow::tr(
+                   "Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, "
+                   "PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in "
+                   "eine PDF-Datei.")) +
+           HelpWindow::tr(
+               "<h3>Am Beamer</h3><p>Alles größer: das Programm mit <tt>QT_SCALE_FACTOR=2 "
+               "kurbelschau</tt> starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile "
+               "im Menü „Ansicht“ helfen beim Erklären.</p>");
 }
 
 QString LicenceSection() {

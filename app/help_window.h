@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help window: every control, menu command and shortcut the main window has (collected
 // from the window itself, so it cannot fall behind), the gas colours with their strokes, what

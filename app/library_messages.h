@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program speaks for itself: one line of its own for every failure it can see. What Qt and
 // the graphics libraries would print on their own is kept off the terminal (Mesa's through its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction of the main window: panel, view buttons, menu and the wiring of their events.
 
 #include "main_window.h"

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TOpenGL_box: the main window. It lays out the control panel and the menu, starts and stops
 // the program, runs the animation loop and hands the scene build to the engine model.
 
+#include "cycle_saving.h"
 #include "opengl_view.h"
 #include "parameters.h"
 
@@ -84,6 +86,7 @@ public:
     QAction* BildKopieren1 = nullptr;
     QAction* BefehlKopieren1 = nullptr;
     QAction* BildSpeichern1 = nullptr;
+    QAction* AnimationSpeichern1 = nullptr;
 
     QMenu* Sprache1 = nullptr;
     QAction* SpracheDeutsch1 = nullptr;
@@ -130,6 +133,12 @@ public:
     void BildKopieren1Click(QObject* sender);
     void BefehlKopieren1Click(QObject* sender);
     void BildSpeichern1Click(QObject* sender);
+    void AnimationSpeichern1Click(QObject* sender);
+
+    // Writes one working cycle of the view as it is now to `path` (a GIF or WebP file, or a
+    // folder of PNG frames), with a progress dialog; what the file dialog of "Animation
+    // speichern" leads to. Returns whether it was written; a failure is told in a message box.
+    bool SaveAnimation(const QString& path, CycleFormat format);
 
     // The exporter's command line that draws the view as it is now.
     QString ExportCommandLine() const;

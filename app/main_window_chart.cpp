@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Ansicht" menu and the working-cycle chart window it opens beside the main window.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of the control panel and the menu.
 
 #include <QAction>

@@ -1,5 +1,6 @@
-// Taking what the window shows home: the picture to the clipboard or into a PNG file, and the
-// exporter's command line that draws it again.
+// SPDX-License-Identifier: MIT
+// Taking what the window shows home: the picture to the clipboard or into a PNG file, one
+// working cycle as an animation, and the exporter's command line that draws it again.
 
 #include <QAction>
 #include <QClipboard>
@@ -37,6 +38,10 @@ void TOpenGL_box::CreateTakeAwayItems() {
     BildSpeichern1->setObjectName("BildSpeichern1");
     BildSpeichern1->setShortcut(QKeySequence("Ctrl+S"));
     Datei1->insertAction(Beenden1, BildSpeichern1);
+    AnimationSpeichern1 = new QAction(this);
+    AnimationSpeichern1->setObjectName("AnimationSpeichern1");
+    AnimationSpeichern1->setShortcut(QKeySequence("Ctrl+Shift+S"));
+    Datei1->insertAction(Beenden1, AnimationSpeichern1);
     Datei1->insertSeparator(Beenden1);
 }
 
@@ -47,6 +52,8 @@ void TOpenGL_box::ConnectTakeAway() {
             [this] { BefehlKopieren1Click(BefehlKopieren1); });
     connect(BildSpeichern1, &QAction::triggered, this,
             [this] { BildSpeichern1Click(BildSpeichern1); });
+    connect(AnimationSpeichern1, &QAction::triggered, this,
+            [this] { AnimationSpeichern1Click(AnimationSpeichern1); });
 }
 
 QString TOpenGL_box::ExportCommandLine() const {
@@ -89,4 +96,21 @@ void TOpenGL_box::BildSpeichern1Click(QObject* /*sender*/) {
             tr("Das Bild konnte nicht nach %1 geschrieben werden: %2")
                 .arg(path, picture.isNull() ? tr("kein Bild") : file.errorString()));
     }
+}
+
+void TOpenGL_box::AnimationSpeichern1Click(QObject* /*sender*/) {
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Animation speichern"), QString(),
+                                                      CycleFilters().join(";;"), &filter);
+    if (!path.isEmpty()) {
+        const CycleFormat format = CycleFormatOf(filter);
+        SaveAnimation(WithCycleSuffix(path, format), format);
+    }
+}
+
+bool TOpenGL_box::SaveAnimation(const QString& path, CycleFormat format) {
+    // The state as the copied command line has it, so the cycle starts with what is shown.
+    QStringList arguments = ExportCommandLine().split(' ', Qt::SkipEmptyParts);
+    arguments.removeFirst();
+    return SaveCycle(this, arguments, path, format);
 }

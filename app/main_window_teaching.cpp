@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window offers a lesson beyond the engine's own controls: stepping and slow paces,
 // cylinder numbers, a status line, the start view again, help and tooltips.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of the main window, set at construction and again whenever the language changes.
 
 #include <QAction>
@@ -82,6 +83,7 @@ void TOpenGL_box::RetranslateMenus() {
     Datei1->setTitle(tr("&Datei"));
     Beenden1->setText(tr("&Beenden"));
     BildSpeichern1->setText(tr("Bild &speichern …"));
+    AnimationSpeichern1->setText(tr("&Animation speichern …"));
     Bearbeiten1->setTitle(tr("B&earbeiten"));
     BildKopieren1->setText(tr("Bild &kopieren"));
     BefehlKopieren1->setText(tr("&Befehl für kurbelschau-export kopieren"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "opengl_check.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the program can show its OpenGL view, decided once the application object exists and
 // before the main window is made, and how it says so when it cannot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program sets up around its application object; shared with the tests that drive
 // the real window, so they see the program as a user does.

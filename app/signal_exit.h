@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ends the program on SIGTERM, SIGINT and SIGHUP (a session logging out, Ctrl+C in a terminal)
 // the way the exit command does: the windows close, the main loop returns 0 and the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, shut-down, size and mouse handling, the animation step and the scene build.
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The floor of the program's kind of surface: a bare top-level view window that draws only the
 // background of the faces style (no scene list, no panel, no menu), one frame per idle moment

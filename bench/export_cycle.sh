@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One V12 working cycle (180 frames at 515 x 434, 4 degrees a frame) exported as PNG frames,
 # GIF and WebP: seconds and file sizes. Then the exporter's frames alone (drawing and reading
 # back) beside the window's frame rate for the same case, both measured in this run, twice,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames per second of the exporter's drawing alone: the scene build, the frame and its read
 // back, with no file written, for V6 and V12 in the faces and lines styles at the window's view
 // size, one step of 4 degrees per frame as the window turns. Prints the same columns as

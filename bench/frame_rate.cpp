@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Frames per second of the real window, started as the program starts it, for V6 and V12 in
 // the faces and lines styles, and the V6 with and without the working-cycle chart open beside
-// it (at the start size); then the same window animating an empty scene list, the floor that
+// it; then the same window animating an empty scene list, the floor that
 // Qt, the window system and OpenGL cost per frame whatever the engine draws; then a bare view
 // window drawing only the background, the floor of the surface itself. All of it at the
 // window's start size and again at a large size, ending with a table of each case against the
@@ -142,8 +143,9 @@ bool Report(const char* layout, const char* style, const Timing& t) {
 }
 
 // The V6 in the faces style with the working-cycle chart open at its default size beside the
-// window, against the same case with the chart closed, alternately in one run so that the
-// machine's load falls on both alike. Prints how much longer a frame takes with the chart.
+// window (over it where the screen has no room beside), against the same case with the chart
+// closed, alternately in one run so that the machine's load falls on both alike. Prints how
+// much longer a frame takes with the chart.
 bool CompareWithChart(TOpenGL_box& window, long steps) {
     constexpr int Rounds = 3;
     window.Darstellung1->SetItemIndex(TOpenGL_box::ItemFaces);
@@ -163,8 +165,10 @@ bool CompareWithChart(TOpenGL_box& window, long steps) {
         }
     }
     window.Taktdiagramm1->setChecked(false);
-    std::printf("chart open: %+.1f %% wall time per frame, %+.1f %% processor time per frame\n",
-                100.0 * (seconds[1] / seconds[0] - 1.0), 100.0 * (cpu[1] / cpu[0] - 1.0));
+    std::printf("chart open, window %dx%d: %+.1f %% wall time per frame, %+.1f %% processor time "
+                "per frame\n",
+                window.width(), window.height(), 100.0 * (seconds[1] / seconds[0] - 1.0),
+                100.0 * (cpu[1] / cpu[0] - 1.0));
     return true;
 }
 
@@ -235,8 +239,8 @@ QSize MeasureWindow(QSize size, long steps, std::vector<Row>& rows, const QElaps
         rows.push_back({label, QString("%1 %2").arg(c.layout, c.style), t.frames / t.seconds});
     }
 
-    // The chart at its default size beside the window of the start size.
-    if (size.isEmpty() && !CompareWithChart(*window, steps)) {
+    // The chart at its default size beside the window, at either size.
+    if (!CompareWithChart(*window, steps)) {
         return {};
     }
 

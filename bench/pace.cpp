@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wall time of one working cycle at each slow pace of the real window, at the start size and a
 // large size, each alone and beside a busy process, side by side in one run. A pace is kept by
 // the elapsed time, not by the frames, so every row should read its pace's seconds whatever

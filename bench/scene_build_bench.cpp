@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time to compile one scene list, as every animation step does: into a real OpenGL context
 // (OpenGlSink), and into sinks that call no OpenGL at all (RecordingGl, NullSink), so the
 // engine's own work and the GlSink seam can be set against what OpenGL costs. The Replay cases

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of the animation in the real window, as a lesson would leave it running: every
 // layout in every drawing style, one phase each, after a warm-up pass over all of them. Reports
 // per phase the frames per second, the OpenGL errors and the resident memory, and at the end

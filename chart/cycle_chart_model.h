@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the working-cycle chart shows, computed without any drawing: one row per cylinder across
 // a working cycle of crank angles, its strokes, the colour its gas column has at every angle and

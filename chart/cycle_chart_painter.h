@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints the working-cycle chart with QPainter onto any paint device at any size: the chart
 // window, an image or an SVG file. Only QtGui is needed, so a program without widgets can use it.

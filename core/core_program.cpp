@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core_program.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's core: its state and its rules, the same for every front end (the window, the
 // exporter, the browser edition). No Qt and no OpenGL context: a front end is a Shell that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exporter's command line that draws what a front end shows now: the layout, the style
 // its part lists were compiled in, the style, direction, angle, step width, zoom, the view's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the cylinder numbers stand in the view, and the dot-matrix digits they are drawn with:
 // pure arithmetic, so that every front end puts the same numbers in the same places.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which language the program speaks, chosen from the locale as POSIX orders its variables.
 // German is the program's own language; English is its one translation.

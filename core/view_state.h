@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The view state that every front end draws from, and the pure computations of the view
 // (mouse rotation, projection bounds, size limits). No OpenGL: the matrix is composed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the main window sets up its view and how its controls change it: the view at start-up,
 // the turns of the arrow buttons and the zoom for wide layouts. No Qt: a program that draws the

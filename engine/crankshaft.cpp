@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "crankshaft.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The crankshaft of the current layout: gear, journals and throws, and the turn of each throw
 // derived from the firing order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small emitters shared by the part and scene builds. Values are computed in double precision
 // and handed to OpenGL as single, as it takes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The narrow seam through which the engine emits its OpenGL commands. The program passes an
 // OpenGlSink that calls OpenGL directly; tests pass a recorder and inspect the command stream.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Slider-crank relation of one cylinder. Pure computation, no OpenGL.
 

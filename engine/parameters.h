@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the engine model knows about an engine: dimensions, segment counts, tables, list
 // names and materials (all constant), plus the few values that change at run time, grouped in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four-stroke cycle phase of a cylinder, its ignition window and its gas colour. Pure
 // computation, no OpenGL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "piston_rod.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Piston and connecting rod: the shapes and the compile steps of their display lists.
 

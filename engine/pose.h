@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The engine's moment as a value: for a layout, a crank angle and the step that led there,
 // where every throw, piston and rod stands, which phase and gas colour every cylinder has and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Faces of round pieces whose axis runs parallel to z: the rod eyes and the crankshaft's pins,
 // journals and flange. Coordinates are computed in double and handed over as single.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scene assembly: places crankshaft, pistons, rods and gas columns of a pose into a freshly
 // generated scene list. Reads the pose only; decides and reports nothing.

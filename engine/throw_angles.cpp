@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "throw_angles.h"
 
 #include <cmath>

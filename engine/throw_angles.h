@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The turn of every crank throw against the one before, derived from the firing order. Pure
 // computation, no OpenGL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks a text of the engine model for the program's catalogue without Qt: the translation
 // tools find the mark, and a front end translates the text, under the same context, where it

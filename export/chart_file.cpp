@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart_file.h"
 
 #include <QBuffer>
@@ -33,9 +34,9 @@ QByteArray EncodeSvg(const chart::ChartData& data, const chart::ChartMoment& mom
     svg.setSize(QSize(ChartWidth, ChartHeight));
     svg.setResolution(ScreenDpi); // so that viewers show it at the window's size
     svg.setViewBox(QRect(0, 0, ChartWidth, ChartHeight));
-    // The chart's own text, so in the window's language like everything drawn in it.
+    // The title of the window's saved chart, in the window's language like the chart itself.
     svg.setTitle(
-        QCoreApplication::translate("ChartFile", "Taktdiagramm V%1").arg(data.input.cylinders));
+        QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1").arg(data.input.cylinders));
     Paint(svg, data, moment);
     return bytes;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working-cycle chart of a state, as the chart window draws it, written as SVG or PNG.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export_options.h"
 
 #include <QCommandLineParser>
@@ -6,17 +7,14 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "frame_folder.h"
 #include "licence.h"
-#include "number_text.h"
+#include "option_values.h"
 #include "regular_target.h"
-#include "window_view.h"
 
 namespace exporter {
 
@@ -26,12 +24,8 @@ constexpr int DefaultDelayMs = 40;
 constexpr int MinDelayMs = 10;
 constexpr int MaxDelayMs = 60000;
 constexpr int MaxQuality = 100;
-constexpr double MinScale = 0.1;
-constexpr double MaxScale = 16.0;
 // Six digits per side; the product with the scale stays far inside an int.
 constexpr int MaxSide = 999999;
-// DEGREES,X,Y,Z
-constexpr int TurnNumbers = 4;
 
 // German is the source; the English catalogue gives the text a terminal in a C locale shows.
 constexpr char Description[] = QT_TRANSLATE_NOOP(
@@ -52,7 +46,8 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel "
     "brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), "
     "und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 "
-    "Farben; WebP ist verlustfrei.\n"
+    "Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund "
+    "nicht flimmert; WebP ist verlustfrei.\n"
     "\n"
     "Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter "
     "einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel "
@@ -73,36 +68,6 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "\n"
     "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben "
     "oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.");
-
-// A turn by name, as an arrow button gives it: the button's tag on the numeric keypad.
-struct NamedTurn {
-    const char* name;
-    int tag;
-};
-constexpr std::array<NamedTurn, 8> NamedTurns = {{
-    {"up", 8},
-    {"down", 2},
-    {"left", 4},
-    {"right", 6},
-    {"up-left", 7},
-    {"up-right", 9},
-    {"down-left", 1},
-    {"down-right", 3},
-}};
-
-struct NamedStyle {
-    const char* name;
-    std::int32_t mode;
-};
-// The window's own German names too, as its panel writes them.
-constexpr std::array<NamedStyle, 6> Styles = {{
-    {"faces", DisplayFaces},
-    {"lines", DisplayLines},
-    {"points", DisplayPoints},
-    {"Flächen", DisplayFaces},
-    {"Linien", DisplayLines},
-    {"Punkte", DisplayPoints},
-}};
 
 // A long option written with one dash ("-layout") reads as a row of one-letter options; the
 // option meant is named instead. Empty when `argument` is no such near miss.
@@ -128,97 +93,31 @@ struct BadInput : std::runtime_error {
 };
 
 [[noreturn]] void Reject(const QString& option, const QString& value, const QString& allowed) {
-    throw BadInput(
-        QStringLiteral("--%1: '%2' is not allowed; %3").arg(option, value, allowed).toStdString());
+    throw BadInput(QCoreApplication::translate("CommandLine", "--%1: „%2“ ist ungültig; %3")
+                       .arg(option, value, allowed)
+                       .toStdString());
 }
 
-template <typename Container> QString JoinNumbers(const Container& values) {
-    QStringList parts;
-    for (const auto v : values) {
-        parts << QString::number(v);
+// The value `read` found in `value`, or the message naming the option and what it allows.
+template <typename T>
+T Accept(const QString& option, const QString& value, const core::options::Read<T>& read) {
+    if (!read) {
+        // The core's template is translated before its values go in.
+        const QString text = QCoreApplication::translate("CommandLine", read.allowed.text);
+        Reject(option, value,
+               QString::fromStdString(
+                   core::options::Filled(text.toStdString(), read.allowed.arguments)));
     }
-    return parts.join(QStringLiteral(", "));
+    return *read.value;
+}
+
+// Readers of core::options take the text as the command line gave it.
+std::string Text(const QString& value) {
+    return value.toStdString();
 }
 
 int ParseInt(const QString& option, const QString& value, int low, int high) {
-    const std::optional<int> n = ReadWholeNumber(value);
-    if (!n || *n < low || *n > high) {
-        Reject(option, value, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
-    }
-    return *n;
-}
-
-template <typename Container>
-int ParseOneOf(const QString& option, const QString& value, const Container& allowed) {
-    const std::optional<int> n = ReadWholeNumber(value);
-    if (!n || std::find(allowed.begin(), allowed.end(), *n) == allowed.end()) {
-        Reject(option, value, QStringLiteral("one of %1").arg(JoinNumbers(allowed)));
-    }
-    return *n;
-}
-
-// A number of a turn, finite also as the float that the view turns by.
-std::optional<float> ReadTurnNumber(const QString& text) {
-    const std::optional<double> number = ReadDecimalNumber(text);
-    if (!number || !std::isfinite(static_cast<float>(*number))) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*number);
-}
-
-PendingRotation ParseTurn(const QString& value) {
-    for (const NamedTurn& t : NamedTurns) {
-        if (value == QLatin1String(t.name)) {
-            return window_view::ViewButtonTurn(t.tag);
-        }
-    }
-    const QStringList parts = value.split(QLatin1Char(','));
-    std::array<float, TurnNumbers> numbers{};
-    bool ok = parts.size() == TurnNumbers;
-    for (int i = 0; ok && i < TurnNumbers; ++i) {
-        const std::optional<float> number = ReadTurnNumber(parts[i]);
-        ok = number.has_value();
-        numbers[static_cast<std::size_t>(i)] = number.value_or(0.0f);
-    }
-    if (!ok || (numbers[1] == 0 && numbers[2] == 0 && numbers[3] == 0)) {
-        QStringList names;
-        for (const NamedTurn& t : NamedTurns) {
-            names << QLatin1String(t.name);
-        }
-        Reject(QStringLiteral("turn"), value,
-               QStringLiteral("%1, or DEGREES,X,Y,Z of plain finite numbers with an axis "
-                              "that is not zero")
-                   .arg(names.join(QStringLiteral(", "))));
-    }
-    return {numbers[0], {numbers[1], numbers[2], numbers[3]}};
-}
-
-void ParseSize(const QString& value, PictureState& state) {
-    const QStringList sides = value.split(QLatin1Char('x'));
-    const std::optional<int> width = sides.size() == 2 ? ReadWholeNumber(sides[0]) : std::nullopt;
-    const std::optional<int> height = sides.size() == 2 ? ReadWholeNumber(sides[1]) : std::nullopt;
-    const auto fits = [](std::optional<int> side) {
-        return side && *side >= 1 && *side <= MaxSide;
-    };
-    if (!fits(width) || !fits(height)) {
-        Reject(QStringLiteral("size"), value,
-               QStringLiteral("WIDTHxHEIGHT in pixels, each from 1 to %1 (the window's view is "
-                              "%2x%3)")
-                   .arg(MaxSide)
-                   .arg(window_view::ViewWidth)
-                   .arg(window_view::ViewHeight));
-    }
-    state.width = *width;
-    state.height = *height;
-}
-
-double ParseScale(const QString& value) {
-    const std::optional<double> scale = ReadDecimalNumber(value);
-    if (!scale || *scale < MinScale || *scale > MaxScale) {
-        Reject(QStringLiteral("scale"), value,
-               QStringLiteral("a number from %1 to %2").arg(MinScale).arg(MaxScale));
-    }
-    return *scale;
+    return Accept(option, value, core::options::NumberIn(Text(value), low, high));
 }
 
 // The folder a new file goes into must exist and take files.
@@ -397,42 +296,21 @@ struct Options {
 };
 
 std::int32_t ParseStyle(const QString& option, const QString& value) {
-    const auto it = std::find_if(Styles.begin(), Styles.end(), [&](const NamedStyle& st) {
-        return value == QString::fromUtf8(st.name);
-    });
-    if (it == Styles.end()) {
-        Reject(option, value,
-               QString::fromUtf8("one of faces, lines, points (or Flächen, Linien, Punkte)"));
-    }
-    return it->mode;
-}
-
-TMatrix ParseMatrix(const QString& value) {
-    const QStringList parts = value.split(QLatin1Char(','));
-    TMatrix m{};
-    bool ok = parts.size() == static_cast<int>(m.size());
-    for (int i = 0; ok && i < parts.size(); ++i) {
-        const std::optional<double> number = ReadDecimalNumber(parts[i]);
-        ok = number && std::isfinite(static_cast<float>(*number));
-        m[static_cast<std::size_t>(i)] = ok ? static_cast<float>(*number) : 0.0f;
-    }
-    if (!ok) {
-        Reject(QStringLiteral("view"), value,
-               QStringLiteral("16 finite numbers separated by commas"));
-    }
-    return m;
+    return Accept(option, value, core::options::Style(Text(value)));
 }
 
 void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
     PictureState& s = request.state;
     if (!parser.positionalArguments().isEmpty()) {
-        throw BadInput(QStringLiteral("unexpected argument '%1'; every value belongs to an "
-                                      "option (see --help)")
+        throw BadInput(QCoreApplication::translate("CommandLine",
+                                                   "unerwartetes Argument „%1“; jeder Wert gehört "
+                                                   "zu einer Option (siehe --help)")
                            .arg(parser.positionalArguments().first())
                            .toStdString());
     }
     if (parser.isSet(o.layout)) {
-        s.cylinders = ParseOneOf(QStringLiteral("layout"), parser.value(o.layout), engine::Layouts);
+        const QString value = parser.value(o.layout);
+        s.cylinders = Accept(QStringLiteral("layout"), value, core::options::Layout(Text(value)));
     }
     if (parser.isSet(o.style)) {
         s.displayMode = ParseStyle(QStringLiteral("style"), parser.value(o.style));
@@ -441,38 +319,46 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         s.partsDisplayMode = ParseStyle(QStringLiteral("parts-style"), parser.value(o.partsStyle));
     }
     if (parser.isSet(o.view)) {
-        s.viewMatrix = ParseMatrix(parser.value(o.view));
+        const QString value = parser.value(o.view);
+        s.viewMatrix =
+            Accept(QStringLiteral("view"), value, core::options::ViewMatrix(Text(value)));
     }
     if (parser.isSet(o.direction)) {
         const QString value = parser.value(o.direction);
-        if (value != QLatin1String("cw") && value != QLatin1String("ccw")) {
-            Reject(QStringLiteral("direction"), value, QStringLiteral("cw or ccw"));
-        }
-        s.clockwise = value == QLatin1String("cw");
+        s.clockwise =
+            Accept(QStringLiteral("direction"), value, core::options::Clockwise(Text(value)));
     }
     if (parser.isSet(o.angle)) {
+        const QString value = parser.value(o.angle);
         s.crankAngle =
-            ParseInt(QStringLiteral("angle"), parser.value(o.angle), 0, engine::WorkingCycle - 1);
+            Accept(QStringLiteral("angle"), value, core::options::CrankAngle(Text(value)));
     }
     if (parser.isSet(o.step)) {
-        s.stepWidth = ParseOneOf(QStringLiteral("step"), parser.value(o.step), engine::StepTable);
+        const QString value = parser.value(o.step);
+        s.stepWidth = Accept(QStringLiteral("step"), value, core::options::StepWidth(Text(value)));
     }
     if (parser.isSet(o.zoom)) {
-        s.zoom = ParseInt(QStringLiteral("zoom"), parser.value(o.zoom), window_view::ZoomMin,
-                          window_view::ZoomMax);
+        const QString value = parser.value(o.zoom);
+        s.zoom = Accept(QStringLiteral("zoom"), value, core::options::Zoom(Text(value)));
     }
     for (const QString& value : parser.values(o.turn)) {
-        s.turns.push_back(ParseTurn(value));
+        s.turns.push_back(Accept(QStringLiteral("turn"), value, core::options::Turn(Text(value))));
     }
     if (parser.isSet(o.size)) {
-        ParseSize(parser.value(o.size), s);
+        const QString value = parser.value(o.size);
+        const core::options::Size size =
+            Accept(QStringLiteral("size"), value, core::options::ViewSize(Text(value), MaxSide));
+        s.width = size.width;
+        s.height = size.height;
     }
     if (parser.isSet(o.scale)) {
-        s.scale = ParseScale(parser.value(o.scale));
+        const QString value = parser.value(o.scale);
+        s.scale = Accept(QStringLiteral("scale"), value, core::options::Scale(Text(value)));
     }
     if (s.PixelWidth() < 1 || s.PixelHeight() < 1) {
         Reject(QStringLiteral("scale"), parser.value(o.scale),
-               QStringLiteral("the picture must keep at least one pixel per side"));
+               QCoreApplication::translate("CommandLine",
+                                           "das Bild muss je Seite mindestens ein Pixel behalten"));
     }
     request.delayMs =
         parser.isSet(o.delay)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export_run.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "export_view.h"
 #include "frame_folder.h"
 #include "frame_queue.h"
+#include "gif_palette.h"
 #include "headless_gl.h"
 #include "image_files.h"
 #include "interruption.h"
@@ -86,10 +89,34 @@ std::unique_ptr<FrameSink> OpenCycleFile(const ExportRequest& request, int width
                           error);
 }
 
+bool WantsSamples(const std::vector<std::unique_ptr<FrameSink>>& sinks) {
+    return std::any_of(sinks.begin(), sinks.end(),
+                       [](const auto& sink) { return sink->WantsSamples(); });
+}
+
+// Hands the sinks that ask for them a few frames spread over the cycle, before the first frame.
+void PrepareSinks(const std::vector<std::unique_ptr<FrameSink>>& sinks, ExportView& view,
+                  const std::vector<int>& angles, const CycleWatch& watch) {
+    if (!WantsSamples(sinks)) {
+        return;
+    }
+    std::vector<QImage> samples;
+    for (const int i : SampleIndices(static_cast<int>(angles.size()))) {
+        if (watch.cancelled()) {
+            return;
+        }
+        samples.push_back(view.Picture(angles[static_cast<std::size_t>(i)]));
+    }
+    for (const auto& sink : sinks) {
+        sink->Prepare(samples);
+    }
+}
+
 // Draws the cycle into the sinks that the request asks for and completes them aside. Stops
-// between frames on a signal; the commit then says so and puts nothing in place.
+// between frames when the watch says so; the caller then puts nothing in place.
 bool StageCycle(const ExportRequest& request, ExportView& view, int width, int height,
-                StagedOutputs& outputs, CycleSummary& summary, QString& error) {
+                StagedOutputs& outputs, CycleSummary& summary, const CycleWatch& watch,
+                QString& error) {
     std::vector<std::unique_ptr<FrameSink>> sinks;
     if (!request.cyclePath.isEmpty()) {
         sinks.push_back(OpenCycleFile(request, width, height, error));
@@ -104,23 +131,23 @@ bool StageCycle(const ExportRequest& request, ExportView& view, int width, int h
         }
     }
     const std::vector<int> angles = request.state.CycleAngles();
-    const Progress progress(request.quiet, static_cast<int>(angles.size()));
+    const int total = static_cast<int>(angles.size());
     QElapsedTimer clock;
     clock.start();
+    PrepareSinks(sinks, view, angles, watch);
     FrameQueue writers(sinks);
     bool ok = true;
-    for (std::size_t i = 0; ok && !Interrupted() && i < angles.size(); ++i) {
-        ok = writers.Push(view.Picture(angles[i]));
-        progress.Frame(static_cast<int>(i + 1));
+    for (int i = 0; ok && !watch.cancelled() && i < total; ++i) {
+        ok = writers.Push(view.Picture(angles[static_cast<std::size_t>(i)]));
+        watch.frameDone(i + 1, total);
     }
-    progress.End();
-    if (Interrupted()) {
-        return true; // the commit says so, and puts nothing in place
+    if (watch.cancelled()) {
+        return true; // the caller sees it, and puts nothing in place
     }
     if (!writers.Finish(error) || !ok) {
         return false;
     }
-    summary.frames = static_cast<int>(angles.size());
+    summary.frames = total;
     summary.seconds = QString::number(clock.nsecsElapsed() / 1e9, 'f', 1);
     for (auto& sink : sinks) {
         outputs.push_back(std::move(sink));
@@ -165,36 +192,56 @@ bool NeedsOpenGl(const ExportRequest& request) {
            !request.framesFolder.isEmpty();
 }
 
+// An OpenGL context on this thread and a framebuffer of the picture's size to draw into.
+struct Drawing {
+    std::unique_ptr<headless::Context> context;
+    std::unique_ptr<headless::Framebuffer> target;
+};
+
+// Null members with the reason in `error`; `tooLarge` when the size is more than the context
+// draws, which is bad input rather than a failure.
+Drawing OpenDrawing(const PictureState& state, QString& error, bool& tooLarge) {
+    Drawing drawing;
+    tooLarge = false;
+    drawing.context = headless::Context::Create(error);
+    if (!drawing.context) {
+        error =
+            QCoreApplication::translate("CommandLine", "kein OpenGL zum Zeichnen: %1").arg(error);
+        return drawing;
+    }
+    const headless::PixelLimit limit = drawing.context->MaxPicture();
+    if (state.PixelWidth() > limit.width || state.PixelHeight() > limit.height) {
+        error = QCoreApplication::translate("CommandLine",
+                                            "--size/--scale: %1x%2 bei Skalierung %3 ergibt %4 x "
+                                            "%5 Pixel; dieses OpenGL zeichnet höchstens %6 x %7")
+                    .arg(state.width)
+                    .arg(state.height)
+                    .arg(state.scale)
+                    .arg(state.PixelWidth())
+                    .arg(state.PixelHeight())
+                    .arg(limit.width)
+                    .arg(limit.height);
+        tooLarge = true;
+        return drawing;
+    }
+    drawing.target = headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
+    if (!drawing.target) {
+        error = QCoreApplication::translate("CommandLine", "Zeichnen nicht möglich: %1").arg(error);
+    }
+    return drawing;
+}
+
 // The pictures of the view: one PNG and the cycle, staged into `outputs`.
 int StagePictures(const ExportRequest& request, StagedOutputs& outputs, CycleSummary& summary) {
     QString error;
-    const std::unique_ptr<headless::Context> context = headless::Context::Create(error);
-    if (!context) {
-        return Fail(
-            QCoreApplication::translate("CommandLine", "kein OpenGL zum Zeichnen: %1").arg(error));
+    bool tooLarge = false;
+    const Drawing drawing = OpenDrawing(request.state, error, tooLarge);
+    if (!drawing.target) {
+        Say(error);
+        return tooLarge ? core::ExitUsage : core::ExitFailed;
     }
     const PictureState& state = request.state;
-    const headless::PixelLimit limit = context->MaxPicture();
-    if (state.PixelWidth() > limit.width || state.PixelHeight() > limit.height) {
-        Say(QCoreApplication::translate("CommandLine",
-                                        "--size/--scale: %1x%2 bei Skalierung %3 ergibt %4 x %5 "
-                                        "Pixel; dieses OpenGL zeichnet höchstens %6 x %7")
-                .arg(state.width)
-                .arg(state.height)
-                .arg(state.scale)
-                .arg(state.PixelWidth())
-                .arg(state.PixelHeight())
-                .arg(limit.width)
-                .arg(limit.height));
-        return core::ExitUsage;
-    }
-    const std::unique_ptr<headless::Framebuffer> target =
-        headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
-    if (!target) {
-        return Fail(
-            QCoreApplication::translate("CommandLine", "Zeichnen nicht möglich: %1").arg(error));
-    }
-    ExportView view(state, *target);
+    ExportView view(state, *drawing.target);
     if (!request.picturePath.isEmpty() && !Interrupted()) {
         std::unique_ptr<StagedFile> picture =
             StagePng(view.Picture(state.crankAngle), request.picturePath, error);
@@ -204,9 +251,18 @@ int StagePictures(const ExportRequest& request, StagedOutputs& outputs, CycleSum
         outputs.push_back(std::move(picture));
     }
     const bool cycle = !request.cyclePath.isEmpty() || !request.framesFolder.isEmpty();
-    if (cycle && !Interrupted() &&
-        !StageCycle(request, view, target->Width(), target->Height(), outputs, summary, error)) {
-        return Fail(error);
+    if (cycle && !Interrupted()) {
+        const Progress progress(request.quiet,
+                                static_cast<int>(request.state.CycleAngles().size()));
+        CycleWatch watch;
+        watch.frameDone = [&progress](int done, int /*total*/) { progress.Frame(done); };
+        watch.cancelled = [] { return Interrupted(); };
+        const bool staged = StageCycle(request, view, drawing.target->Width(),
+                                       drawing.target->Height(), outputs, summary, watch, error);
+        progress.End();
+        if (!staged) {
+            return Fail(error);
+        }
     }
     return core::ExitOk;
 }
@@ -241,6 +297,30 @@ int RunExport(const ExportRequest& request) {
         SayCycleSummary(request, summary);
     }
     return code;
+}
+
+CycleOutcome WriteCycle(const ExportRequest& request, const CycleWatch& watch, QString& error) {
+    bool tooLarge = false;
+    const Drawing drawing = OpenDrawing(request.state, error, tooLarge);
+    if (!drawing.target) {
+        return CycleOutcome::Failed;
+    }
+    ExportView view(request.state, *drawing.target);
+    StagedOutputs outputs;
+    CycleSummary summary;
+    if (!StageCycle(request, view, drawing.target->Width(), drawing.target->Height(), outputs,
+                    summary, watch, error)) {
+        return CycleOutcome::Failed;
+    }
+    if (watch.cancelled()) {
+        return CycleOutcome::Cancelled;
+    }
+    for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
+        if (!(*output)->Commit(error)) {
+            return CycleOutcome::Failed;
+        }
+    }
+    return CycleOutcome::Written;
 }
 
 } // namespace exporter

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "export_view.h"
 
+#include "frame_drawing.h"
 #include "window_view.h"
 
 namespace exporter {
 
 ExportView::ExportView(const PictureState& state, const headless::Framebuffer& target)
     : target_(target) {
+    topRowFirst_ = frame::DrawTopRowFirst(headless::ClipControl());
     ViewState& view = core_.View;
     core_.StartUp(
         window_view::ClientWidth, window_view::ClientHeight, state.width, state.height,
@@ -42,7 +45,7 @@ void ExportView::Draw(int crankAngle) {
 QImage ExportView::Picture(int crankAngle) {
     Draw(crankAngle);
     glFinish();
-    return target_.Read();
+    return target_.Read(topRowFirst_);
 }
 
 } // namespace exporter

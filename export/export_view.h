@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's view without the window: a front end of the program's core that draws into the
 // framebuffer bound on this thread, through the same renderer as the window, so every picture
@@ -37,6 +38,8 @@ private:
     void StopTurning() override {}
 
     const headless::Framebuffer& target_;
+    // Drawn as the window's buffer is filled (where the context can): the window's pixels.
+    bool topRowFirst_ = false;
     core::Program core_{*this};
     SceneRenderer renderer_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A new file written straight to its descriptor, without a library's buffer between: every
 // failure keeps the system's own reason, a full disk among them, for a message of the program's

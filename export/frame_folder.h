@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A numbered PNG sequence that replaces the frames of a folder all at once. The frames are
 // written into a hidden folder inside the target folder; only when every one of them is on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands frames to the file writers on a thread of their own, so encoding one frame overlaps
 // with drawing the next. A few frames wait at most; drawing waits when they are full.

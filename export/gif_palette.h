@@ -1,9 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-// A 256-colour palette for one frame and the frame mapped onto it. Pure computation.
+// The 256-colour palettes of an animated GIF, and each frame mapped onto its own. Pure
+// computation. A palette made afresh for every frame follows the moving engine and shifts the
+// still background from frame to frame; so the colours of what stands still in every sample
+// frame keep fixed entries (exact ones while they fit), and only the remaining entries are
+// made for each frame.
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+class QImage;
 
 namespace exporter {
 
@@ -11,15 +19,42 @@ struct PaletteColour {
     std::uint8_t red, green, blue;
 };
 
+using Palette = std::array<PaletteColour, 256>;
+
 struct PalettedFrame {
-    std::array<PaletteColour, 256> palette{};
+    Palette palette{};
     std::vector<std::uint8_t> indices; // one per pixel, row by row
 };
 
-// `pixels` holds width * height colours as 0xAARRGGBB (alpha ignored). giflib's median cut
-// gives the starting palette; a few rounds of moving each entry to the mean of the colours
-// nearest to it (weighted by their pixel counts) and an exact nearest-colour mapping bring
-// the error down to what 256 colours allow.
-PalettedFrame QuantizeFrame(const std::uint32_t* pixels, int width, int height);
+// Pixels are width * height colours as 0xAARRGGBB, row by row (alpha ignored); every frame of
+// one animation has the same size.
+class GifQuantizer {
+public:
+    // Notes a frame that stands for the animation; before the first Map.
+    void AddSample(const std::uint32_t* pixels, int width, int height);
+    // The frame on a palette of its own whose fixed entries are the same in every frame: a
+    // colour that stood still in all samples maps to the same fixed entry wherever it comes.
+    // The other entries are a median cut over the frame's remaining colours, refined by a few
+    // rounds of moving each entry to the mean of the colours nearest to it; the samples' still
+    // colours get their fixed entries the same way, once.
+    PalettedFrame Map(const std::uint32_t* pixels, int width, int height);
+    // Fixed entries in use: the leading ones of every palette.
+    int FixedEntries();
+
+private:
+    void FixStillColours();
+
+    std::vector<std::uint32_t> firstSample_; // a colour where all samples agree, else Moving
+    bool fixed_ = false;
+    Palette palette_{}; // the fixed entries at its start
+    int fixedUsed_ = 0;
+    // Colours that stood still, with their fixed entry.
+    std::unordered_map<std::uint32_t, std::uint8_t> still_;
+};
+
+// The frames a palette is built from: up to a handful spread evenly over `frames`.
+std::vector<QImage> SampleFrames(const std::vector<QImage>& frames);
+// The indices of the frames SampleFrames picks from `count` frames.
+std::vector<int> SampleIndices(int count);
 
 } // namespace exporter

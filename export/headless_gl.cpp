@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "headless_gl.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,11 @@ struct FramebufferFunctions {
 
 FramebufferFunctions fbo;
 
-// The depth precision of the window's view, whatever depth it asks for: its surface is a
-// framebuffer object of Qt's with a packed 24-bit depth and 8-bit stencil buffer. Lines and
-// points of the model lie close enough for the depth tests to differ at another precision (a
-// native window surface under Xvfb, for one, gets 32 bits), so this must follow the window;
-// the picture tests against the window tell.
+// The depth precision of the window's view: its window asks for a packed 24-bit depth and
+// 8-bit stencil buffer, as the copied picture's framebuffer object has. Lines and points of
+// the model lie close enough for the depth tests to differ at another precision (a native
+// window that asks for 32 bits under Xvfb gets them), so this must follow the window; the
+// picture tests against the window tell.
 constexpr int WindowDepthBits = 24;
 
 struct DepthBuffer {
@@ -195,7 +196,11 @@ Framebuffer::~Framebuffer() {
     fbo.deleteFramebuffers(1, &framebuffer_);
 }
 
-QImage Framebuffer::Read() const {
+PFNGLCLIPCONTROLPROC ClipControl() {
+    return reinterpret_cast<PFNGLCLIPCONTROLPROC>(eglGetProcAddress("glClipControl"));
+}
+
+QImage Framebuffer::Read(bool topRowFirst) const {
     QImage image(width_, height_, QImage::Format_RGBX8888);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
@@ -207,8 +212,10 @@ QImage Framebuffer::Read() const {
             pixel[3] = OpaqueAlpha;
         }
     }
-    // OpenGL counts rows from the bottom.
-    return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
+    if (!topRowFirst) {
+        image.mirror();
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace headless

@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An OpenGL context without a window system: EGL on Mesa's surfaceless platform, with a
 // framebuffer object to draw into and read back.
+
+#include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <QImage>
 #include <QString>
@@ -34,6 +38,9 @@ private:
     std::unique_ptr<Egl> egl_;
 };
 
+// glClipControl of the current context's implementation, or null.
+PFNGLCLIPCONTROLPROC ClipControl();
+
 // A framebuffer object of a fixed size, bound while it lives: RGBA8 colour and a depth buffer
 // of the precision the window's surface gets.
 class Framebuffer {
@@ -46,8 +53,9 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // The picture drawn so far, top row first, without alpha.
-    QImage Read() const;
+    // The picture drawn so far, without alpha; `topRowFirst` when it was drawn so
+    // (frame::DrawTopRowFirst), otherwise bottom row first, as OpenGL counts.
+    QImage Read(bool topRowFirst) const;
 
 private:
     Framebuffer(int width, int height);

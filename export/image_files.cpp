@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "image_files.h"
 
 #include "gif_palette.h"
@@ -76,11 +77,22 @@ public:
         return true;
     }
 
+    bool WantsSamples() const override { return true; }
+
+    void Prepare(const std::vector<QImage>& samples) override {
+        for (const QImage& sample : samples) {
+            const QImage rgb = sample.convertToFormat(QImage::Format_RGB32);
+            quantizer_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
+        }
+        prepared_ = true;
+    }
+
     bool Add(const QImage& frame, QString& error) override {
         const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
-        // Rows of Format_RGB32 are whole 32-bit words, so the lines follow one another.
-        const PalettedFrame paletted =
-            QuantizeFrame(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), width_, height_);
+        if (!prepared_) {
+            Prepare({rgb});
+        }
+        const PalettedFrame paletted = quantizer_.Map(Pixels(rgb), width_, height_);
         GifColorType palette[GifPaletteSize] = {};
         for (int i = 0; i < GifPaletteSize; ++i) {
             const PaletteColour& c = paletted.palette[static_cast<std::size_t>(i)];
@@ -129,9 +141,16 @@ private:
         return false;
     }
 
+    // Rows of Format_RGB32 are whole 32-bit words, so the lines follow one another.
+    static const std::uint32_t* Pixels(const QImage& rgb) {
+        return reinterpret_cast<const std::uint32_t*>(rgb.constBits());
+    }
+
     QString path_;
     std::unique_ptr<StagedFile> file_;
     GifFileType* gif_ = nullptr;
+    GifQuantizer quantizer_;
+    bool prepared_ = false;
     int width_;
     int height_;
     int delay_; // hundredths of a second

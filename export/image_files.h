@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing pictures: one PNG, an animated GIF or WebP. Pictures are encoded in memory and
 // written to a staged file (see staged_file.h), so nothing reaches the target until the whole
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "staged_file.h"
 
@@ -24,13 +26,19 @@ std::unique_ptr<StagedFile> StagePng(const QImage& picture, const QString& path,
 // Takes the frames of an animation or sequence one after another, aside from the target.
 class FrameSink : public StagedOutput {
 public:
+    // Whether the sink would like a few frames of the whole run before the first one.
+    virtual bool WantsSamples() const { return false; }
+    // Frames spread over the run, before the first Add, when the sink wants them.
+    virtual void Prepare(const std::vector<QImage>& /*samples*/) {}
     virtual bool Add(const QImage& frame, QString& error) = 0;
     // Completes the output aside; the target is unchanged until the commit. What was not
     // committed is removed when the sink goes.
     virtual bool Finish(QString& error) = 0;
 };
 
-// An animated GIF that loops forever, each frame with its own 256-colour palette.
+// An animated GIF that loops forever, each frame with its own 256-colour palette whose entries
+// for the colours that stand still in the samples (in the first frame when there are none) are
+// the same in every frame.
 std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,
                                    QString& error);
 // An animated WebP that loops forever: lossless, or lossy at a quality of 0 to 100.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SIGINT, SIGTERM and SIGHUP (Ctrl+C, a termination request, a closed terminal) end a run at
 // the next point where it can stop cleanly: what was staged goes, and nothing the user had is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exporter speaks for itself, one line of its own for every failure. What Qt and the
 // graphics libraries would print on their own (the offscreen platform's runtime folder, image

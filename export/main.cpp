@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kurbelschau-export: the window's pictures without a window, for teaching material.
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The state of the window's view that a picture shows, as its controls would set it.
 

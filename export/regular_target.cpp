@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "regular_target.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exporter writes regular files only: a device, a FIFO, a socket or a folder standing
 // where a file is to go (directly or at the end of links) is never replaced. A link to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Outputs that are written aside and put in place only when the whole run has succeeded, so a
 // failed or interrupted run changes nothing the user had.

@@ -1,8 +1,17 @@
+// SPDX-License-Identifier: MIT
 #include "frame_drawing.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace frame {
 
 namespace {
+
+// The first version of OpenGL with clip control in its core.
+constexpr int ClipControlMajor = 4;
+constexpr int ClipControlMinor = 5;
+constexpr char ClipControlExtension[] = "GL_ARB_clip_control";
 
 constexpr float InitialTiltDeg = 45.0f; // about the screen's x axis
 constexpr float InitialTurnDeg = 30.0f; // about -y
@@ -53,6 +62,19 @@ void SetPolygonMode(std::int32_t displayMode) {
     }
 }
 
+bool HasClipControl() {
+    int major = 0;
+    int minor = 0;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version != nullptr && std::sscanf(version, "%d.%d", &major, &minor) == 2 &&
+        (major > ClipControlMajor || (major == ClipControlMajor && minor >= ClipControlMinor))) {
+        return true;
+    }
+    // A compatibility context still lists its extensions in one string.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions != nullptr && std::strstr(extensions, ClipControlExtension) != nullptr;
+}
+
 } // namespace
 
 void SetFixedState() {
@@ -93,6 +115,18 @@ void ApplyProjection(const ViewState& view) {
     glLoadIdentity();
     const OrthoBounds b = ProjectionBounds(view.Zoom, view.Aspect);
     glOrtho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
+}
+
+bool DrawTopRowFirst(PFNGLCLIPCONTROLPROC clipControl) {
+    if (clipControl == nullptr || !HasClipControl()) {
+        return false;
+    }
+    clipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    return true;
+}
+
+void DrawBottomRowFirst(PFNGLCLIPCONTROLPROC clipControl) {
+    clipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
 }
 
 void DrawFrame(ViewState& view, GLuint sceneList) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "opengl_view.h"
 
 #include <QEvent>
@@ -159,6 +160,10 @@ QImage TOpenGL::RenderPicture(double scale) {
     }
     ViewState view = View;
     view.ViewAngle = 0; // what is shown, not what is still to come
+    // Drawn as the window's buffer is filled, as the exporter draws: the window's own pixels.
+    const auto clipControl = reinterpret_cast<PFNGLCLIPCONTROLPROC>(
+        QOpenGLContext::currentContext()->getProcAddress("glClipControl"));
+    const bool topRowFirst = frame::DrawTopRowFirst(clipControl);
     glViewport(0, 0, pixels.width(), pixels.height());
     renderer_.Draw(view);
     if (Core.CylinderNumbers) {
@@ -172,7 +177,12 @@ QImage TOpenGL::RenderPicture(double scale) {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
     target.release();
-    picture = picture.convertToFormat(QImage::Format_RGBX8888).mirrored();
+    if (topRowFirst) {
+        frame::DrawBottomRowFirst(clipControl); // the window's origin again
+    } else {
+        picture.mirror(); // OpenGL counts rows from the bottom
+    }
+    picture = picture.convertToFormat(QImage::Format_RGBX8888);
     picture = picture.convertToFormat(QImage::Format_RGB32);
     glViewport(0, 0, viewportWidth_, viewportHeight_);
     return picture;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TOpenGL: the base of the main window. It owns the OpenGL surface (a native child window with
 // its own context, placed in the client area), keeps the view state and draws a frame by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene of the engine in the OpenGL context current on this thread: its display lists,
 // compiled from a pose, and the frames drawn from them. No Qt: the window's view and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view_window.h"
 
 #include <QCoreApplication>
@@ -5,16 +6,18 @@
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
 
 namespace {
 
-// Frames are drawn into a framebuffer object with a depth buffer of its own; the window's
-// buffer only takes the finished picture and needs none.
-constexpr int WindowDepthBits = 0;
+// Frames are drawn straight into the window's buffers. Their depth precision is that of the
+// exporter's and the copied picture's framebuffer objects (a packed 24-bit depth with 8-bit
+// stencil): lines and points of the model lie close enough for the depth test to tell 24 bits
+// from 32.
+constexpr int WindowDepthBits = 24;
+constexpr int WindowStencilBits = 8;
 
 // A frame request of the view's own: QWindow::requestUpdate waits for a timer of a few
 // milliseconds on X (Qt's default for platforms without a frame callback), which would cap the
@@ -36,6 +39,7 @@ ViewWindow::ViewWindow() {
     setSurfaceType(QSurface::OpenGLSurface);
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setDepthBufferSize(WindowDepthBits);
+    format.setStencilBufferSize(WindowStencilBits);
     setFormat(format);
     // A native child window takes the keyboard focus on a click (Qt activates the window under
     // a pressed button). The view is no stop of the tab order and every key belongs to the main
@@ -75,11 +79,6 @@ bool ViewWindow::CreateContext() {
 void ViewWindow::ReleaseContext() {
     if (context_ == nullptr) {
         return;
-    }
-    // The frame's buffers belong to the context: they go first, with it current.
-    if (frame_ != nullptr) {
-        context_->makeCurrent(CurrentSurface());
-        frame_.reset();
     }
     if (QOpenGLContext::currentContext() == context_) {
         context_->doneCurrent();
@@ -139,40 +138,10 @@ void ViewWindow::RequestFrame() {
     QCoreApplication::postEvent(this, new QEvent(FrameRequest), Qt::LowEventPriority);
 }
 
-QOpenGLFramebufferObject* ViewWindow::FrameBuffer() {
-    const QSize pixels = size() * devicePixelRatio();
-    if (pixels.isEmpty()) {
-        return nullptr;
-    }
-    if (frame_ == nullptr || frame_->size() != pixels) {
-        frame_.reset();
-        // 24-bit depth with stencil: the precision the view's pictures have always had.
-        frame_ = std::make_unique<QOpenGLFramebufferObject>(
-            pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
-    }
-    return frame_->isValid() ? frame_.get() : nullptr;
-}
-
 bool ViewWindow::Draw() {
-    if (!MakeCurrent() || handle() == nullptr || !callbacks_.paint) {
-        return false;
-    }
-    // Mesa rasterises into a window's buffer upside down compared with a framebuffer object,
-    // so edges that fall exactly on pixel centres land one pixel apart. The view has always
-    // been drawn into a framebuffer object (and the exporter draws into one): drawing there and
-    // copying the whole picture keeps every pixel as it was.
-    QOpenGLFramebufferObject* frame = FrameBuffer();
-    if (frame == nullptr || !frame->bind()) {
-        return false;
-    }
-    const bool drawn = callbacks_.paint();
-    frame->release();
-    if (drawn) {
-        const QRect all(QPoint(0, 0), frame->size());
-        QOpenGLFramebufferObject::blitFramebuffer(nullptr, all, frame, all, GL_COLOR_BUFFER_BIT,
-                                                  GL_NEAREST);
-    }
-    return drawn;
+    // Straight into the window's back buffer, with no copy: the exporter and the copied picture
+    // draw flipped into their framebuffer objects, which gives them the window's pixels.
+    return MakeCurrent() && handle() != nullptr && callbacks_.paint && callbacks_.paint();
 }
 
 bool ViewWindow::OnScreen() {

@@ -1,16 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-// The surface the view draws on: a native child window with an OpenGL context of its own. A
-// frame is drawn into a framebuffer object, copied into the window's back buffer and shown
-// with one swap. It hands its context
+// The surface the view draws on: a native child window with an OpenGL context of its own,
+// drawn straight into the window's back buffer and shown with one swap. It hands its context
 // events, frames and mouse moves to its owner, the view window's base TOpenGL.
 
 #include <QImage>
 #include <QWindow>
 #include <functional>
-#include <memory>
 
 class QOffscreenSurface;
-class QOpenGLFramebufferObject;
 class QOpenGLContext;
 class QSurface;
 
@@ -60,13 +58,11 @@ private:
     QSurface* CurrentSurface();
     bool OnScreen();
     bool Draw();
-    QOpenGLFramebufferObject* FrameBuffer();
     void Present();
     bool ForwardToTopLevel(QEvent* event);
 
     Callbacks callbacks_;
     QOpenGLContext* context_ = nullptr;
     QOffscreenSurface* offscreen_ = nullptr;
-    std::unique_ptr<QOpenGLFramebufferObject> frame_;
     bool framePosted_ = false;
 };

@@ -2,10 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>ChartFile</name>
+    <name>ChartFiles</name>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
     <message>
         <source>Taktdiagramm V%1</source>
         <translation>Working-cycle chart V%1</translation>
+    </message>
+    <message>
+        <source>Das Diagramm ließ sich nicht zeichnen.</source>
+        <translation>The chart could not be drawn.</translation>
     </message>
 </context>
 <context>
@@ -61,7 +77,7 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
 
 Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.
 
-Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben; WebP ist verlustfrei.
+Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund nicht flimmert; WebP ist verlustfrei.
 
 Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
 
@@ -74,7 +90,7 @@ Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht
 
 A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
 
-A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each; WebP is lossless.
+A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each, with the same entries for the colours that stand still, so that the background does not flicker; WebP is lossless.
 
 Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
 
@@ -428,6 +444,50 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>%1 kann nicht geschrieben werden: dort ist jetzt %2, und das wird nicht ersetzt</source>
         <translation>cannot write %1: it is now %2, which is not replaced</translation>
     </message>
+    <message>
+        <source>erlaubt ist einer der Werte %1</source>
+        <translation>one of %1</translation>
+    </message>
+    <message>
+        <source>erlaubt ist eine ganze Zahl von %1 bis %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)</source>
+        <translation>one of faces, lines, points (or Flächen, Linien, Punkte)</translation>
+    </message>
+    <message>
+        <source>erlaubt ist cw oder ccw</source>
+        <translation>cw or ccw</translation>
+    </message>
+    <message>
+        <source>erlaubt ist %1 oder GRAD,X,Y,Z aus schlichten endlichen Zahlen mit einer Achse, die nicht null ist</source>
+        <translation>%1, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero</translation>
+    </message>
+    <message>
+        <source>erlaubt sind 16 endliche Zahlen, durch Kommas getrennt</source>
+        <translation>16 finite numbers separated by commas</translation>
+    </message>
+    <message>
+        <source>erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 bis %1 (die Ansicht des Fensters misst %2x%3)</source>
+        <translation>WIDTHxHEIGHT in pixels, each from 1 to %1 (the window&apos;s view is %2x%3)</translation>
+    </message>
+    <message>
+        <source>erlaubt ist eine Zahl von %1 bis %2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>--%1: „%2“ ist ungültig; %3</source>
+        <translation>--%1: &apos;%2&apos; is not allowed; %3</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“; jeder Wert gehört zu einer Option (siehe --help)</source>
+        <translation>unexpected argument &apos;%1&apos;; every value belongs to an option (see --help)</translation>
+    </message>
+    <message>
+        <source>das Bild muss je Seite mindestens ein Pixel behalten</source>
+        <translation>the picture must keep at least one pixel per side</translation>
+    </message>
 </context>
 <context>
     <name>CycleChart</name>
@@ -509,6 +569,77 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>Zeilen nach Zylindernummer statt in Zündfolge ordnen</source>
         <translation>Order the rows by cylinder number instead of firing order</translation>
     </message>
+    <message>
+        <source>&amp;Speichern …</source>
+        <translation>&amp;Save …</translation>
+    </message>
+    <message>
+        <source>Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)</source>
+        <translation>Save the chart as an SVG, PNG or PDF file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Das Diagramm drucken, auch in eine PDF-Datei (Ctrl+P)</source>
+        <translation>Print the chart, to a PDF file too (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>The chart could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm drucken</source>
+        <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <translation>The chart could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleSaving</name>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP-Animation, verlustfrei (*.webp)</source>
+        <translation>WebP animation, lossless (*.webp)</translation>
+    </message>
+    <message>
+        <source>PNG-Einzelbilder in einen Ordner (*)</source>
+        <translation>PNG frames into a folder (*)</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht nach %1 geschrieben werden.
+
+%2</source>
+        <translation>The animation could not be written to %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Animation wird gezeichnet und gespeichert …</source>
+        <translation>Drawing and saving the animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>The folder cannot be created.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -562,10 +693,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>Phase %1°</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes Modell.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;The four-stroke cycle of V engines, V4 to V12, as a turning model.&lt;/p&gt;</translation>
     </message>
@@ -576,6 +703,18 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&lt;h3&gt;Lizenz&lt;/h3&gt;&lt;p&gt;Kurbelschau ist freie Software unter der %1-Lizenz: Es darf kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Licence&lt;/h3&gt;&lt;p&gt;Kurbelschau is free software under the %1 licence: it may be copied, passed on and changed, on learning platforms and USB sticks too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in eine PDF-Datei.</source>
+        <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -846,6 +985,14 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>übe&amp;r</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>&amp;Animation speichern …</source>
+        <translation>Save &amp;animation …</translation>
     </message>
 </context>
 </TS>

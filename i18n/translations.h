@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's language at run time: Qt's translators for the English catalogue, one for the
 // window's texts and one for the command line's, each installed or not as its language asks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command on the current X display or, when there is none, on a private Xvfb of its own
 # (so tests with a real OpenGL window run on a machine without a desktop). Extra server
 # arguments may come in XVFB_ARGS, for instance "-extension GLX".

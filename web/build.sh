@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the browser edition into build-web/kurbelschau.html with Debian's emscripten,
 # installing it (and Chromium for the tests) when missing.
 set -euo pipefail

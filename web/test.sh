@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the browser edition's tests in Debian's headless Chromium: the page built by
 # web/build.sh, its pictures against the exporter's (KURBELSCHAU_EXPORT, else build/'s), every
 # control through real input events, the states a link names, and the file alone on disk.

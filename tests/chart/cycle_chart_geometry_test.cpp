@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the chart's pieces lie, as rectangles and angles: the cursor's label beside the scale's
 // labels, what a move of the cursor paints again, and the crank angle under a click.
 

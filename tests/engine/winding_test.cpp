@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Back faces are culled, so every face's vertex order decides whether it is seen. For every
 // face OpenGL draws from every part shape, the counter-clockwise side must look out of the part
 // and the normals lit on it must point the same way; and together the faces must close round

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The exporter's command line, run without a display: every bad input gives one line on
 # stderr that names the option, exit code 2 and no file; without OpenGL it says so and exits
 # with 1; --help and --version are well formed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One working cycle written as GIF, WebP and PNG frames decodes, with the same libraries,
 // into one frame per step, each the single picture of its crank angle: lossless WebP and the
 // PNG frames exactly, GIF within the error of its 256-colour palettes, lossy WebP within a
@@ -29,8 +30,8 @@ constexpr int DelayMs = 60;
 const std::string StateArguments =
     "--layout 8 --direction ccw --step 27 --angle 100 --size 257x217 --turn left";
 
-// A refined palette per frame keeps most colours within a step or two (measured: mean 0.95 per
-// channel, largest 12 for this cycle); the limits leave room for other drivers' rounding.
+// The palettes keep most colours within a step or two (measured: mean 0.56 per channel,
+// largest 19 for this cycle); the limits leave room for other drivers' rounding.
 constexpr double GifMeanErrorLimit = 1.5;
 constexpr int GifLargestErrorLimit = 24;
 

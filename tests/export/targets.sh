@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Nothing lost, nothing replaced: whatever stands where the exporter is to write, and whatever
 # ends a run (bad input, a full disk, SIGINT, SIGTERM, SIGHUP), the folder afterwards holds
 # exactly what it held before, or that and the complete new output. Every case compares every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exporter's picture of a state is the window's view at that state, pixel for pixel: the
 // window is driven through its controls, the exporter runs as its own process without a
 // display, and the two pictures are compared. With QT_SCALE_FACTOR set the window draws more

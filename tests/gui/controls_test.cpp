@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel's controls and the menu commands, driven through the real window by mouse clicks,
 // accelerators and shortcuts.
 

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The working-cycle chart window beside the real main window: the menu item that opens it, the
 // shortcuts with the chart focused, how it follows the engine, the crank angle chosen in it
 // with the mouse, and a picture of it.
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -69,6 +71,24 @@ void ExpectNoClash(const std::multimap<QString, QString>& keys) {
                  qPrintable(it->first + " is taken twice, one of them by " + it->second));
     }
 }
+
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    long Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_;
+        }
+        return false;
+    }
+
+private:
+    long paints_ = 0;
+};
 
 void Activate(QWidget* window) {
     window->activateWindow();
@@ -158,8 +178,12 @@ private slots:
         }
         QVERIFY(main.count("Ctrl+T") == 1);
         // 7 + 3 + the panel's 10, the menus' 6, Ctrl+T, the reset of the view, the four steps,
-        // F1, and copying and saving the picture and the command.
-        QCOMPARE(main.size(), std::size_t(36));
+        // F1, copying and saving the picture, saving the animation and copying the command.
+        QCOMPARE(main.size(), std::size_t(37));
+        // Saving and printing the chart, by accelerator and by the usual keys.
+        for (const char* key : {"Alt+S", "Alt+D", "Ctrl+S", "Ctrl+P"}) {
+            QVERIFY2(own.count(key) == 1, key);
+        }
     }
 
     void itemOpensAndClosesTheWindow() {
@@ -253,6 +277,39 @@ private slots:
             description.contains(
                 QString::fromUtf8("Zuletzt gezündet: Zylinder %1.").arg(w->StaticText1->text())),
             qPrintable(description));
+    }
+
+    // Steps come far faster than the display refreshes, each followed by an empty event queue:
+    // the canvas still repaints at most once per refresh, and the last step is shown.
+    void repaintsAtMostOncePerDisplayRefresh() {
+        CycleChartWindow* chart = OpenChart();
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
+        RunLoop(100); // past the paints of the showing
+        auto* counter = new PaintCounter(chart->Canvas);
+        const chart::ChartInput input = Data().input;
+        chart::ChartMoment moment = Moment();
+        const double refreshMs = 1000.0 / chart->screen()->refreshRate();
+        constexpr int Steps = 200;
+        QElapsedTimer clock;
+        clock.start();
+        for (int step = 0; step < Steps; ++step) {
+            moment.crankAngle = (moment.crankAngle + 1) % Cycle;
+            chart->Follow(input, moment);
+            QCoreApplication::processEvents();
+        }
+        const auto allowed = static_cast<long>(std::ceil(clock.elapsed() / refreshMs)) + 1;
+        QVERIFY2(counter->Paints() <= allowed,
+                 qPrintable(QString("%1 paints for %2 steps in %3 ms, at most %4")
+                                .arg(counter->Paints())
+                                .arg(Steps)
+                                .arg(clock.elapsed())
+                                .arg(allowed)));
+        for (int step = 0; step < 2; ++step) {
+            const long before = counter->Paints();
+            moment.crankAngle = (moment.crankAngle + 1) % Cycle;
+            chart->Follow(input, moment);
+            QVERIFY(RunLoopUntil([&] { return counter->Paints() > before; }, 1000));
+        }
     }
 
     void twelveRowsStayLegibleAtTheSmallestSize() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The turning engine in the real window: ignition indicator and stop, layout changes, and a
 // picture of the engine at a known crank angle.
 

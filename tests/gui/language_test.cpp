@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's languages: German from a C or German locale, English from any other, and the
 // switch in the help menu that changes every visible text at run time and nothing else.
 

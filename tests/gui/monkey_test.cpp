@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seeded random user ("monkey") drives the real window with everything a user can do: clicks
 // anywhere on the panel, the menu bar and the view, every shortcut and accelerator, Tab and
 // arrow keys, the scroll bars, resizes from the minimum to very large, minimise and restore,

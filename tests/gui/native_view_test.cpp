@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view's native window as a user meets it through the X server: pointer moves over the view
 // and the panel, keys and shortcuts with the pointer over the view and after a click into it,
 // the picture that reaches the screen at the start size and a large one, a minimised window,

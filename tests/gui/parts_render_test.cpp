@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three part lists compiled and drawn in a real OpenGL context, each alone, seen straight
 // from the front (+z) of its own frame, in all three drawing styles.
 

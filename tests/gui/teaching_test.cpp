@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands for a lesson through the real window: stepping and jumping by their shortcuts
 // with any panel control focused, the ignition while stepping, the slow paces, the cylinder
 // numbers, the status line, the start view again and the help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window under X: layout, menu, start-up state, the view and the idle loop.
 
 #include <QAction>
@@ -244,6 +245,7 @@ private slots:
             {w->ZuendungZurueck1, w->Bewegung1, "V&orige Zündung", "Ctrl+Shift+Left", 0},
             {w->Anleitung1, w->Hilfe1, "&Anleitung", "F1", 0},
             {w->BildSpeichern1, w->Datei1, "Bild &speichern …", "Ctrl+S", 0},
+            {w->AnimationSpeichern1, w->Datei1, "&Animation speichern …", "Ctrl+Shift+S", 0},
             {w->BildKopieren1, w->Bearbeiten1, "Bild &kopieren", "Ctrl+C", 0},
             {w->BefehlKopieren1, w->Bearbeiten1, "&Befehl für kurbelschau-export kopieren",
              "Ctrl+Shift+C", 0},

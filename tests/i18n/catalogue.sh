@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The English catalogue holds exactly the texts the code marks, every one translated: lupdate
 # run on a copy must change nothing, and no message may stay unfinished.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The command line is answered without a display: --help and --version end at once with code 0;
 # Qt's standard options pass through to Qt; an option nobody knows is refused with code 2.
 # Arguments: the program, then the version it must report.

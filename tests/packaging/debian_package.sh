@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` makes a package of exactly the installed tree, with library dependencies that
 # dpkg-shlibdeps computed, the control fields a package archive needs, and no lintian errors.
 # Arguments: the build folder, the application id, the version, then the user programs.

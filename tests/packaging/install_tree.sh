@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install` into a temporary prefix puts exactly the programs, their man pages, the
 # desktop entry, the icon and the AppStream data there, and the programs run from it.
 # Arguments: the build folder, the application id, the version, then the user programs.

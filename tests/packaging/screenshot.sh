@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/screenshot remakes the AppStream picture from the program just built: a PNG of the
 # whole window, menu bar included, at least the window's start size.
 set -uo pipefail

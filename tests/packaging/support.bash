@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the packaging checks (sourced; the name keeps it from being run as a test).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.bash"

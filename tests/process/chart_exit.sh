@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With the working-cycle chart open, the program still ends with its main window: by Alt+B
 # pressed in the chart, and by closing the main window. Closing the chart alone ends nothing.
 # Arguments: the program, then tests/with_display.sh.

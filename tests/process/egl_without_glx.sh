@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # An X server without the GLX extension: Qt takes its OpenGL context through EGL, and the
 # program runs as anywhere else (shown, turning, ended by Alt+B with code 0).
 # Arguments: the program, then tests/with_display.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Started where it cannot show its window, the program says why in one line on stderr and
 # exits at once with code 1: no abort, and no message box that nobody could see.
 # Arguments: the program, then tests/with_display.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The two ways a user ends the program: "&Beenden" by its shortcut Alt+B, and closing the
 # window. Either must end the process at once with exit code 0, after the view has let go of
 # its OpenGL resources.

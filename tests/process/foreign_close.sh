@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Windows that another X client destroys (xdotool windowclose, as xkill would): the main window
 # ends the program as if its user had closed it (exit code 0, the view's resources let go on
 # the normal way out, nothing else on stderr); the chart, destroyed alone, leaves the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With no way to an OpenGL context the program says so on stderr and in a message box, and
 # exits with a non-zero code once the box is closed. The X server runs without GLX; Qt would
 # then try EGL on its own (and, with Mesa, succeed), so that path is switched off too.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # SIGTERM, SIGINT and SIGHUP (a session logging out, Ctrl+C) end the program as the exit
 # command does: exit code 0, after the view has let go of its OpenGL resources; also while the
 # about box or a menu holds a loop of its own.

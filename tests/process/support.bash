@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the whole-process tests (sourced; the name keeps it from being run as a test).
 # They drive the program as a user does, through the X server, with xdotool.
 

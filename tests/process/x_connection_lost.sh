@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A connection to the X server that breaks under the running program, the server gone (killed,
 # crashed, the session ended) or the program's connection killed by another client (xkill):
 # the program ends at once with exit code 1 and one line of its own on stderr, none of Qt's or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On an X server of depth 8 there is no OpenGL visual, and Qt's widgets could not draw a
 # message box either: the reason goes to stderr, alone, and the program exits with code 1 at
 # once.

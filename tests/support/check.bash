@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The one way the shell tests report a check (sourced): "ok:" or "FAIL:" and a count of
 # failures that the test's exit code is made from.
 

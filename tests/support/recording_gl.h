@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A GlSink that records the engine's command stream instead of calling OpenGL. Display lists
 // are kept as recorded command vectors, so list names, IsList and GenLists behave as in OpenGL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's JavaScript API to the program's core, the scene's vertex streams and the chart's
 // computation. Arrays of numbers are handed over as views into the module's memory: valid until
 // the next call that changes them, so the page copies them at once (into its GL buffers).
@@ -8,7 +9,9 @@
 #include <string>
 
 #include "cycle_chart_model.h"
+#include "export_command.h"
 #include "labels.h"
+#include "option_values.h"
 #include "phase.h"
 #include "web_program.h"
 
@@ -184,6 +187,74 @@ val PhaseColours() {
     return out;
 }
 
+// A read option as {ok: true, value} or {ok: false, allowed}.
+template <typename T, typename ToVal>
+val OptionResult(const core::options::Read<T>& read, ToVal toVal) {
+    val out = val::object();
+    out.set("ok", read.value.has_value());
+    if (read) {
+        out.set("value", toVal(*read.value));
+    } else {
+        // The page words its own notices; this is the core's German line for anyone who asks.
+        out.set("allowed", core::options::Filled(read.allowed.text, read.allowed.arguments));
+    }
+    return out;
+}
+
+val TurnValue(const PendingRotation& turn) {
+    val out = val::object();
+    out.set("angle", turn.angle);
+    out.set("axis", val::array(std::vector<float>{turn.axis.x, turn.axis.y, turn.axis.z}));
+    return out;
+}
+
+// A link's parameter read by the exporter's rule for the option of that name.
+val ReadOption(const std::string& name, const std::string& text) {
+    namespace o = core::options;
+    const auto same = [](auto v) { return val(v); };
+    if (name == "layout")
+        return OptionResult(o::Layout(text), same);
+    if (name == "style")
+        return OptionResult(o::Style(text), same);
+    if (name == "direction")
+        return OptionResult(o::Clockwise(text), same);
+    if (name == "angle")
+        return OptionResult(o::CrankAngle(text), same);
+    if (name == "step")
+        return OptionResult(o::StepWidth(text), same);
+    if (name == "zoom")
+        return OptionResult(o::Zoom(text), same);
+    if (name == "turn")
+        return OptionResult(o::Turn(text), TurnValue);
+    return val::undefined();
+}
+
+val ReadViewSize(const std::string& text, int largest) {
+    return OptionResult(core::options::ViewSize(text, largest), [](core::options::Size s) {
+        val out = val::object();
+        out.set("width", s.width);
+        out.set("height", s.height);
+        return out;
+    });
+}
+
+// The values the options offer by name, for the page's notices.
+val OptionLists() {
+    val out = val::object();
+    out.set("layouts",
+            val::array(std::vector<int>(engine::Layouts.begin(), engine::Layouts.end())));
+    out.set("stepWidths",
+            val::array(std::vector<int>(engine::StepTable.begin(), engine::StepTable.end())));
+    out.set("turnNames", val::array(core::options::TurnNames()));
+    return out;
+}
+
+// The exporter's command line for what the view shows now (width x height CSS pixels, `scale`
+// device pixels to one).
+std::string ExportCommandLine(WebProgram& p, int width, int height, double scale) {
+    return core::ExportCommand(p.Core(), "kurbelschau-export", width, height, scale);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kurbelschau) {
@@ -207,6 +278,7 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("apply", &Apply)
         .function("readout", &Readout)
         .function("labels", &Labels)
+        .function("exportCommand", &ExportCommandLine)
         .function(
             "setDisplayMode", +[](WebProgram& p, int mode) { p.Core().SetDisplayMode(mode); })
         .function(
@@ -255,6 +327,9 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
     function("chart", &Chart);
     function("digitCells", &DigitCells);
     function("phaseColours", &PhaseColours);
+    function("readOption", &ReadOption);
+    function("readViewSize", &ReadViewSize);
+    function("optionLists", &OptionLists);
 }
 
 } // namespace web

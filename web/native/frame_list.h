@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One frame of the view as the window draws it (frame_drawing.cpp), as a list of draws for the
 // page's WebGL renderer: the background in the faces style, then the scene list's calls, each

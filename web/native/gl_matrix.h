@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The matrix arithmetic of OpenGL's fixed-function pipeline in single precision, in the order
 // Mesa carries it out, so the page's view turns accumulate the same rounding as the window's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A recorded display list evaluated as OpenGL's fixed pipeline would evaluate it, into indexed
 // vertex streams the page uploads as buffers: triangles for the faces style (each corner of a

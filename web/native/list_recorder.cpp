@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "list_recorder.h"
 
 namespace web {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A GlSink that keeps display lists as recorded commands, the browser's stand-in for OpenGL's
 // display lists: the page turns each compiled list into vertex buffers once, as OpenGL

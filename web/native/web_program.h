@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The browser page as a front end of the program's core: a core::Shell whose scene is compiled
 // into recorded lists and evaluated into vertex streams, and whose wishes for the panel go to a

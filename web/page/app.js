@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's main window: the core compiled from the program's C++, the WebGL view, the
 // panel, the menu and the chart, wired as the window wires them (app/), and the animation
 // that makes one step per displayed frame.
@@ -151,9 +152,11 @@
     drawLabels() {
       const wanted = this.menu.isChecked('Zylindernummern1');
       const canvas = $('labels');
-      // An untouched overlay costs the compositor nothing: cleared only when it held labels.
+      // Cleared only when it held labels; and without labels the overlay is not shown at all,
+      // so the compositor does not blend an empty layer over every frame.
       if (this.labelsShown || wanted) canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
       this.labelsShown = wanted;
+      if (canvas.hidden === wanted) canvas.hidden = !wanted;
       if (wanted) {
         KS.drawLabels(canvas, this.program.labels(canvas.width, canvas.height), this.core.digitCells);
       }
@@ -187,7 +190,20 @@
       const p = this.program;
       const item = (id, text, key, run, extra) => ({ id, text, key, run, ...extra });
       return [
-        { id: 'Datei1', title: '&Datei', items: [item('Beenden1', '&Beenden', 'Alt+B', () => this.quit())] },
+        {
+          id: 'Datei1', title: '&Datei', items: [
+            item('BildSpeichern1', 'Bild &speichern …', 'Ctrl+S', () => KS.TakeAway.savePicture(this)),
+            '-',
+            item('Beenden1', '&Beenden', 'Alt+B', () => this.quit()),
+          ],
+        },
+        // After "Datei": where copying is looked for. Its accelerator keeps clear of Alt+B.
+        {
+          id: 'Bearbeiten1', title: 'B&earbeiten', items: [
+            item('BildKopieren1', 'Bild &kopieren', 'Ctrl+C', () => KS.TakeAway.copyPicture(this)),
+            item('BefehlKopieren1', '&Befehl für kurbelschau-export kopieren', 'Ctrl+Shift+C', () => KS.TakeAway.copyCommand(this)),
+          ],
+        },
         {
           id: 'Zylinderanordnung1', title: '&Zylinderanordnung',
           items: LAYOUT_ITEMS.map(([id, text, key, n]) => item(id, text, key, () => p.chooseLayout(n))),
@@ -269,6 +285,8 @@
     bindKeys() {
       document.addEventListener('keydown', (e) => {
         if (this.ended || document.querySelector('dialog[open]')) return;
+        // Text the user marked (a notice's command, say) is copied as a browser copies it.
+        if (KS.keyName(e) === 'Ctrl+C' && !window.getSelection().isCollapsed) return;
         if (this.menu.menuKey(e) || this.menu.shortcut(e)) {
           e.preventDefault();
           return;
@@ -303,10 +321,9 @@
   }
 
   async function boot() {
-    const url = KS.UrlState.parse(window.location.search);
     try {
       const core = await createKurbelschauCore();
-      const app = new App(core, url);
+      const app = new App(core, KS.UrlState.parse(window.location.search, core));
       app.start();
       return app;
     } catch (error) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working-cycle chart on a canvas, as the window's chart paints it (chart/ painter): its
 // rows come from the program's own chart computation, compiled into the page.
 'use strict';

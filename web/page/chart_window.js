@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working-cycle chart's window beside the view, as "Ansicht → Taktdiagramm" opens it:
 // movable by its title, closed by its button, its rows sortable by number. It paints only
 // when what it shows has changed.

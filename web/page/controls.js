@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel's controls with the window's event rules: a radio group raises its click once for
 // every change of its index (by the user or the program, never for the same index) and starts
 // with none selected; a scroll bar moves by one for its arrows, the arrow keys (→ and ↓ to the

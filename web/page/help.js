@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help: every control and key of the page, read from the panel and the menus themselves,
 // the gas colours, and the keys a browser keeps for itself.
 'use strict';
@@ -57,7 +58,16 @@
     '<b>Alt+Ziffer</b> (Tab wechseln), <b>Alt+D</b> (Adresszeile), <b>Alt+F</b> und <b>Alt+E</b> ' +
     '(Browser-Menü) und <b>F1</b> (Browser-Hilfe) für sich; dann helfen die Menüs mit der Maus ' +
     'oder Alt und der unterstrichene Buchstabe eines anderen Menüs, dann die Pfeiltasten. ' +
-    'Unter macOS steht die Wahltaste (⌥) für Alt.</p>' +
+    'Unter macOS steht die Wahltaste (⌥) für Alt. <b>Strg+Umschalt+C</b> öffnen manche Browser ' +
+    'als Entwicklerwerkzeuge: dann den Befehl über das Menü „Bearbeiten“ kopieren. ' +
+    '<b>Strg+S</b> und <b>Strg+C</b> nimmt die Seite dem Browser ab (ist Text markiert, kopiert ' +
+    'Strg+C ihn wie gewohnt).</p>' +
+    '<h3>Bild und Befehl mitnehmen</h3><p>„Bild kopieren“ legt das Bild der Ansicht als PNG in ' +
+    'die Zwischenablage, wo der Browser es zulässt; sonst sagt eine Zeile über der Ansicht, ' +
+    'dass es nicht ging. „Bild speichern …“ lädt es als <tt>kurbelschau.png</tt> herunter. ' +
+    '„Befehl für kurbelschau-export kopieren“ kopiert die Befehlszeile, mit der das Programm ' +
+    '<tt>kurbelschau-export</tt> dasselbe Bild zeichnet (mit <tt>--out BILD.png</tt> ergänzt), ' +
+    'die Drehung der Ansicht genau in <tt>--view</tt>.</p>' +
     '<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, der ' +
     'zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; ' +
     'eine Drehrichtung lässt ihn weiterlaufen.</p>' +

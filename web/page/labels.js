@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cylinder numbers over the view, as the window draws them over its frame: dot-matrix
 // digits from the program's font, on paper (the last-fired one in the yellow of the flash),
 // sized by the view's height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar with the window's menus, captions and shortcuts, opened by a click or by Alt
 // and the underlined letter, and walked with the arrow keys, Enter and Escape.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control panel, laid out as the window lays it out (pixel places of app/main_window.cpp),
 // with its captions, accelerators and tooltips.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view's OpenGL frame in WebGL 2: the window's fixed-function lighting (one point light
 // fixed to the eye, local viewer, colour tracking, the materials' specular) done per vertex in
 // a shader, depth test, back-face culling, the gas columns' blending, and the lines and points
@@ -12,6 +13,8 @@
   const STYLES = 3;
   // The background quad split as the driver splits a quad: 0 1 3, 1 2 3.
   const BACKGROUND_INDICES = new Uint32Array([0, 1, 3, 1, 2, 3]);
+  // The primitives of the styles, as WebGL numbers them: triangles, lines, points.
+  const MODES = [4, 1, 0];
 
   const VERTEX_SHADER = `#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -110,6 +113,8 @@ void main() { fragColour = vColour; }`;
     constructor(gl, outline) {
       this.gl = gl;
       this.count = 0;
+      // The scene version whose vertices the buffer holds.
+      this.version = -1;
       this.buffer = gl.createBuffer();
       this.indices = gl.createBuffer();
       this.vao = gl.createVertexArray();
@@ -168,7 +173,13 @@ void main() { fragColour = vColour; }`;
       this.scene = streamsFor(gl);
       this.background = new Stream(gl, false);
       this.partsVersion = -1;
-      this.sceneVersion = -1;
+      // The background's corners as last uploaded: they change only with the zoom, the
+      // aspect and the specular state before them.
+      this.backgroundCorners = new Float32Array(0);
+      // The frame's draws, copied out of the module's memory into one array kept between
+      // frames.
+      this.draws = new Float32Array(0);
+      this.state = { program: null, blend: null, factors: null, cull: null };
       gl.enable(gl.DEPTH_TEST);
       gl.depthFunc(gl.LESS);
       gl.frontFace(gl.CCW);
@@ -192,11 +203,36 @@ void main() { fragColour = vColour; }`;
         }
         ++this.stats.partUploads;
       }
-      if (program.sceneVersion() !== this.sceneVersion) {
-        this.sceneVersion = program.sceneVersion();
-        this.scene.forEach((s, style) => s.upload(program.stream(0, style), program.indices(0, style)));
+    }
+
+    // The scene's own vertices in the one style a frame draws: the others only when drawn.
+    sceneStream(program, style) {
+      const stream = this.scene[style];
+      const version = program.sceneVersion();
+      if (stream.version !== version) {
+        stream.version = version;
+        stream.upload(program.stream(0, style), program.indices(0, style));
         ++this.stats.uploads;
       }
+      return stream;
+    }
+
+    followBackground(program) {
+      const corners = program.background();
+      const last = this.backgroundCorners;
+      let same = last.length === corners.length;
+      for (let i = 0; same && i < corners.length; ++i) same = last[i] === corners[i];
+      if (same) return;
+      this.backgroundCorners = corners.slice();
+      this.background.upload(this.backgroundCorners, BACKGROUND_INDICES);
+    }
+
+    // The frame's draws in `this.draws`; returns how many floats they take.
+    takeDraws(program) {
+      const draws = program.draws();
+      if (this.draws.length < draws.length) this.draws = new Float32Array(draws.length * 2);
+      this.draws.set(draws);
+      return draws.length;
     }
 
     // One frame of the view into the canvas's drawing buffer (width x height device pixels).
@@ -204,18 +240,22 @@ void main() { fragColour = vColour; }`;
       const gl = this.gl;
       this.follow(program);
       program.buildFrame();
-      const draws = program.draws().slice();
-      if (draws.length > 0 && draws[0] === BACKGROUND) {
-        this.background.upload(program.background(), BACKGROUND_INDICES);
-      }
+      const length = this.takeDraws(program);
+      const draws = this.draws;
+      const background = length > 0 && draws[0] === BACKGROUND;
+      if (background) this.followBackground(program);
       gl.viewport(0, 0, width, height);
+      // All of it, even under the background: Chromium clears a shown drawing buffer itself
+      // before the next draw unless the page's first call clears every buffer it has.
       gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-      for (let i = 0; i < draws.length; i += DRAW_STRIDE) {
-        this.drawOne(draws, i);
+      this.forgetState();
+      for (let i = 0; i < length; i += DRAW_STRIDE) {
+        this.drawOne(draws, i, program);
       }
+      gl.bindVertexArray(null);
     }
 
-    drawOne(d, i) {
+    drawOne(d, i, core) {
       const gl = this.gl;
       const source = d[i];
       const first = d[i + 1];
@@ -225,7 +265,7 @@ void main() { fragColour = vColour; }`;
       if (source === BACKGROUND) {
         stream = this.background;
       } else if (source === SCENE) {
-        stream = this.scene[style];
+        stream = this.sceneStream(core, style);
       } else {
         const part = this.parts.get(source);
         stream = part && part[style];
@@ -234,25 +274,46 @@ void main() { fragColour = vColour; }`;
         return;
       }
       const program = this.programs[style === 0 ? 0 : 1];
-      gl.useProgram(program.program);
-      gl.uniformMatrix4fv(program.mvp, false, d.subarray(i + 7, i + 23));
-      gl.uniformMatrix4fv(program.mv, false, d.subarray(i + 23, i + 39));
-      gl.uniformMatrix3fv(program.normals, false, d.subarray(i + 39, i + 48));
-      if (d[i + 4]) {
-        gl.enable(gl.BLEND);
-        gl.blendFunc(d[i + 5], d[i + 6]);
-      } else {
-        gl.disable(gl.BLEND);
-      }
-      if (style === 0) {
-        gl.enable(gl.CULL_FACE);
-      } else {
-        gl.disable(gl.CULL_FACE);
-      }
+      this.setState(program, d[i + 4] !== 0, d[i + 5], d[i + 6], style === 0);
+      // Sub-arrays of one array: the matrices are read where they lie, nothing allocated.
+      gl.uniformMatrix4fv(program.mvp, false, d, i + 7, 16);
+      gl.uniformMatrix4fv(program.mv, false, d, i + 23, 16);
+      gl.uniformMatrix3fv(program.normals, false, d, i + 39, 9);
       gl.bindVertexArray(stream.vao);
-      const mode = [gl.TRIANGLES, gl.LINES, gl.POINTS][style];
-      gl.drawElements(mode, count, gl.UNSIGNED_INT, first * 4);
-      gl.bindVertexArray(null);
+      gl.drawElements(MODES[style], count, gl.UNSIGNED_INT, first * 4);
+    }
+
+    // Each frame sets its state afresh, assuming nothing of what the last one left.
+    forgetState() {
+      const s = this.state;
+      s.program = null;
+      s.blend = null;
+      s.factors = null;
+      s.cull = null;
+    }
+
+    // The program, blending and culling of a draw, each changed only when it differs from the
+    // draw before it in this frame.
+    setState(program, blend, source, destination, cull) {
+      const gl = this.gl;
+      const s = this.state;
+      if (s.program !== program) {
+        gl.useProgram(program.program);
+        s.program = program;
+      }
+      if (s.blend !== blend) {
+        if (blend) gl.enable(gl.BLEND); else gl.disable(gl.BLEND);
+        s.blend = blend;
+      }
+      const factors = source * 65536 + destination;
+      if (blend && s.factors !== factors) {
+        gl.blendFunc(source, destination);
+        s.factors = factors;
+      }
+      if (s.cull !== cull) {
+        if (cull) gl.enable(gl.CULL_FACE); else gl.disable(gl.CULL_FACE);
+        s.cull = cull;
+      }
     }
 
     // The pixels of the last frame, rows from the top, RGBA; call in the task that drew it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Debian's Chromium, headless, as the tests and the benchmark start it: no network of its own,
 // WebGL 2 from its software renderer.
 import { chromium } from 'playwright-core';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every control of the page through real input events: clicks, keys and pointer moves, as a
 // user gives them, each checked by its effect on the program's state or the picture.
 import { after, before, beforeEach, test } from 'node:test';

@@ -1,19 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The page's pictures against the exporter's (the window's pixels) for the same state, across
 // layouts, styles, directions, angles, zooms, turns and sizes.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { launch } from './browser.mjs';
-import { comparePage, EXPORTER, exportPicture, LEVELS } from './pictures.mjs';
-
-// Measured on Debian 12 (Mesa llvmpipe for the exporter, Chromium's SwiftShader for the page),
-// with room for the other's rounding: faces and points differ in a few edge pixels, lines in
-// the pixels the two rasterisers pick along a slanting line.
-const TOLERANCE = {
-  faces: { offShare: 0.002, meanDifference: 0.25 },
-  points: { offShare: 0.005, meanDifference: 0.4 },
-  lines: { offShare: 0.015, meanDifference: 0.8 },
-};
+import { comparePage, EXPORTER, exportPicture, LEVELS, TOLERANCE } from './pictures.mjs';
 
 const CASES = [
   [['size', '515x434']],

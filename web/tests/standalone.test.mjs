@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one file alone: copied into an empty folder, opened from disk with the network off, it
 // runs, asks for nothing and stays under 3 MB.
 import { after, before, test } from 'node:test';

@@ -1,12 +1,21 @@
+// SPDX-License-Identifier: MIT
 // The state a link names: the parsing alone, and the page it opens, bad links included.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { launch, open, PAGE_URL } from './browser.mjs';
 
-const { UrlState } = createRequire(import.meta.url)('../page/url_state.js');
+let browser;
+let parser;
+before(async () => {
+  browser = await launch();
+  parser = (await open(browser.context, PAGE_URL + '?stop')).page;
+});
+after(async () => { await browser.close(); });
 
-test('parsing takes the exporter\'s names and values and rejects the rest one by one', () => {
+// The page's reading of a link, with the core it is compiled with.
+const parse = (search) => parser.evaluate((s) => KS.UrlState.parse(s, window.kurbelschau.app.core), search);
+
+test('parsing takes the exporter\'s names and values and rejects the rest one by one', async () => {
   const cases = [
     ['?layout=8&angle=136&zoom=52', { cylinders: 8, crankAngle: 136, zoom: 52 }, 0],
     ['?style=points&direction=ccw&step=27', { displayMode: 3, clockwise: false, stepWidth: 27 }, 0],
@@ -19,16 +28,19 @@ test('parsing takes the exporter\'s names and values and rejects the rest one by
     ['?zoom=0&zoom=101', {}, 2],
     ['?step=5&style=wire&direction=left', {}, 3],
     ['?layout=12&wat=1', { cylinders: 12 }, 1],
+    // The exporter's rules exactly: its German style names, and numbers only plainly written.
+    ['?style=Linien&layout=010', { displayMode: 2, cylinders: 10 }, 0],
+    ['?angle=%2B5&zoom=1e1&style=Lines', {}, 3],
   ];
   for (const [search, settings, notices] of cases) {
-    const state = UrlState.parse(search);
+    const state = await parse(search);
     assert.deepEqual(state.settings, settings, search);
     assert.equal(state.notices.length, notices, search);
   }
 });
 
-test('turns, size and stop', () => {
-  const state = UrlState.parse('?turn=up&turn=down-left&turn=30,1,0.5,0&size=360x300&stop');
+test('turns, size and stop', async () => {
+  const state = await parse('?turn=up&turn=down-left&turn=30,1,0.5,0&size=360x300&stop');
   assert.deepEqual(state.turns, [
     { angle: 15, axis: [-1, 0, 0] },
     { angle: 15, axis: [1, -1, 0] },
@@ -36,16 +48,12 @@ test('turns, size and stop', () => {
   ]);
   assert.deepEqual(state.size, { width: 360, height: 300 });
   assert.equal(state.stop, true);
-  for (const bad of ['turn=sideways', 'turn=10,0,0,0', 'turn=10,1,2', 'turn=a,1,0,0', 'size=0x10', 'size=10', 'size=99999x10']) {
-    const s = UrlState.parse('?' + bad);
+  for (const bad of ['turn=sideways', 'turn=10,0,0,0', 'turn=10,1,2', 'turn=a,1,0,0', 'turn=1e1,1,0,0', 'size=0x10', 'size=10', 'size=99999x10']) {
+    const s = await parse('?' + bad);
     assert.equal(s.notices.length, 1, bad);
     assert.deepEqual([s.turns, s.size], [[], null], bad);
   }
 });
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
 
 async function pageState(query) {
   const { page, errors } = await open(browser.context, PAGE_URL + query);

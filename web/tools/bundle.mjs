@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the one self-contained page: the template with the styles and every script inlined,
 // the compiled core (its WebAssembly embedded) first.
 //   node bundle.mjs PAGE_DIR CORE_JS OUT_HTML
@@ -7,7 +8,7 @@ import { join } from 'node:path';
 // Each script leaves its part in window.KS for the ones after it.
 const SCRIPTS = [
   'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
-  'chart_window.js', 'help.js', 'app.js',
+  'chart_window.js', 'help.js', 'takeaway.js', 'app.js',
 ];
 const LIMIT_BYTES = 3 * 1024 * 1024;
 

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "chart_files.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+namespace {
+
+// The window's pixels are 1/96 inch, as SVG and PDF viewers take them at 100 %.
+constexpr int ScreenDpi = 96;
+constexpr double PointsPerInch = 72.0;
+
+const char* const Filters[] = {
+    QT_TRANSLATE_NOOP("ChartFiles", "SVG-Grafik (*.svg)"),
+    QT_TRANSLATE_NOOP("ChartFiles", "PNG-Bild (*.png)"),
+    QT_TRANSLATE_NOOP("ChartFiles", "PDF-Dokument (*.pdf)"),
+};
+const char* const Suffixes[] = {"svg", "png", "pdf"};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ChartFiles", text);
+}
+
+void Paint(QPainter& painter, const ChartPicture& picture) {
+    chart::PaintCycleChart(painter, QSizeF(picture.size), picture.data, picture.moment);
+}
+
+bool PaintSvg(const ChartPicture& picture, QIODevice& file) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(picture.size);
+    svg.setResolution(ScreenDpi);
+    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
+    svg.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1").arg(picture.data.input.cylinders));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return false;
+    }
+    Paint(painter, picture);
+    return painter.end();
+}
+
+bool PaintPng(const ChartPicture& picture, QIODevice& file) {
+    QImage image(picture.size * picture.pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(picture.pixelRatio);
+    {
+        QPainter painter(&image);
+        Paint(painter, picture);
+    }
+    return image.save(&file, "PNG");
+}
+
+bool PaintPdf(const ChartPicture& picture, QIODevice& file) {
+    QPdfWriter pdf(&file);
+    // One page of exactly the chart's size, without margins.
+    pdf.setResolution(ScreenDpi);
+    pdf.setPageSize(QPageSize(QSizeF(picture.size) * (PointsPerInch / ScreenDpi), QPageSize::Point,
+                              QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1").arg(picture.data.input.cylinders));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        return false;
+    }
+    Paint(painter, picture);
+    return painter.end();
+}
+
+} // namespace
+
+QStringList ChartFilters() {
+    QStringList filters;
+    for (const char* filter : Filters) {
+        filters << Tr(filter);
+    }
+    return filters;
+}
+
+ChartFileFormat ChartFormatOf(const QString& path, const QString& filter) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (int i = 0; i < static_cast<int>(std::size(Suffixes)); ++i) {
+        if (suffix == QLatin1String(Suffixes[i])) {
+            return static_cast<ChartFileFormat>(i);
+        }
+    }
+    const qsizetype index = ChartFilters().indexOf(filter);
+    return index < 0 ? ChartFileFormat::Svg : static_cast<ChartFileFormat>(index);
+}
+
+QString WithChartSuffix(const QString& path, ChartFileFormat format) {
+    const QString suffix = QString::fromLatin1(Suffixes[static_cast<int>(format)]);
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0 ? path
+                                                                              : path + '.' + suffix;
+}
+
+bool WriteChartFile(const ChartPicture& picture, const QString& path, ChartFileFormat format,
+                    QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    bool painted = false;
+    switch (format) {
+    case ChartFileFormat::Svg:
+        painted = PaintSvg(picture, file);
+        break;
+    case ChartFileFormat::Png:
+        painted = PaintPng(picture, file);
+        break;
+    case ChartFileFormat::Pdf:
+        painted = PaintPdf(picture, file);
+        break;
+    }
+    if (!painted) {
+        error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : QCoreApplication::translate("ChartFiles", "Das Diagramm ließ sich nicht zeichnen.");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PrintChart(const ChartPicture& picture, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double factor =
+        std::min(page.width() / picture.size.width(), page.height() / picture.size.height());
+    painter.scale(factor, factor);
+    Paint(painter, picture);
+    return painter.end();
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The working-cycle chart as the window shows it, into an SVG, PNG or PDF file or onto a
+// printer, painted by the same painter as the window.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "cycle_chart_model.h"
+#include "cycle_chart_painter.h"
+
+class QPrinter;
+
+enum class ChartFileFormat { Svg, Png, Pdf };
+
+// What the chart shows and at which size, in the window's pixels.
+struct ChartPicture {
+    chart::ChartData data;
+    chart::ChartMoment moment;
+    QSize size;
+    double pixelRatio = 1.0; // device pixels per window pixel, for PNG
+};
+
+// The file dialog's filters, one per format in the order above.
+QStringList ChartFilters();
+// The format of the path's suffix, else the one the chosen filter stands for.
+ChartFileFormat ChartFormatOf(const QString& path, const QString& filter);
+// The path with the format's suffix added when it has none of its own.
+QString WithChartSuffix(const QString& path, ChartFileFormat format);
+
+// Writes the chart under a temporary name and renames it when complete; false with the
+// reason in `error`.
+bool WriteChartFile(const ChartPicture& picture, const QString& path, ChartFileFormat format,
+                    QString& error);
+// The chart on the printer's page, as large as it fits; false when the printer cannot start.
+bool PrintChart(const ChartPicture& picture, QPrinter& printer);

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "cycle_saving.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+#include "export_options.h"
+#include "export_run.h"
+
+namespace {
+
+// How often the dialog looks at the frames done; often enough to move smoothly.
+constexpr int ProgressPollMs = 50;
+
+const char* const Filters[] = {
+    QT_TRANSLATE_NOOP("CycleSaving", "GIF-Animation (*.gif)"),
+    QT_TRANSLATE_NOOP("CycleSaving", "WebP-Animation, verlustfrei (*.webp)"),
+    QT_TRANSLATE_NOOP("CycleSaving", "PNG-Einzelbilder in einen Ordner (*)"),
+};
+const char* const Suffixes[] = {"gif", "webp", ""};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CycleSaving", text);
+}
+
+void Complain(QWidget* parent, const QString& path, const QString& reason) {
+    QMessageBox::warning(parent, QCoreApplication::translate("CycleSaving", "Animation speichern"),
+                         QCoreApplication::translate("CycleSaving", "Die Animation konnte nicht nach %1 geschrieben werden.\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// Runs the cycle on a thread of its own; the dialog shows the frames done and cancels.
+exporter::CycleOutcome RunWithProgress(QWidget* parent, const exporter::ExportRequest& request,
+                                       QString& error) {
+    const int total = static_cast<int>(request.state.CycleAngles().size());
+    QProgressDialog dialog(QCoreApplication::translate("CycleSaving", "Die Animation wird gezeichnet und gespeichert …"), QCoreApplication::translate("CycleSaving", "Abbrechen"),
+                           0, total, parent);
+    dialog.setObjectName("AnimationFortschritt");
+    dialog.setWindowTitle(QCoreApplication::translate("CycleSaving", "Animation speichern"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+
+    std::atomic<int> done{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+    exporter::CycleWatch watch;
+    watch.frameDone = [&done](int frames, int /*total*/) { done = frames; };
+    watch.cancelled = [&cancelled] { return cancelled.load(); };
+
+    exporter::CycleOutcome outcome = exporter::CycleOutcome::Failed;
+    QString threadError;
+    std::thread worker([&] {
+        outcome = exporter::WriteCycle(request, watch, threadError);
+        finished = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(ProgressPollMs);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        dialog.setValue(done);
+        if (finished) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    dialog.setValue(0);
+    loop.exec();
+    // The loop also ends when the program quits: the run then stops as if cancelled.
+    if (!finished) {
+        cancelled = true;
+    }
+    worker.join();
+    error = threadError;
+    return outcome;
+}
+
+} // namespace
+
+QStringList CycleFilters() {
+    QStringList filters;
+    for (const char* filter : Filters) {
+        filters << Tr(filter);
+    }
+    return filters;
+}
+
+CycleFormat CycleFormatOf(const QString& filter) {
+    const qsizetype index = CycleFilters().indexOf(filter);
+    return index < 0 ? CycleFormat::Gif : static_cast<CycleFormat>(index);
+}
+
+QString WithCycleSuffix(const QString& path, CycleFormat format) {
+    const QString suffix = QString::fromLatin1(Suffixes[static_cast<int>(format)]);
+    if (suffix.isEmpty() || QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0) {
+        return path;
+    }
+    return path + '.' + suffix;
+}
+
+bool SaveCycle(QWidget* parent, const QStringList& exportArguments, const QString& path,
+               CycleFormat format) {
+    QStringList arguments{QStringLiteral("kurbelschau-export")};
+    arguments << exportArguments << QStringLiteral("--quiet");
+    // A folder made for the frames goes again when they do not come.
+    bool madeFolder = false;
+    if (format == CycleFormat::FrameFolder) {
+        if (!QFileInfo::exists(path)) {
+            madeFolder = QDir().mkdir(path);
+            if (!madeFolder) {
+                Complain(parent, path, QCoreApplication::translate("CycleSaving", "Der Ordner kann nicht angelegt werden."));
+                return false;
+            }
+        }
+        arguments << QStringLiteral("--frames") << path;
+    } else {
+        arguments << QStringLiteral("--cycle") << path;
+    }
+    const exporter::ParsedCommandLine parsed = exporter::ParseCommandLine(arguments);
+    QString error = parsed.error;
+    exporter::CycleOutcome outcome = exporter::CycleOutcome::Failed;
+    if (parsed.outcome == exporter::ParsedCommandLine::Outcome::Run) {
+        outcome = RunWithProgress(parent, parsed.request, error);
+    }
+    if (outcome != exporter::CycleOutcome::Written && madeFolder) {
+        QDir().rmdir(path);
+    }
+    if (outcome == exporter::CycleOutcome::Failed) {
+        Complain(parent, path, error);
+    }
+    return outcome == exporter::CycleOutcome::Written;
+}

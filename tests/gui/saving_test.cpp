@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+// Taking a cycle and the chart home from the real window: "Animation speichern" writes exactly
+// the finished file (or frame folder) with one frame per step from the view as shown, and a
+// cancelled or failing run leaves nothing behind; the chart window writes SVG, PNG and PDF and
+// prints to a PDF file.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <functional>
+#include <memory>
+
+#include "controls.h"
+#include "cycle_chart_window.h"
+#include "gui_support.h"
+#include "main_window.h"
+
+using namespace gui_support;
+
+namespace {
+
+// Position of the step-width bar for 18 degrees a frame: a short cycle of 40 frames.
+constexpr int ShortStepItem = 2;
+constexpr int ShortCycleFrames = 40;
+// 4 degrees a frame, the longest cycle: 180 frames, long enough to be cancelled.
+constexpr int LongStepItem = 0;
+constexpr int CancelAfterFrames = 3;
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// The frames of an animated WebP: its ANMF chunks.
+int WebpFrames(const QByteArray& file) {
+    constexpr int RiffHeader = 12;
+    constexpr int ChunkHeader = 8;
+    int frames = 0;
+    for (qsizetype at = RiffHeader; at + ChunkHeader <= file.size();) {
+        const QByteArray name = file.mid(at, 4);
+        const auto size = qFromLittleEndian<quint32>(file.constData() + at + 4);
+        frames += name == "ANMF" ? 1 : 0;
+        at += ChunkHeader + size + (size & 1);
+    }
+    return frames;
+}
+
+// Runs `action` on the modal dialog of type T once it is up, from inside its own loop.
+template <typename T> class OnModal {
+public:
+    explicit OnModal(std::function<void(T*)> action) : action_(std::move(action)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                action_(dialog);
+            }
+        });
+        poll_.start(10);
+    }
+
+private:
+    std::function<void(T*)> action_;
+    QTimer poll_;
+};
+
+} // namespace
+
+class SavingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TOpenGL_box> w;
+
+    // The engine standing in a state of its own, the step width at `stepItem`.
+    void Prepare(int stepItem) {
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
+        w->V890Spreizwinkel1->trigger();
+        w->ScrollBar1->setValue(stepItem);
+        w->View.CrankAngle = 100;
+        w->BuildScene();
+        w->Num9->click();
+        GrabView(*w);
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<TOpenGL_box>();
+        ShowAndActivate(*w);
+    }
+    void cleanup() { w.reset(); }
+
+    void itemSitsBesideSavingThePicture() {
+        const QList<QAction*> items = w->Datei1->actions();
+        QCOMPARE(items.indexOf(w->AnimationSpeichern1), items.indexOf(w->BildSpeichern1) + 1);
+        QCOMPARE(w->AnimationSpeichern1->text(), QString("&Animation speichern …"));
+        QCOMPARE(w->AnimationSpeichern1->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    }
+
+    void savedCycleIsExactlyTheFinishedFile_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gif") << int(CycleFormat::Gif) << "cycle.gif";
+        QTest::newRow("webp") << int(CycleFormat::Webp) << "cycle.webp";
+        QTest::newRow("frames") << int(CycleFormat::FrameFolder) << "frames";
+    }
+    void savedCycleIsExactlyTheFinishedFile() {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        Prepare(ShortStepItem);
+        const QImage view = GrabView(*w).convertToFormat(QImage::Format_RGB32);
+        const ViewState before = w->View;
+        const long builds = w->SceneBuilds();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+
+        QVERIFY(w->SaveAnimation(path, static_cast<CycleFormat>(format)));
+
+        QCOMPARE(Entries(folder.path()), QStringList{name});
+        switch (static_cast<CycleFormat>(format)) {
+        case CycleFormat::Gif: {
+            QImageReader reader(path);
+            QCOMPARE(reader.imageCount(), ShortCycleFrames);
+            QCOMPARE(reader.size(), view.size());
+            break;
+        }
+        case CycleFormat::Webp: {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(WebpFrames(file.readAll()), ShortCycleFrames);
+            break;
+        }
+        case CycleFormat::FrameFolder: {
+            QCOMPARE(Entries(path).size(), ShortCycleFrames);
+            // The first frame is the view as it was shown, pixel for pixel.
+            const QImage first =
+                QImage(QDir(path).filePath("frame-0000.png")).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(first.size(), view.size());
+            QVERIFY(first == view);
+            break;
+        }
+        }
+        // Saving changed nothing of the window's engine or view.
+        QCOMPARE(w->View.CrankAngle, before.CrankAngle);
+        QVERIFY(w->View.ViewMatrix == before.ViewMatrix);
+        QCOMPARE(w->Engine.CylinderCount, 8);
+        QCOMPARE(w->SceneBuilds(), builds);
+        QVERIFY(!w->Running);
+    }
+
+    void cancelledCycleLeavesNothing_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gif") << int(CycleFormat::Gif) << "long.gif";
+        QTest::newRow("new frame folder") << int(CycleFormat::FrameFolder) << "frames";
+    }
+    void cancelledCycleLeavesNothing() {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        Prepare(LongStepItem);
+        QTemporaryDir folder;
+        int seenAt = -1;
+        const OnModal<QProgressDialog> cancel([&](QProgressDialog* dialog) {
+            if (seenAt < 0 && dialog->value() >= CancelAfterFrames) {
+                seenAt = dialog->value();
+                QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+
+        QVERIFY(!w->SaveAnimation(folder.filePath(name), static_cast<CycleFormat>(format)));
+
+        QVERIFY2(seenAt >= CancelAfterFrames && seenAt < 180, "the dialog showed no progress");
+        QCOMPARE(Entries(folder.path()), QStringList());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Where nothing can be written the user is told so, and nothing is left.
+    void failingTargetReportsAndLeavesNothing_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("path");
+        // Not even root may make files in /proc.
+        QTest::newRow("unwritable folder") << int(CycleFormat::Gif) << "/proc/kurbelschau.gif";
+        QTest::newRow("frames under a missing folder")
+            << int(CycleFormat::FrameFolder) << "missing/frames";
+    }
+    void failingTargetReportsAndLeavesNothing() {
+        QFETCH(int, format);
+        QFETCH(QString, path);
+        Prepare(ShortStepItem);
+        QTemporaryDir folder;
+        const QString target = path.startsWith('/') ? path : folder.filePath(path);
+        QString message;
+        const OnModal<QMessageBox> close([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+
+        QVERIFY(!w->SaveAnimation(target, static_cast<CycleFormat>(format)));
+
+        QVERIFY2(message.startsWith("Die Animation konnte nicht nach"), qPrintable(message));
+        QVERIFY(message.contains(target));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(Entries(folder.path()), QStringList());
+    }
+
+    void chartFilesAreWritten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("svg") << "chart.svg" << QByteArray("<?xml");
+        QTest::newRow("png") << "chart.png" << QByteArray("\x89PNG");
+        QTest::newRow("pdf") << "chart.pdf" << QByteArray("%PDF");
+    }
+    void chartFilesAreWritten() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        w->Taktdiagramm1->trigger();
+        CycleChartWindow* chart = w->ChartWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+
+        QVERIFY(chart->SaveTo(path));
+
+        QCOMPARE(Entries(folder.path()), QStringList{name});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith(start));
+        if (name.endsWith(".png")) {
+            // The chart as the window shows it, in its device pixels.
+            const QImage picture(path);
+            const QImage shown = chart->Canvas->grab().toImage();
+            QCOMPARE(picture.size(), shown.size());
+            QVERIFY(picture.convertToFormat(QImage::Format_RGB32) ==
+                    shown.convertToFormat(QImage::Format_RGB32));
+        }
+        if (name.endsWith(".svg")) {
+            QVERIFY(bytes.contains("<svg"));
+            QVERIFY(bytes.contains("Taktdiagramm V6"));
+        }
+    }
+
+    void chartPrintsToPdf() {
+        w->Taktdiagramm1->trigger();
+        CycleChartWindow* chart = w->ChartWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("printed.pdf"));
+        printer.setPageOrientation(QPageLayout::Landscape);
+
+        QVERIFY(chart->PrintTo(printer));
+
+        QFile file(folder.filePath("printed.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/Type /Page"));
+    }
+};
+
+KURBELSCHAU_TEST_MAIN(SavingTest)
+#include "saving_test.moc"

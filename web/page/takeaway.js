@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// Taking what the view shows home, as the window's "Bearbeiten" and "Datei" items do: the
+// picture to the clipboard or into a PNG file, and the exporter's command line that draws it
+// again. Where the browser refuses the clipboard, one line says so.
+'use strict';
+(function (KS) {
+  const FILE_NAME = 'kurbelschau.png';
+  const PNG = 'image/png';
+  // A download keeps reading its blob for a moment after the click.
+  const REVOKE_DELAY_MS = 60000;
+
+  // The view's picture as PNG, taken in the task that draws it: the drawing buffer is not kept
+  // once the frame is shown.
+  function picture(app) {
+    app.drawFrame();
+    return new Promise((resolve, reject) => {
+      app.renderer.canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('kein Bild'))), PNG);
+    });
+  }
+
+  function copyPicture(app) {
+    const refused = () => app.showNotices(['Der Browser lässt kein Bild in die Zwischenablage; ' +
+      '„Bild speichern …“ (Strg+S) speichert es als Datei.']);
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
+      refused();
+      return Promise.resolve(false);
+    }
+    // The item takes the picture still to come, so the key's permission is not lost waiting.
+    const item = new ClipboardItem({ [PNG]: picture(app) });
+    return navigator.clipboard.write([item]).then(() => true, () => { refused(); return false; });
+  }
+
+  // The exporter's command for the view as it is drawn now, its size in CSS pixels and the
+  // device pixels per CSS pixel as --scale.
+  function exportCommand(app) {
+    const s = app.program.state();
+    return app.program.exportCommand(s.viewWidth, s.viewHeight, window.devicePixelRatio || 1);
+  }
+
+  function copyCommand(app) {
+    const command = exportCommand(app);
+    const refused = () => app.showNotices(['Der Browser lässt keinen Text in die Zwischenablage; ' +
+      'der Befehl: ' + command]);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      refused();
+      return Promise.resolve(false);
+    }
+    return navigator.clipboard.writeText(command).then(() => true, () => { refused(); return false; });
+  }
+
+  function savePicture(app) {
+    return picture(app).then((blob) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = FILE_NAME;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), REVOKE_DELAY_MS);
+    }, () => app.showNotices(['Das Bild konnte nicht gespeichert werden.']));
+  }
+
+  KS.TakeAway = { copyPicture, copyCommand, savePicture, exportCommand };
+})(window.KS = window.KS || {});
