@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <locale>
+#include <sstream>
 
 #include "parameters.h"
+#include "translatable.h"
 #include "window_view.h"
 
 namespace core::options {
@@ -50,8 +53,16 @@ constexpr std::array<NamedStyle, 6> Styles = {{
     {"Punkte", DisplayPoints},
 }};
 
-template <typename T> Read<T> Refused(std::string allowed) {
-    return {std::nullopt, std::move(allowed)};
+template <typename T> Read<T> Refused(const char* text, std::vector<std::string> arguments = {}) {
+    return {std::nullopt, Allowed{text, std::move(arguments)}};
+}
+
+// A number as the options write it: a decimal point whatever the user's locale says.
+std::string Plain(double value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
 }
 
 bool AllDigits(std::string_view text) {
@@ -87,7 +98,8 @@ template <typename Container> std::string JoinNumbers(const Container& values) {
 template <typename Container> Read<int> OneOf(std::string_view text, const Container& allowed) {
     const std::optional<int> n = WholeNumber(text);
     if (!n || std::find(allowed.begin(), allowed.end(), *n) == allowed.end()) {
-        return Refused<int>("one of " + JoinNumbers(allowed));
+        return Refused<int>(QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist einer der Werte %1"),
+                            {JoinNumbers(allowed)});
     }
     return {n, {}};
 }
@@ -102,6 +114,22 @@ std::optional<float> FiniteFloat(std::string_view text) {
 }
 
 } // namespace
+
+std::string Filled(std::string_view text, const std::vector<std::string>& arguments) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool placeholder =
+            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+        const std::size_t index = placeholder ? static_cast<std::size_t>(text[i + 1] - '1') : 0;
+        if (placeholder && index < arguments.size()) {
+            filled += arguments[index];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
 
 std::optional<int> WholeNumber(std::string_view text) {
     if (!AllDigits(WithoutMinus(text))) {
@@ -139,8 +167,9 @@ std::optional<double> DecimalNumber(std::string_view text) {
 Read<int> NumberIn(std::string_view text, int low, int high) {
     const std::optional<int> n = WholeNumber(text);
     if (!n || *n < low || *n > high) {
-        return Refused<int>("a whole number from " + std::to_string(low) + " to " +
-                            std::to_string(high));
+        return Refused<int>(
+            QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist eine ganze Zahl von %1 bis %2"),
+            {std::to_string(low), std::to_string(high)});
     }
     return {n, {}};
 }
@@ -165,14 +194,15 @@ Read<std::int32_t> Style(std::string_view text) {
     const auto it = std::find_if(Styles.begin(), Styles.end(),
                                  [&](const NamedStyle& s) { return s.name == text; });
     if (it == Styles.end()) {
-        return Refused<std::int32_t>("one of faces, lines, points (or Flächen, Linien, Punkte)");
+        return Refused<std::int32_t>(QT_TRANSLATE_NOOP(
+            "CommandLine", "erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)"));
     }
     return {it->mode, {}};
 }
 
 Read<bool> Clockwise(std::string_view text) {
     if (text != "cw" && text != "ccw") {
-        return Refused<bool>("cw or ccw");
+        return Refused<bool>(QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist cw oder ccw"));
     }
     return {text == "cw", {}};
 }
@@ -205,7 +235,10 @@ Read<PendingRotation> Turn(std::string_view text) {
             names += (names.empty() ? "" : ", ") + std::string(t.name);
         }
         return Refused<PendingRotation>(
-            names + ", or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero");
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "erlaubt ist %1 oder GRAD,X,Y,Z aus schlichten "
+                              "endlichen Zahlen mit einer Achse, die nicht null ist"),
+            {names});
     }
     return {PendingRotation{numbers[0], {numbers[1], numbers[2], numbers[3]}}, {}};
 }
@@ -220,7 +253,8 @@ Read<TMatrix> ViewMatrix(std::string_view text) {
         m[i] = number.value_or(0.0f);
     }
     if (!ok) {
-        return Refused<TMatrix>("16 finite numbers separated by commas");
+        return Refused<TMatrix>(QT_TRANSLATE_NOOP(
+            "CommandLine", "erlaubt sind 16 endliche Zahlen, durch Kommas getrennt"));
     }
     return {m, {}};
 }
@@ -233,9 +267,11 @@ Read<Size> ViewSize(std::string_view text, int largest) {
         return side && *side >= 1 && *side <= largest;
     };
     if (!fits(width) || !fits(height)) {
-        return Refused<Size>("WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(largest) +
-                             " (the window's view is " + std::to_string(window_view::ViewWidth) +
-                             "x" + std::to_string(window_view::ViewHeight) + ")");
+        return Refused<Size>(
+            QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 "
+                                             "bis %1 (die Ansicht des Fensters misst %2x%3)"),
+            {std::to_string(largest), std::to_string(window_view::ViewWidth),
+             std::to_string(window_view::ViewHeight)});
     }
     return {Size{*width, *height}, {}};
 }
@@ -243,7 +279,9 @@ Read<Size> ViewSize(std::string_view text, int largest) {
 Read<double> Scale(std::string_view text) {
     const std::optional<double> scale = DecimalNumber(text);
     if (!scale || *scale < MinScale || *scale > MaxScale) {
-        return Refused<double>("a number from 0.1 to 16"); // MinScale, MaxScale
+        return Refused<double>(
+            QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist eine Zahl von %1 bis %2"),
+            {Plain(MinScale), Plain(MaxScale)});
     }
     return {scale, {}};
 }

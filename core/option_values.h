@@ -3,6 +3,7 @@
 // The values a state is named by, as text: the exporter's options and a page link's parameters
 // read by the same rules. Each reader takes the text as given and returns the value, or what
 // the option allows (one line, for the caller's message) when the text is no such value.
+// That line is German with its values apart, so that a front end can translate it first.
 //
 // Numbers are written plainly everywhere: digits, a leading minus and, where fractions are
 // allowed, one decimal point between digits. No spaces, no plus sign, no exponent, no "nan" or
@@ -17,9 +18,21 @@
 
 namespace core::options {
 
+// What an option allows: a German template marked for the program's catalogue under the
+// context "CommandLine" (translated there to the exporter's English), and the texts for its
+// %1, %2 ... in order.
+struct Allowed {
+    const char* text = "";
+    std::vector<std::string> arguments;
+};
+
+// `text` (the template or its translation) with %1 ... %9 replaced by `arguments`; the
+// arguments themselves are not searched for placeholders.
+std::string Filled(std::string_view text, const std::vector<std::string>& arguments);
+
 template <typename T> struct Read {
     std::optional<T> value;
-    std::string allowed; // set only when `value` is not
+    Allowed allowed; // set only when `value` is not
 
     explicit operator bool() const { return value.has_value(); }
 };

@@ -2,6 +2,7 @@
 #include "chart_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -33,7 +34,9 @@ QByteArray EncodeSvg(const chart::ChartData& data, const chart::ChartMoment& mom
     svg.setSize(QSize(ChartWidth, ChartHeight));
     svg.setResolution(ScreenDpi); // so that viewers show it at the window's size
     svg.setViewBox(QRect(0, 0, ChartWidth, ChartHeight));
-    svg.setTitle(QStringLiteral("Taktdiagramm V%1").arg(data.input.cylinders));
+    // The title of the window's saved chart, in the window's language like the chart itself.
+    svg.setTitle(
+        QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1").arg(data.input.cylinders));
     Paint(svg, data, moment);
     return bytes;
 }

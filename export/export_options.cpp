@@ -8,10 +8,11 @@
 #include <QTemporaryFile>
 
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include "frame_folder.h"
+#include "licence.h"
 #include "option_values.h"
 #include "regular_target.h"
 
@@ -26,41 +27,47 @@ constexpr int MaxQuality = 100;
 // Six digits per side; the product with the scale stays far inside an int.
 constexpr int MaxSide = 999999;
 
-const char Description[] =
-    "Draws the view of the Kurbelschau window, the turning V engine with its gas columns, "
-    "without a window or a display: one picture, one working cycle as an animated GIF or WebP, "
-    "or a numbered PNG sequence for a video tool.\n"
+// German is the source; the English catalogue gives the text a terminal in a C locale shows.
+constexpr char Description[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Zeichnet die Ansicht des Kurbelschau-Fensters, den drehenden V-Motor mit seinen Gassäulen, "
+    "ohne Fenster und ohne Bildschirm: ein Bild, ein Arbeitsspiel als animiertes GIF oder WebP "
+    "oder eine nummerierte PNG-Folge für ein Videoprogramm.\n"
     "\n"
-    "A picture holds the view exactly as the window shows it in that state, the same pixels at "
-    "the same size and scale: the background (in the faces style), the engine and the gas "
-    "columns. The window's control panel and its digit of the cylinder that fired last are not "
-    "part of it. The state is the one the window reaches from its start when the layout is "
-    "chosen first (its part lists compiled in the faces style), then the drawing style, the "
-    "direction, the zoom, the crank angle and the arrow-button turns, in that order.\n"
+    "Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit "
+    "denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart "
+    "Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des "
+    "zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von "
+    "seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in "
+    "der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der "
+    "Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.\n"
     "\n"
-    "A cycle file runs from the start angle one step width per frame in the chosen direction "
-    "until the next step would bring the crank back to the start angle (720 / gcd(720, step) "
-    "frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames "
-    "get a 256-colour palette each, with the same entries for the colours that stand still, so "
-    "that the background does not flicker; WebP is lossless.\n"
+    "Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten "
+    "Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel "
+    "brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), "
+    "und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 "
+    "Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund "
+    "nicht flimmert; WebP ist verlustfrei.\n"
     "\n"
-    "Nothing is put in place before the whole run has succeeded: every file is written under a "
-    "hidden temporary name beside its target and renamed over it at the end, and the frames of "
-    "a folder are written into a hidden folder inside it and moved in together. A run that "
-    "fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only "
-    "regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a "
-    "link to a regular file is written through.\n"
+    "Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter "
+    "einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel "
+    "umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin "
+    "geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird "
+    "(SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre "
+    "Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei "
+    "einem Link auf eine reguläre Datei wird diese Datei geschrieben.\n"
     "\n"
-    "Numbers are written plainly, the same in every option: digits, a leading minus, and a "
-    "decimal point where fractions are allowed; no spaces, no plus sign, no exponent.\n"
+    "Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, "
+    "wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein "
+    "Pluszeichen, kein Exponent.\n"
     "\n"
-    "The working-cycle chart (--chart) is the one the window's \"Ansicht\" menu opens: a row "
-    "per cylinder across 720 crank degrees in the gas colours of the direction, with the "
-    "strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder "
-    "that fired last marked; 640 x 410 window pixels, a PNG times --scale.\n"
+    "Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine "
+    "Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den "
+    "Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt "
+    "gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.\n"
     "\n"
-    "Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was "
-    "interrupted, 2 bad input.";
+    "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben "
+    "oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.");
 
 // A long option written with one dash ("-layout") reads as a row of one-letter options; the
 // option meant is named instead. Empty when `argument` is no such near miss.
@@ -72,7 +79,9 @@ QString NearMiss(const QString& argument, const QList<QCommandLineOption>& optio
     const QString name = argument.mid(1).section(QLatin1Char('='), 0, 0);
     for (const QCommandLineOption& option : options) {
         if (option.names().contains(name)) {
-            return QStringLiteral("%1: no such option; did you mean --%2?").arg(argument, name);
+            return QCoreApplication::translate("CommandLine",
+                                               "%1: diese Option gibt es nicht; ist --%2 gemeint?")
+                .arg(argument, name);
         }
     }
     return {};
@@ -84,15 +93,20 @@ struct BadInput : std::runtime_error {
 };
 
 [[noreturn]] void Reject(const QString& option, const QString& value, const QString& allowed) {
-    throw BadInput(
-        QStringLiteral("--%1: '%2' is not allowed; %3").arg(option, value, allowed).toStdString());
+    throw BadInput(QCoreApplication::translate("CommandLine", "--%1: „%2“ ist ungültig; %3")
+                       .arg(option, value, allowed)
+                       .toStdString());
 }
 
 // The value `read` found in `value`, or the message naming the option and what it allows.
 template <typename T>
 T Accept(const QString& option, const QString& value, const core::options::Read<T>& read) {
     if (!read) {
-        Reject(option, value, QString::fromStdString(read.allowed));
+        // The core's template is translated before its values go in.
+        const QString text = QCoreApplication::translate("CommandLine", read.allowed.text);
+        Reject(option, value,
+               QString::fromStdString(
+                   core::options::Filled(text.toStdString(), read.allowed.arguments)));
     }
     return *read.value;
 }
@@ -110,29 +124,47 @@ int ParseInt(const QString& option, const QString& value, int low, int high) {
 void RequireWritableFolder(const QString& option, const QString& value, const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        Reject(option, value, QStringLiteral("the folder %1 does not exist").arg(folder));
+        Reject(option, value,
+               QCoreApplication::translate("CommandLine", "der Ordner %1 existiert nicht")
+                   .arg(folder));
     }
     // Permissions alone do not tell (root passes them, a read-only mount does not): try.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kurbelschau-export-XXXXXX")));
     if (!probe.open()) {
-        Reject(option, value, QStringLiteral("the folder %1 is not writable").arg(folder));
+        Reject(option, value,
+               QCoreApplication::translate("CommandLine", "der Ordner %1 ist nicht beschreibbar")
+                   .arg(folder));
     }
+}
+
+// What a file name must end in: one ending or either of two.
+QString FileNameEnding(const QStringList& extensions) {
+    if (extensions.size() == 1) {
+        return QCoreApplication::translate("CommandLine",
+                                           "erlaubt ist ein Dateiname mit der Endung .%1")
+            .arg(extensions[0]);
+    }
+    return QCoreApplication::translate("CommandLine",
+                                       "erlaubt ist ein Dateiname mit der Endung .%1 oder .%2")
+        .arg(extensions[0], extensions[1]);
 }
 
 QString ParseOutputFile(const QString& option, const QString& value,
                         const QStringList& extensions) {
     const QFileInfo info(value);
     if (!extensions.contains(info.suffix().toLower())) {
-        Reject(option, value,
-               QStringLiteral("a file name ending in .%1")
-                   .arg(extensions.join(QStringLiteral(" or ."))));
+        Reject(option, value, FileNameEnding(extensions));
     }
     if (info.isDir()) {
-        Reject(option, value, QStringLiteral("a file name, not a folder"));
+        Reject(option, value,
+               QCoreApplication::translate("CommandLine", "erwartet wird ein Dateiname, kein "
+                                                          "Ordner"));
     }
     if (const std::optional<QString> forbidden = ForbiddenTarget(value)) {
         Reject(option, value,
-               QStringLiteral("it is %1; only regular files are written").arg(*forbidden));
+               QCoreApplication::translate("CommandLine",
+                                           "das ist %1; geschrieben werden nur reguläre Dateien")
+                   .arg(*forbidden));
     }
     RequireWritableFolder(option, value, info.absolutePath());
     return value;
@@ -143,93 +175,124 @@ QString ParseFrameFolder(const QString& value) {
     RequireWritableFolder(option, value, value);
     if (const std::optional<QString> forbidden = ForbiddenFrameFile(value)) {
         Reject(option, value,
-               QStringLiteral("%1; only regular frame files are replaced").arg(*forbidden));
+               QCoreApplication::translate("CommandLine",
+                                           "%1; ersetzt werden nur reguläre Bilddateien")
+                   .arg(*forbidden));
     }
     return value;
 }
 
 struct Options {
     QCommandLineOption layout{QStringLiteral("layout"),
-                              QStringLiteral("Engine layout: 4, 6, 8, 10 or 12 cylinders "
-                                             "(default 6)."),
+                              QCoreApplication::translate("CommandLine",
+                                                          "Zylinderanordnung: 4, 6, 8, 10 oder 12 "
+                                                          "Zylinder (Standard 6)."),
                               QStringLiteral("N")};
-    QCommandLineOption style{QStringLiteral("style"),
-                             QString::fromUtf8("Drawing style: faces, lines or points, or as "
-                                               "the window names them Flächen, Linien, Punkte "
-                                               "(default faces)."),
-                             QStringLiteral("STYLE")};
-    QCommandLineOption direction{QStringLiteral("direction"),
-                                 QStringLiteral("Direction of rotation, which the gas colours "
-                                                "follow: cw (clockwise, default) or ccw."),
-                                 QStringLiteral("DIR")};
-    QCommandLineOption angle{QStringLiteral("angle"),
-                             QStringLiteral("Crank angle in degrees, 0 to 719 (default 0); the "
-                                            "start of a cycle."),
-                             QStringLiteral("DEG")};
-    QCommandLineOption step{QStringLiteral("step"),
-                            QStringLiteral("Step width of a cycle in crank degrees per frame: "
-                                           "4, 12, 18 or 27 (default 4)."),
-                            QStringLiteral("DEG")};
-    QCommandLineOption zoom{QStringLiteral("zoom"),
-                            QStringLiteral("Zoom bar position, 1 to 100; smaller shows the "
-                                           "engine larger (default 44, 60 for 10 and 12 "
-                                           "cylinders)."),
-                            QStringLiteral("N")};
+    QCommandLineOption style{
+        QStringLiteral("style"),
+        QCoreApplication::translate("CommandLine",
+                                    "Zeichenart: faces, lines oder points oder, wie das Fenster "
+                                    "sie nennt, Flächen, Linien, Punkte (Standard faces)."),
+        QCoreApplication::translate("CommandLine", "ART")};
+    QCommandLineOption direction{
+        QStringLiteral("direction"),
+        QCoreApplication::translate("CommandLine",
+                                    "Drehrichtung, der die Gasfarben folgen: cw (im "
+                                    "Uhrzeigersinn, Standard) oder ccw (gegen ihn)."),
+        QCoreApplication::translate("CommandLine", "RICHTUNG")};
+    QCommandLineOption angle{
+        QStringLiteral("angle"),
+        QCoreApplication::translate("CommandLine", "Kurbelwinkel in Grad, 0 bis 719 (Standard "
+                                                   "0); der Anfang eines Arbeitsspiels."),
+        QCoreApplication::translate("CommandLine", "GRAD")};
+    QCommandLineOption step{
+        QStringLiteral("step"),
+        QCoreApplication::translate("CommandLine",
+                                    "Schrittweite eines Arbeitsspiels in Grad Kurbelwinkel je "
+                                    "Bild: 4, 12, 18 oder 27 (Standard 4)."),
+        QCoreApplication::translate("CommandLine", "GRAD")};
+    QCommandLineOption zoom{
+        QStringLiteral("zoom"),
+        QCoreApplication::translate("CommandLine",
+                                    "Stellung des Zoom-Schiebers, 1 bis 100; kleiner zeigt den "
+                                    "Motor größer (Standard 44, 60 bei 10 und 12 Zylindern)."),
+        QStringLiteral("N")};
     QCommandLineOption turn{
         QStringLiteral("turn"),
-        QStringLiteral("Turn the view as an arrow button does, by 15 degrees: up, down, left, "
-                       "right, up-left, up-right, down-left or down-right; or DEGREES,X,Y,Z "
-                       "about an axis in screen coordinates (x right, y up, z towards the "
-                       "viewer). Repeatable; the turns follow one another."),
-        QStringLiteral("TURN")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Dreht die Ansicht wie ein Pfeilknopf um 15 Grad: up, down, left, right, up-left, "
+            "up-right, down-left oder down-right; oder GRAD,X,Y,Z um eine Achse in "
+            "Bildschirmkoordinaten (x nach rechts, y nach oben, z zum Betrachter). Wiederholbar; "
+            "die Drehungen folgen aufeinander."),
+        QCoreApplication::translate("CommandLine", "DREHUNG")};
     QCommandLineOption view{
         QStringLiteral("view"),
-        QStringLiteral("The view's turn exactly, as 16 numbers column by column (the window's "
-                       "Ctrl+Shift+C writes them); --turn turns follow it."),
+        QCoreApplication::translate("CommandLine",
+                                    "Die Drehung der Ansicht genau, als 16 Zahlen Spalte für "
+                                    "Spalte (Ctrl+Shift+C im Fenster schreibt sie); Drehungen "
+                                    "mit --turn folgen ihr."),
         QStringLiteral("M")};
     QCommandLineOption partsStyle{
         QStringLiteral("parts-style"),
-        QStringLiteral("Drawing style in which the parts were built, when the window's style "
-                       "was changed before its layout: faces (default), lines or points."),
-        QStringLiteral("STYLE")};
+        QCoreApplication::translate("CommandLine",
+                                    "Zeichenart, in der die Teile aufgebaut wurden, wenn die "
+                                    "Zeichenart des Fensters vor seiner Zylinderanordnung "
+                                    "geändert wurde: faces (Standard), lines oder points."),
+        QCoreApplication::translate("CommandLine", "ART")};
     QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("Size of the view in the window's pixels (default "
-                                           "515x434, the window's at start)."),
-                            QStringLiteral("WxH")};
-    QCommandLineOption scale{QStringLiteral("scale"),
-                             QStringLiteral("Device pixels per window pixel, 0.1 to 16, for "
-                                            "sharp pictures on slides (default 1); the "
-                                            "picture has SIZE times SCALE pixels."),
-                             QStringLiteral("F")};
-    QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("Write one picture of the state as PNG."),
-                           QStringLiteral("FILE.png")};
-    QCommandLineOption cycle{QStringLiteral("cycle"),
-                             QStringLiteral("Write one working cycle as an animated image, "
-                                            "GIF or WebP by the file name's ending."),
-                             QStringLiteral("FILE")};
-    QCommandLineOption frames{QStringLiteral("frames"),
-                              QStringLiteral("Write one working cycle as PNG files "
-                                             "frame-0000.png, frame-0001.png ... into an "
-                                             "existing folder. Its frame files are replaced "
-                                             "together, stale ones too; its other files stay."),
-                              QStringLiteral("DIR")};
-    QCommandLineOption chart{QStringLiteral("chart"),
-                             QStringLiteral("Write the working-cycle chart of the state, SVG or "
-                                            "PNG by the file name's ending."),
-                             QStringLiteral("FILE")};
-    QCommandLineOption delay{QStringLiteral("delay"),
-                             QStringLiteral("Time per frame of the animated image in "
-                                            "milliseconds, 10 to 60000 (default 40; GIF keeps "
-                                            "hundredths of a second)."),
-                             QStringLiteral("MS")};
-    QCommandLineOption webpQuality{QStringLiteral("webp-quality"),
-                                   QStringLiteral("Make the WebP cycle lossy, at a quality of 0 "
-                                                  "to 100: smaller, but no longer the exact "
-                                                  "pictures (default lossless)."),
-                                   QStringLiteral("Q")};
-    QCommandLineOption quiet{QStringLiteral("quiet"),
-                             QStringLiteral("No progress and no summary on standard error.")};
+                            QCoreApplication::translate(
+                                "CommandLine", "Größe der Ansicht in Pixeln des Fensters (Standard "
+                                               "515x434, die des Fensters beim Start)."),
+                            QCoreApplication::translate("CommandLine", "BxH")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QCoreApplication::translate("CommandLine",
+                                    "Gerätepixel je Fensterpixel, 0.1 bis 16, für scharfe "
+                                    "Bilder auf Folien (Standard 1); das Bild misst --size mal "
+                                    "--scale Pixel."),
+        QStringLiteral("F")};
+    QCommandLineOption out{
+        QStringLiteral("out"),
+        QCoreApplication::translate("CommandLine", "Schreibt ein Bild des Zustands als PNG."),
+        QCoreApplication::translate("CommandLine", "DATEI.png")};
+    QCommandLineOption cycle{
+        QStringLiteral("cycle"),
+        QCoreApplication::translate("CommandLine",
+                                    "Schreibt ein Arbeitsspiel als animiertes Bild, GIF oder "
+                                    "WebP nach der Endung des Dateinamens."),
+        QCoreApplication::translate("CommandLine", "DATEI")};
+    QCommandLineOption frames{
+        QStringLiteral("frames"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Schreibt ein Arbeitsspiel als PNG-Dateien frame-0000.png, frame-0001.png ... in einen "
+            "vorhandenen Ordner. Dessen Bilddateien werden zusammen ersetzt, auch übrig "
+            "gebliebene; seine anderen Dateien bleiben."),
+        QCoreApplication::translate("CommandLine", "ORDNER")};
+    QCommandLineOption chart{
+        QStringLiteral("chart"),
+        QCoreApplication::translate("CommandLine",
+                                    "Schreibt das Taktdiagramm des Zustands, SVG oder PNG nach "
+                                    "der Endung des Dateinamens."),
+        QCoreApplication::translate("CommandLine", "DATEI")};
+    QCommandLineOption delay{
+        QStringLiteral("delay"),
+        QCoreApplication::translate("CommandLine",
+                                    "Dauer eines Bildes der Animation in Millisekunden, 10 bis "
+                                    "60000 (Standard 40; GIF rechnet in Hundertstelsekunden)."),
+        QStringLiteral("MS")};
+    QCommandLineOption webpQuality{
+        QStringLiteral("webp-quality"),
+        QCoreApplication::translate("CommandLine",
+                                    "Macht den WebP-Zyklus verlustbehaftet, mit einer Qualität "
+                                    "von 0 bis 100: kleiner, aber nicht mehr genau die "
+                                    "gezeichneten Bilder (Standard verlustfrei)."),
+        QStringLiteral("Q")};
+    QCommandLineOption quiet{
+        QStringLiteral("quiet"),
+        QCoreApplication::translate("CommandLine", "Kein Fortschritt und keine Zusammenfassung "
+                                                   "auf der Standardfehlerausgabe.")};
 };
 
 std::int32_t ParseStyle(const QString& option, const QString& value) {
@@ -239,8 +302,9 @@ std::int32_t ParseStyle(const QString& option, const QString& value) {
 void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
     PictureState& s = request.state;
     if (!parser.positionalArguments().isEmpty()) {
-        throw BadInput(QStringLiteral("unexpected argument '%1'; every value belongs to an "
-                                      "option (see --help)")
+        throw BadInput(QCoreApplication::translate("CommandLine",
+                                                   "unerwartetes Argument „%1“; jeder Wert gehört "
+                                                   "zu einer Option (siehe --help)")
                            .arg(parser.positionalArguments().first())
                            .toStdString());
     }
@@ -293,7 +357,8 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
     }
     if (s.PixelWidth() < 1 || s.PixelHeight() < 1) {
         Reject(QStringLiteral("scale"), parser.value(o.scale),
-               QStringLiteral("the picture must keep at least one pixel per side"));
+               QCoreApplication::translate("CommandLine",
+                                           "das Bild muss je Seite mindestens ein Pixel behalten"));
     }
     request.delayMs =
         parser.isSet(o.delay)
@@ -316,26 +381,53 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
     }
     if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
         request.framesFolder.isEmpty() && request.chartPath.isEmpty()) {
-        throw BadInput("nothing to write; give --out, --cycle, --frames or --chart (see --help)");
+        throw BadInput(QCoreApplication::translate("CommandLine",
+                                                   "nichts zu schreiben; --out, --cycle, --frames "
+                                                   "oder --chart angeben (siehe --help)")
+                           .toStdString());
     }
     if (parser.isSet(o.webpQuality)) {
         const QString value = parser.value(o.webpQuality);
         if (QFileInfo(request.cyclePath).suffix().toLower() != QLatin1String("webp")) {
             Reject(QStringLiteral("webp-quality"), value,
-                   QStringLiteral("only with --cycle FILE.webp"));
+                   QCoreApplication::translate("CommandLine", "nur mit --cycle DATEI.webp"));
         }
         request.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
     }
     request.quiet = parser.isSet(o.quiet);
 }
 
+// Qt's help and version options under the same names and in the same order, with texts in the
+// command line's language; English gives Qt's own words.
+struct StandardOptions {
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Zeigt die Hilfe zu den Optionen.")};
+    QCommandLineOption helpAll{
+        QStringLiteral("help-all"),
+        QCoreApplication::translate("CommandLine",
+                                    "Zeigt die Hilfe einschließlich der Optionen von Qt.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Zeigt die Versionsangaben.")};
+};
+
+// The name and version, then the licence, as GNU tools write it.
+QString VersionText() {
+    return QStringLiteral("%1 %2\n%3\n")
+        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+             QCoreApplication::translate("CommandLine", core::LicenceLine));
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
+    const StandardOptions standard;
+    const QCommandLineOption& help = standard.help;
+    const QCommandLineOption& version = standard.version;
+    parser.addOptions({help, standard.helpAll, version});
     const Options o;
     parser.addOptions({o.layout, o.style, o.partsStyle, o.direction, o.angle, o.step, o.zoom,
                        o.view, o.turn, o.size, o.scale, o.out, o.cycle, o.frames, o.chart, o.delay,
@@ -359,10 +451,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         if (!unknown.isEmpty()) {
             const QString dashes =
                 unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            result.error = QStringLiteral("%1%2: no such option (see --help for the options)")
+            result.error = QCoreApplication::translate(
+                               "CommandLine", "%1%2: diese Option gibt es nicht (--help nennt die "
+                                              "Optionen)")
                                .arg(dashes, unknown.first());
         } else {
-            result.error = parser.errorText() + QStringLiteral(" (see --help for the options)");
+            // Qt's own words for what is wrong, as it gives them.
+            result.error =
+                QCoreApplication::translate("CommandLine", "%1 (--help nennt die Optionen)")
+                    .arg(parser.errorText());
         }
         return result;
     }
@@ -377,8 +474,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         result.outcome = ParsedCommandLine::Outcome::Shown;
-        result.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                      QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        result.text = VersionText();
         return result;
     }
     try {

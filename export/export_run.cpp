@@ -47,8 +47,11 @@ public:
     Progress(bool quiet, int total) : shown_(!quiet && isatty(STDERR_FILENO) != 0), total_(total) {}
     void Frame(int done) const {
         if (shown_) {
-            std::fprintf(stderr, "\r%s: frame %d of %d",
-                         qPrintable(QCoreApplication::applicationName()), done, total_);
+            const QString line = QCoreApplication::translate("CommandLine", "%1: Bild %2 von %3")
+                                     .arg(QCoreApplication::applicationName())
+                                     .arg(done)
+                                     .arg(total_);
+            std::fprintf(stderr, "\r%s", qPrintable(line));
             std::fflush(stderr);
         }
     }
@@ -171,13 +174,13 @@ int CommitAll(StagedOutputs& outputs) {
 
 void SayCycleSummary(const ExportRequest& request, const CycleSummary& summary) {
     if (!request.cyclePath.isEmpty()) {
-        Say(QStringLiteral("%1: %2 frames, %3, %4 s")
+        Say(QCoreApplication::translate("CommandLine", "%1: %2 Bilder, %3, %4 s")
                 .arg(request.cyclePath)
                 .arg(summary.frames)
                 .arg(SizeOf(request.cyclePath), summary.seconds));
     }
     if (!request.framesFolder.isEmpty()) {
-        Say(QStringLiteral("%1: %2 frames %3 ... %4, %5 s")
+        Say(QCoreApplication::translate("CommandLine", "%1: %2 Bilder %3 ... %4, %5 s")
                 .arg(request.framesFolder)
                 .arg(summary.frames)
                 .arg(FrameFileName(0), FrameFileName(summary.frames - 1), summary.seconds));
@@ -202,13 +205,15 @@ Drawing OpenDrawing(const PictureState& state, QString& error, bool& tooLarge) {
     tooLarge = false;
     drawing.context = headless::Context::Create(error);
     if (!drawing.context) {
-        error = QStringLiteral("no OpenGL to draw with: %1").arg(error);
+        error =
+            QCoreApplication::translate("CommandLine", "kein OpenGL zum Zeichnen: %1").arg(error);
         return drawing;
     }
     const headless::PixelLimit limit = drawing.context->MaxPicture();
     if (state.PixelWidth() > limit.width || state.PixelHeight() > limit.height) {
-        error = QStringLiteral("--size/--scale: %1x%2 at scale %3 is %4 x %5 pixels; this OpenGL "
-                               "draws at most %6 x %7")
+        error = QCoreApplication::translate("CommandLine",
+                                            "--size/--scale: %1x%2 bei Skalierung %3 ergibt %4 x "
+                                            "%5 Pixel; dieses OpenGL zeichnet höchstens %6 x %7")
                     .arg(state.width)
                     .arg(state.height)
                     .arg(state.scale)
@@ -221,7 +226,7 @@ Drawing OpenDrawing(const PictureState& state, QString& error, bool& tooLarge) {
     }
     drawing.target = headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
     if (!drawing.target) {
-        error = QStringLiteral("cannot draw: %1").arg(error);
+        error = QCoreApplication::translate("CommandLine", "Zeichnen nicht möglich: %1").arg(error);
     }
     return drawing;
 }
@@ -265,7 +270,7 @@ int StagePictures(const ExportRequest& request, StagedOutputs& outputs, CycleSum
 } // namespace
 
 int ReportInterrupted() {
-    Say(QStringLiteral("interrupted; nothing written"));
+    Say(QCoreApplication::translate("CommandLine", "unterbrochen; nichts geschrieben"));
     return core::ExitFailed;
 }
 

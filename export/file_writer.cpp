@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "file_writer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -75,10 +76,14 @@ QString CannotWrite(const QString& path, int errnum) {
     QString reason;
     switch (errnum) {
     case ENOSPC:
-        reason = QStringLiteral("no space left on device (the disk is full)");
+        reason = QCoreApplication::translate("CommandLine",
+                                             "kein Platz mehr auf dem Gerät (der Datenträger "
+                                             "ist voll)");
         break;
     case EDQUOT:
-        reason = QStringLiteral("disk quota exceeded (the disk is full for this user)");
+        reason = QCoreApplication::translate("CommandLine",
+                                             "Plattenkontingent überschritten (der Datenträger "
+                                             "ist für diesen Benutzer voll)");
         break;
     default: {
         // The GNU strerror_r, safe on the writers' thread: it returns the text it found.
@@ -87,7 +92,8 @@ QString CannotWrite(const QString& path, int errnum) {
         break;
     }
     }
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return QCoreApplication::translate("CommandLine", "%1 kann nicht geschrieben werden: %2")
+        .arg(path, reason);
 }
 
 } // namespace exporter

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frame_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -109,7 +110,10 @@ public:
 
     bool Commit(QString& error) override {
         if (const std::optional<QString> forbidden = ForbiddenFrameFile(folder_.path())) {
-            error = QStringLiteral("cannot write %1: %2 now, which is not replaced")
+            error = QCoreApplication::translate("CommandLine",
+                                                "%1 kann nicht geschrieben werden: %2, erst "
+                                                "seit Beginn des Laufs, und das wird nicht "
+                                                "ersetzt")
                         .arg(folder_.path(), *forbidden);
             return false;
         }
@@ -153,7 +157,8 @@ private:
         if (!moves.Undo()) {
             // The old frames must not go with the hidden folder: the user is told where they are.
             keepStaging_ = true;
-            error += QStringLiteral("; the old frames are in %1").arg(replaced.path());
+            error += QCoreApplication::translate("CommandLine", "; die alten Bilder liegen in %1")
+                         .arg(replaced.path());
         }
     }
 
@@ -190,7 +195,7 @@ QStringList FrameFilesIn(const QString& folder) {
 std::optional<QString> ForbiddenFrameFile(const QString& folder) {
     for (const QString& name : FrameFilesIn(folder)) {
         if (const std::optional<QString> kind = NotPlainFile(QDir(folder).filePath(name))) {
-            return QStringLiteral("%1 in it is %2").arg(name, *kind);
+            return QCoreApplication::translate("CommandLine", "%1 darin ist %2").arg(name, *kind);
         }
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "headless_gl.h"
 
+#include <QCoreApplication>
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/gl.h>
@@ -61,9 +63,10 @@ constexpr DepthBuffer Depth = WindowDepthBits == 24
 
 constexpr uchar OpaqueAlpha = 0xff;
 
+// `what` is marked for translation where it is named.
 QString EglError(const char* what) {
-    return QStringLiteral("%1 failed (EGL error 0x%2)")
-        .arg(QString::fromLatin1(what))
+    return QCoreApplication::translate("CommandLine", "%1 ist gescheitert (EGL-Fehler 0x%2)")
+        .arg(QCoreApplication::translate("CommandLine", what))
         .arg(eglGetError(), 4, 16, QLatin1Char('0'));
 }
 
@@ -92,23 +95,24 @@ std::unique_ptr<Context> Context::Create(QString& error) {
     const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay == nullptr) {
-        error = QStringLiteral("EGL offers no platform displays");
+        error = QCoreApplication::translate("CommandLine", "EGL bietet keine Plattformanzeigen");
         return nullptr;
     }
     auto egl = std::make_unique<Egl>();
     EGLDisplay display =
         getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) {
-        error = EglError("opening the surfaceless EGL display");
+        error = EglError(
+            QT_TRANSLATE_NOOP("CommandLine", "das Öffnen der EGL-Anzeige ohne Oberfläche"));
         return nullptr;
     }
     if (eglInitialize(display, nullptr, nullptr) != EGL_TRUE) {
-        error = EglError("initialising EGL");
+        error = EglError(QT_TRANSLATE_NOOP("CommandLine", "das Initialisieren von EGL"));
         return nullptr;
     }
     egl->display = display;
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
-        error = EglError("choosing desktop OpenGL");
+        error = EglError(QT_TRANSLATE_NOOP("CommandLine", "die Wahl von Desktop-OpenGL"));
         return nullptr;
     }
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
@@ -117,7 +121,8 @@ std::unique_ptr<Context> Context::Create(QString& error) {
     EGLint configs = 0;
     if (eglChooseConfig(display, configAttributes, &config, 1, &configs) != EGL_TRUE ||
         configs < 1) {
-        error = EglError("finding an OpenGL configuration");
+        error =
+            EglError(QT_TRANSLATE_NOOP("CommandLine", "die Suche nach einer OpenGL-Konfiguration"));
         return nullptr;
     }
     // Display lists, glBegin and the fixed-function pipeline need the compatibility profile.
@@ -125,15 +130,16 @@ std::unique_ptr<Context> Context::Create(QString& error) {
                                         EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
     egl->context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (egl->context == EGL_NO_CONTEXT) {
-        error = EglError("creating an OpenGL context");
+        error = EglError(QT_TRANSLATE_NOOP("CommandLine", "das Anlegen eines OpenGL-Kontexts"));
         return nullptr;
     }
     if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl->context) != EGL_TRUE) {
-        error = EglError("making the OpenGL context current");
+        error = EglError(QT_TRANSLATE_NOOP("CommandLine", "das Aktivieren des OpenGL-Kontexts"));
         return nullptr;
     }
     if (!fbo.Load()) {
-        error = QStringLiteral("the OpenGL context has no framebuffer objects");
+        error = QCoreApplication::translate("CommandLine",
+                                            "der OpenGL-Kontext hat keine Framebuffer-Objekte");
         return nullptr;
     }
     return std::unique_ptr<Context>(new Context(std::move(egl)));
@@ -170,7 +176,9 @@ std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, QString&
     fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, Depth.attachment, GL_RENDERBUFFER, f->depth_);
     const GLenum status = fbo.checkFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        error = QStringLiteral("a %1 x %2 framebuffer is not complete (status 0x%3, error 0x%4)")
+        error = QCoreApplication::translate("CommandLine",
+                                            "ein Framebuffer von %1 x %2 ist unvollständig "
+                                            "(Status 0x%3, Fehler 0x%4)")
                     .arg(width)
                     .arg(height)
                     .arg(status, 4, 16, QLatin1Char('0'))

@@ -4,6 +4,7 @@
 #include "gif_palette.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <gif_lib.h>
@@ -27,7 +28,13 @@ constexpr GifByteType LoopForever[] = {1, 0, 0};
 
 QString GifError(int code) {
     const char* text = GifErrorString(code);
-    return QString::fromLatin1(text != nullptr ? text : "unknown GIF error");
+    return text != nullptr ? QString::fromLatin1(text)
+                           : QCoreApplication::translate("CommandLine", "unbekannter GIF-Fehler");
+}
+
+QString LibraryMismatch() {
+    return QCoreApplication::translate("CommandLine",
+                                       "die WebP-Bibliothek passt nicht zu ihren Headern");
 }
 
 int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
@@ -126,9 +133,11 @@ public:
 private:
     // A failed write says why in the system's words; giflib's own text covers the rest.
     bool Fail(int code, QString& error) {
-        error = file_->Error() != 0
-                    ? CannotWrite(path_, file_->Error())
-                    : QStringLiteral("cannot write %1: %2").arg(path_, GifError(code));
+        error =
+            file_->Error() != 0
+                ? CannotWrite(path_, file_->Error())
+                : QCoreApplication::translate("CommandLine", "%1 kann nicht geschrieben werden: %2")
+                      .arg(path_, GifError(code));
         return false;
     }
 
@@ -162,7 +171,7 @@ public:
     bool Open(QString& error) {
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config_)) {
-            error = QStringLiteral("the WebP library does not match its headers");
+            error = LibraryMismatch();
             return false;
         }
         options.anim_params.loop_count = 0; // forever
@@ -173,13 +182,17 @@ public:
             // Lossless, so every frame decodes to exactly the picture drawn. The lowest effort
             // keeps a V12 cycle within seconds; the next one saves a quarter of the size for
             // almost three times the time.
-            error = QStringLiteral("the WebP library refuses lossless settings");
+            error = QCoreApplication::translate(
+                "CommandLine", "die WebP-Bibliothek lehnt verlustfreie Einstellungen ab");
             return false;
         }
         encoder_ = WebPAnimEncoderNew(width_, height_, &options);
         if (encoder_ == nullptr) {
-            error =
-                QStringLiteral("cannot start a %1 x %2 WebP animation").arg(width_).arg(height_);
+            error = QCoreApplication::translate("CommandLine",
+                                                "eine WebP-Animation von %1 x %2 lässt sich "
+                                                "nicht anlegen")
+                        .arg(width_)
+                        .arg(height_);
             return false;
         }
         file_ = StagedFile::Open(path_, error);
@@ -189,7 +202,7 @@ public:
     bool Add(const QImage& frame, QString& error) override {
         WebPPicture picture;
         if (!WebPPictureInit(&picture)) {
-            error = QStringLiteral("the WebP library does not match its headers");
+            error = LibraryMismatch();
             return false;
         }
         picture.use_argb = 1;
@@ -203,7 +216,8 @@ public:
         WebPPictureFree(&picture);
         timestamp_ += delayMs_;
         if (!ok) {
-            error = QStringLiteral("cannot encode a WebP frame: %1")
+            error = QCoreApplication::translate("CommandLine",
+                                                "ein WebP-Bild lässt sich nicht kodieren: %1")
                         .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
         }
         return ok;
@@ -215,7 +229,8 @@ public:
         bool ok = WebPAnimEncoderAdd(encoder_, nullptr, timestamp_, nullptr) != 0 &&
                   WebPAnimEncoderAssemble(encoder_, &data) != 0;
         if (!ok) {
-            error = QStringLiteral("cannot assemble the WebP animation: %1")
+            error = QCoreApplication::translate(
+                        "CommandLine", "die WebP-Animation lässt sich nicht zusammensetzen: %1")
                         .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
         } else {
             ok = file_->Write(reinterpret_cast<const char*>(data.bytes),
@@ -259,7 +274,10 @@ QByteArray EncodePng(const QImage& picture) {
 }
 
 QString CannotEncode(const QString& path) {
-    return QStringLiteral("cannot write %1: the picture could not be encoded as PNG").arg(path);
+    return QCoreApplication::translate("CommandLine",
+                                       "%1 kann nicht geschrieben werden: das Bild ließ sich "
+                                       "nicht als PNG kodieren")
+        .arg(path);
 }
 
 std::unique_ptr<StagedFile> StagePng(const QImage& picture, const QString& path, QString& error) {

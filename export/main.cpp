@@ -11,6 +11,7 @@
 #include "export_run.h"
 #include "interruption.h"
 #include "library_messages.h"
+#include "translations.h"
 
 int main(int argc, char* argv[]) {
     // First of all: even the check of an output folder makes a file there for a moment.
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kurbelschau-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KURBELSCHAU_VERSION));
+    // Before anything is said: the help, the messages and the chart speak the locale's language.
+    i18n::InstallFromEnvironment();
     const exporter::ParsedCommandLine command = exporter::ParseCommandLine(arguments);
     switch (command.outcome) {
     case exporter::ParsedCommandLine::Outcome::Shown:

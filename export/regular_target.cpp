@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "regular_target.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,23 +16,40 @@ namespace {
 // Links followed before a chain is taken for a loop, as the system itself gives up.
 constexpr int MaxLinkDepth = 40;
 
-QString KindOf(mode_t mode) {
+// A kind of file as the messages name it, by itself and at the end of a link: two whole texts,
+// since a language may inflect the kind after "link to".
+struct KindNames {
+    const char* itself;
+    const char* linked;
+};
+
+KindNames KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("a folder");
+        return {QT_TRANSLATE_NOOP("CommandLine", "ein Ordner"),
+                QT_TRANSLATE_NOOP("CommandLine", "ein Link auf einen Ordner")};
     }
     if (S_ISCHR(mode)) {
-        return QStringLiteral("a character device");
+        return {QT_TRANSLATE_NOOP("CommandLine", "ein zeichenorientiertes Gerät"),
+                QT_TRANSLATE_NOOP("CommandLine", "ein Link auf ein zeichenorientiertes Gerät")};
     }
     if (S_ISBLK(mode)) {
-        return QStringLiteral("a block device");
+        return {QT_TRANSLATE_NOOP("CommandLine", "ein blockorientiertes Gerät"),
+                QT_TRANSLATE_NOOP("CommandLine", "ein Link auf ein blockorientiertes Gerät")};
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("a FIFO");
+        return {QT_TRANSLATE_NOOP("CommandLine", "eine FIFO"),
+                QT_TRANSLATE_NOOP("CommandLine", "ein Link auf eine FIFO")};
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("a socket");
+        return {QT_TRANSLATE_NOOP("CommandLine", "ein Socket"),
+                QT_TRANSLATE_NOOP("CommandLine", "ein Link auf einen Socket")};
     }
-    return QStringLiteral("not a regular file");
+    return {QT_TRANSLATE_NOOP("CommandLine", "keine reguläre Datei"),
+            QT_TRANSLATE_NOOP("CommandLine", "ein Link auf etwas anderes als eine reguläre Datei")};
+}
+
+QString Named(const char* kind) {
+    return QCoreApplication::translate("CommandLine", kind);
 }
 
 } // namespace
@@ -47,14 +65,15 @@ std::optional<QString> ForbiddenTarget(const QString& path) {
     if (stat(name.constData(), &target) != 0) {
         // A link to nothing is written through and makes the file it names; a loop of links
         // leads nowhere at all.
-        return errno == ELOOP ? std::optional<QString>(QStringLiteral("a loop of links"))
+        return errno == ELOOP ? std::optional<QString>(QCoreApplication::translate(
+                                    "CommandLine", "eine Schleife aus Links"))
                               : std::nullopt;
     }
     if (S_ISREG(target.st_mode)) {
         return std::nullopt;
     }
-    const QString kind = KindOf(target.st_mode);
-    return link ? QStringLiteral("a link to ") + kind : kind;
+    const KindNames kind = KindOf(target.st_mode);
+    return Named(link ? kind.linked : kind.itself);
 }
 
 std::optional<QString> NotPlainFile(const QString& path) {
@@ -62,7 +81,8 @@ std::optional<QString> NotPlainFile(const QString& path) {
     if (lstat(QFile::encodeName(path).constData(), &own) != 0 || S_ISREG(own.st_mode)) {
         return std::nullopt;
     }
-    return S_ISLNK(own.st_mode) ? QStringLiteral("a link") : KindOf(own.st_mode);
+    return S_ISLNK(own.st_mode) ? QCoreApplication::translate("CommandLine", "ein Link")
+                                : Named(KindOf(own.st_mode).itself);
 }
 
 QString WrittenPath(const QString& path) {

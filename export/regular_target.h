@@ -12,7 +12,8 @@
 namespace exporter {
 
 // What stands at `path` that must not be replaced ("a link to a character device", "a FIFO",
-// ...), or nothing when the path is free or leads to a regular file.
+// ..., in the command line's language), or nothing when the path is free or leads to a regular
+// file.
 std::optional<QString> ForbiddenTarget(const QString& path);
 
 // What `path` itself is when it is not a regular file ("a link", "a FIFO", ...), links not

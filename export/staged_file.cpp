@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "staged_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,9 @@ bool StagedFile::Complete(QString& error) {
 bool StagedFile::Commit(QString& error) {
     // Whatever came to stand at the target during the run is not replaced either.
     if (const std::optional<QString> forbidden = ForbiddenTarget(path_)) {
-        error = QStringLiteral("cannot write %1: it is now %2, which is not replaced")
+        error = QCoreApplication::translate("CommandLine",
+                                            "%1 kann nicht geschrieben werden: dort ist jetzt "
+                                            "%2, und das wird nicht ersetzt")
                     .arg(path_, *forbidden);
         return false;
     }

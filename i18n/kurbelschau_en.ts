@@ -72,6 +72,422 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <source>Lizenz MIT: die MIT-Lizenz &lt;https://spdx.org/licenses/MIT.html&gt;.</source>
         <translation>License MIT: the MIT License &lt;https://spdx.org/licenses/MIT.html&gt;.</translation>
     </message>
+    <message>
+        <source>Zeichnet die Ansicht des Kurbelschau-Fensters, den drehenden V-Motor mit seinen Gassäulen, ohne Fenster und ohne Bildschirm: ein Bild, ein Arbeitsspiel als animiertes GIF oder WebP oder eine nummerierte PNG-Folge für ein Videoprogramm.
+
+Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.
+
+Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund nicht flimmert; WebP ist verlustfrei.
+
+Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
+
+Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein Pluszeichen, kein Exponent.
+
+Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.
+
+Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
+        <translation>Draws the view of the Kurbelschau window, the turning V engine with its gas columns, without a window or a display: one picture, one working cycle as an animated GIF or WebP, or a numbered PNG sequence for a video tool.
+
+A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
+
+A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each, with the same entries for the colours that stand still, so that the background does not flicker; WebP is lossless.
+
+Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
+
+Numbers are written plainly, the same in every option: digits, a leading minus, and a decimal point where fractions are allowed; no spaces, no plus sign, no exponent.
+
+The working-cycle chart (--chart) is the one the window&apos;s &quot;Ansicht&quot; menu opens: a row per cylinder across 720 crank degrees in the gas colours of the direction, with the strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder that fired last marked; 640 x 410 window pixels, a PNG times --scale.
+
+Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was interrupted, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>%1: diese Option gibt es nicht; ist --%2 gemeint?</source>
+        <translation>%1: no such option; did you mean --%2?</translation>
+    </message>
+    <message>
+        <source>der Ordner %1 existiert nicht</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordner %1 ist nicht beschreibbar</source>
+        <translation>the folder %1 is not writable</translation>
+    </message>
+    <message>
+        <source>erlaubt ist ein Dateiname mit der Endung .%1</source>
+        <translation>a file name ending in .%1</translation>
+    </message>
+    <message>
+        <source>erlaubt ist ein Dateiname mit der Endung .%1 oder .%2</source>
+        <translation>a file name ending in .%1 or .%2</translation>
+    </message>
+    <message>
+        <source>erwartet wird ein Dateiname, kein Ordner</source>
+        <translation>a file name, not a folder</translation>
+    </message>
+    <message>
+        <source>das ist %1; geschrieben werden nur reguläre Dateien</source>
+        <translation>it is %1; only regular files are written</translation>
+    </message>
+    <message>
+        <source>%1; ersetzt werden nur reguläre Bilddateien</source>
+        <translation>%1; only regular frame files are replaced</translation>
+    </message>
+    <message>
+        <source>Zylinderanordnung: 4, 6, 8, 10 oder 12 Zylinder (Standard 6).</source>
+        <translation>Engine layout: 4, 6, 8, 10 or 12 cylinders (default 6).</translation>
+    </message>
+    <message>
+        <source>Zeichenart: faces, lines oder points oder, wie das Fenster sie nennt, Flächen, Linien, Punkte (Standard faces).</source>
+        <translation>Drawing style: faces, lines or points, or as the window names them Flächen, Linien, Punkte (default faces).</translation>
+    </message>
+    <message>
+        <source>ART</source>
+        <translation>STYLE</translation>
+    </message>
+    <message>
+        <source>Drehrichtung, der die Gasfarben folgen: cw (im Uhrzeigersinn, Standard) oder ccw (gegen ihn).</source>
+        <translation>Direction of rotation, which the gas colours follow: cw (clockwise, default) or ccw.</translation>
+    </message>
+    <message>
+        <source>RICHTUNG</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel in Grad, 0 bis 719 (Standard 0); der Anfang eines Arbeitsspiels.</source>
+        <translation>Crank angle in degrees, 0 to 719 (default 0); the start of a cycle.</translation>
+    </message>
+    <message>
+        <source>GRAD</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Schrittweite eines Arbeitsspiels in Grad Kurbelwinkel je Bild: 4, 12, 18 oder 27 (Standard 4).</source>
+        <translation>Step width of a cycle in crank degrees per frame: 4, 12, 18 or 27 (default 4).</translation>
+    </message>
+    <message>
+        <source>Stellung des Zoom-Schiebers, 1 bis 100; kleiner zeigt den Motor größer (Standard 44, 60 bei 10 und 12 Zylindern).</source>
+        <translation>Zoom bar position, 1 to 100; smaller shows the engine larger (default 44, 60 for 10 and 12 cylinders).</translation>
+    </message>
+    <message>
+        <source>Dreht die Ansicht wie ein Pfeilknopf um 15 Grad: up, down, left, right, up-left, up-right, down-left oder down-right; oder GRAD,X,Y,Z um eine Achse in Bildschirmkoordinaten (x nach rechts, y nach oben, z zum Betrachter). Wiederholbar; die Drehungen folgen aufeinander.</source>
+        <translation>Turn the view as an arrow button does, by 15 degrees: up, down, left, right, up-left, up-right, down-left or down-right; or DEGREES,X,Y,Z about an axis in screen coordinates (x right, y up, z towards the viewer). Repeatable; the turns follow one another.</translation>
+    </message>
+    <message>
+        <source>DREHUNG</source>
+        <translation>TURN</translation>
+    </message>
+    <message>
+        <source>Die Drehung der Ansicht genau, als 16 Zahlen Spalte für Spalte (Ctrl+Shift+C im Fenster schreibt sie); Drehungen mit --turn folgen ihr.</source>
+        <translation>The view&apos;s turn exactly, as 16 numbers column by column (the window&apos;s Ctrl+Shift+C writes them); --turn turns follow it.</translation>
+    </message>
+    <message>
+        <source>Zeichenart, in der die Teile aufgebaut wurden, wenn die Zeichenart des Fensters vor seiner Zylinderanordnung geändert wurde: faces (Standard), lines oder points.</source>
+        <translation>Drawing style in which the parts were built, when the window&apos;s style was changed before its layout: faces (default), lines or points.</translation>
+    </message>
+    <message>
+        <source>Größe der Ansicht in Pixeln des Fensters (Standard 515x434, die des Fensters beim Start).</source>
+        <translation>Size of the view in the window&apos;s pixels (default 515x434, the window&apos;s at start).</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Gerätepixel je Fensterpixel, 0.1 bis 16, für scharfe Bilder auf Folien (Standard 1); das Bild misst --size mal --scale Pixel.</source>
+        <translation>Device pixels per window pixel, 0.1 to 16, for sharp pictures on slides (default 1); the picture has SIZE times SCALE pixels.</translation>
+    </message>
+    <message>
+        <source>Schreibt ein Bild des Zustands als PNG.</source>
+        <translation>Write one picture of the state as PNG.</translation>
+    </message>
+    <message>
+        <source>DATEI.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>Schreibt ein Arbeitsspiel als animiertes Bild, GIF oder WebP nach der Endung des Dateinamens.</source>
+        <translation>Write one working cycle as an animated image, GIF or WebP by the file name&apos;s ending.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Schreibt ein Arbeitsspiel als PNG-Dateien frame-0000.png, frame-0001.png ... in einen vorhandenen Ordner. Dessen Bilddateien werden zusammen ersetzt, auch übrig gebliebene; seine anderen Dateien bleiben.</source>
+        <translation>Write one working cycle as PNG files frame-0000.png, frame-0001.png ... into an existing folder. Its frame files are replaced together, stale ones too; its other files stay.</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Schreibt das Taktdiagramm des Zustands, SVG oder PNG nach der Endung des Dateinamens.</source>
+        <translation>Write the working-cycle chart of the state, SVG or PNG by the file name&apos;s ending.</translation>
+    </message>
+    <message>
+        <source>Dauer eines Bildes der Animation in Millisekunden, 10 bis 60000 (Standard 40; GIF rechnet in Hundertstelsekunden).</source>
+        <translation>Time per frame of the animated image in milliseconds, 10 to 60000 (default 40; GIF keeps hundredths of a second).</translation>
+    </message>
+    <message>
+        <source>Macht den WebP-Zyklus verlustbehaftet, mit einer Qualität von 0 bis 100: kleiner, aber nicht mehr genau die gezeichneten Bilder (Standard verlustfrei).</source>
+        <translation>Make the WebP cycle lossy, at a quality of 0 to 100: smaller, but no longer the exact pictures (default lossless).</translation>
+    </message>
+    <message>
+        <source>Kein Fortschritt und keine Zusammenfassung auf der Standardfehlerausgabe.</source>
+        <translation>No progress and no summary on standard error.</translation>
+    </message>
+    <message>
+        <source>nichts zu schreiben; --out, --cycle, --frames oder --chart angeben (siehe --help)</source>
+        <translation>nothing to write; give --out, --cycle, --frames or --chart (see --help)</translation>
+    </message>
+    <message>
+        <source>nur mit --cycle DATEI.webp</source>
+        <translation>only with --cycle FILE.webp</translation>
+    </message>
+    <message>
+        <source>Zeigt die Hilfe zu den Optionen.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Hilfe einschließlich der Optionen von Qt.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsangaben.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>%1%2: diese Option gibt es nicht (--help nennt die Optionen)</source>
+        <translation>%1%2: no such option (see --help for the options)</translation>
+    </message>
+    <message>
+        <source>%1 (--help nennt die Optionen)</source>
+        <translation>%1 (see --help for the options)</translation>
+    </message>
+    <message>
+        <source>%1: Bild %2 von %3</source>
+        <translation>%1: frame %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bilder, %3, %4 s</source>
+        <translation>%1: %2 frames, %3, %4 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bilder %3 ... %4, %5 s</source>
+        <translation>%1: %2 frames %3 ... %4, %5 s</translation>
+    </message>
+    <message>
+        <source>kein OpenGL zum Zeichnen: %1</source>
+        <translation>no OpenGL to draw with: %1</translation>
+    </message>
+    <message>
+        <source>--size/--scale: %1x%2 bei Skalierung %3 ergibt %4 x %5 Pixel; dieses OpenGL zeichnet höchstens %6 x %7</source>
+        <translation>--size/--scale: %1x%2 at scale %3 is %4 x %5 pixels; this OpenGL draws at most %6 x %7</translation>
+    </message>
+    <message>
+        <source>Zeichnen nicht möglich: %1</source>
+        <translation>cannot draw: %1</translation>
+    </message>
+    <message>
+        <source>unterbrochen; nichts geschrieben</source>
+        <translation>interrupted; nothing written</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Gerät (der Datenträger ist voll)</source>
+        <translation>no space left on device (the disk is full)</translation>
+    </message>
+    <message>
+        <source>Plattenkontingent überschritten (der Datenträger ist für diesen Benutzer voll)</source>
+        <translation>disk quota exceeded (the disk is full for this user)</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2, erst seit Beginn des Laufs, und das wird nicht ersetzt</source>
+        <translation>cannot write %1: %2 now, which is not replaced</translation>
+    </message>
+    <message>
+        <source>; die alten Bilder liegen in %1</source>
+        <translation>; the old frames are in %1</translation>
+    </message>
+    <message>
+        <source>%1 darin ist %2</source>
+        <translation>%1 in it is %2</translation>
+    </message>
+    <message>
+        <source>%1 ist gescheitert (EGL-Fehler 0x%2)</source>
+        <translation>%1 failed (EGL error 0x%2)</translation>
+    </message>
+    <message>
+        <source>EGL bietet keine Plattformanzeigen</source>
+        <translation>EGL offers no platform displays</translation>
+    </message>
+    <message>
+        <source>das Öffnen der EGL-Anzeige ohne Oberfläche</source>
+        <translation>opening the surfaceless EGL display</translation>
+    </message>
+    <message>
+        <source>das Initialisieren von EGL</source>
+        <translation>initialising EGL</translation>
+    </message>
+    <message>
+        <source>die Wahl von Desktop-OpenGL</source>
+        <translation>choosing desktop OpenGL</translation>
+    </message>
+    <message>
+        <source>die Suche nach einer OpenGL-Konfiguration</source>
+        <translation>finding an OpenGL configuration</translation>
+    </message>
+    <message>
+        <source>das Anlegen eines OpenGL-Kontexts</source>
+        <translation>creating an OpenGL context</translation>
+    </message>
+    <message>
+        <source>das Aktivieren des OpenGL-Kontexts</source>
+        <translation>making the OpenGL context current</translation>
+    </message>
+    <message>
+        <source>der OpenGL-Kontext hat keine Framebuffer-Objekte</source>
+        <translation>the OpenGL context has no framebuffer objects</translation>
+    </message>
+    <message>
+        <source>ein Framebuffer von %1 x %2 ist unvollständig (Status 0x%3, Fehler 0x%4)</source>
+        <translation>a %1 x %2 framebuffer is not complete (status 0x%3, error 0x%4)</translation>
+    </message>
+    <message>
+        <source>unbekannter GIF-Fehler</source>
+        <translation>unknown GIF error</translation>
+    </message>
+    <message>
+        <source>die WebP-Bibliothek passt nicht zu ihren Headern</source>
+        <translation>the WebP library does not match its headers</translation>
+    </message>
+    <message>
+        <source>die WebP-Bibliothek lehnt verlustfreie Einstellungen ab</source>
+        <translation>the WebP library refuses lossless settings</translation>
+    </message>
+    <message>
+        <source>eine WebP-Animation von %1 x %2 lässt sich nicht anlegen</source>
+        <translation>cannot start a %1 x %2 WebP animation</translation>
+    </message>
+    <message>
+        <source>ein WebP-Bild lässt sich nicht kodieren: %1</source>
+        <translation>cannot encode a WebP frame: %1</translation>
+    </message>
+    <message>
+        <source>die WebP-Animation lässt sich nicht zusammensetzen: %1</source>
+        <translation>cannot assemble the WebP animation: %1</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>cannot write %1: the picture could not be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>ein Link auf einen Ordner</source>
+        <translation>a link to a folder</translation>
+    </message>
+    <message>
+        <source>ein zeichenorientiertes Gerät</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>ein Link auf ein zeichenorientiertes Gerät</source>
+        <translation>a link to a character device</translation>
+    </message>
+    <message>
+        <source>ein blockorientiertes Gerät</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>ein Link auf ein blockorientiertes Gerät</source>
+        <translation>a link to a block device</translation>
+    </message>
+    <message>
+        <source>eine FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>ein Link auf eine FIFO</source>
+        <translation>a link to a FIFO</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ein Link auf einen Socket</source>
+        <translation>a link to a socket</translation>
+    </message>
+    <message>
+        <source>keine reguläre Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>ein Link auf etwas anderes als eine reguläre Datei</source>
+        <translation>a link to not a regular file</translation>
+    </message>
+    <message>
+        <source>eine Schleife aus Links</source>
+        <translation>a loop of links</translation>
+    </message>
+    <message>
+        <source>ein Link</source>
+        <translation>a link</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: dort ist jetzt %2, und das wird nicht ersetzt</source>
+        <translation>cannot write %1: it is now %2, which is not replaced</translation>
+    </message>
+    <message>
+        <source>erlaubt ist einer der Werte %1</source>
+        <translation>one of %1</translation>
+    </message>
+    <message>
+        <source>erlaubt ist eine ganze Zahl von %1 bis %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)</source>
+        <translation>one of faces, lines, points (or Flächen, Linien, Punkte)</translation>
+    </message>
+    <message>
+        <source>erlaubt ist cw oder ccw</source>
+        <translation>cw or ccw</translation>
+    </message>
+    <message>
+        <source>erlaubt ist %1 oder GRAD,X,Y,Z aus schlichten endlichen Zahlen mit einer Achse, die nicht null ist</source>
+        <translation>%1, or DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero</translation>
+    </message>
+    <message>
+        <source>erlaubt sind 16 endliche Zahlen, durch Kommas getrennt</source>
+        <translation>16 finite numbers separated by commas</translation>
+    </message>
+    <message>
+        <source>erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 bis %1 (die Ansicht des Fensters misst %2x%3)</source>
+        <translation>WIDTHxHEIGHT in pixels, each from 1 to %1 (the window&apos;s view is %2x%3)</translation>
+    </message>
+    <message>
+        <source>erlaubt ist eine Zahl von %1 bis %2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>--%1: „%2“ ist ungültig; %3</source>
+        <translation>--%1: &apos;%2&apos; is not allowed; %3</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“; jeder Wert gehört zu einer Option (siehe --help)</source>
+        <translation>unexpected argument &apos;%1&apos;; every value belongs to an option (see --help)</translation>
+    </message>
+    <message>
+        <source>das Bild muss je Seite mindestens ein Pixel behalten</source>
+        <translation>the picture must keep at least one pixel per side</translation>
+    </message>
 </context>
 <context>
     <name>CycleChart</name>

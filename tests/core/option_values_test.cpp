@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The option rules the exporter and the page share: what each accepts, and the one line that
-// says what is allowed when it refuses.
+// says what is allowed when it refuses (German here; the exporter translates its template).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,34 @@
 #include "parameters.h"
 
 namespace o = core::options;
+
+namespace {
+
+// The line a refusal says, untranslated.
+template <typename T> std::string Allowed(const o::Read<T>& read) {
+    return o::Filled(read.allowed.text, read.allowed.arguments);
+}
+
+} // namespace
+
+TEST(OptionValues, TemplatesAreFilledOnceInOrder) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> arguments;
+        std::string filled;
+    };
+    const std::vector<Case> cases = {
+        {"von %1 bis %2", {"0", "719"}, "von 0 bis 719"},
+        {"%2x%1", {"3", "4"}, "4x3"},
+        {"%1 und %2", {"%2", "b"}, "%2 und b"}, // an argument is not searched again
+        {"%1 und %3", {"a"}, "a und %3"},       // a placeholder without argument stays
+        {"100 %", {}, "100 %"},
+        {"", {"a"}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(o::Filled(c.text, c.arguments), c.filled) << c.text;
+    }
+}
 
 TEST(OptionValues, NumbersAreWrittenPlainlyOrNotAtAll) {
     struct Case {
@@ -49,20 +77,20 @@ TEST(OptionValues, NumbersAreWrittenPlainlyOrNotAtAll) {
 
 TEST(OptionValues, EachOptionTakesItsValuesAndNamesThemWhenRefusing) {
     EXPECT_EQ(o::Layout("10").value, 10);
-    EXPECT_EQ(o::Layout("7").allowed, "one of 4, 6, 8, 10, 12");
+    EXPECT_EQ(Allowed(o::Layout("7")), "erlaubt ist einer der Werte 4, 6, 8, 10, 12");
     EXPECT_EQ(o::StepWidth("27").value, 27);
-    EXPECT_EQ(o::StepWidth("5").allowed, "one of 4, 12, 18, 27");
+    EXPECT_EQ(Allowed(o::StepWidth("5")), "erlaubt ist einer der Werte 4, 12, 18, 27");
     EXPECT_EQ(o::CrankAngle("719").value, 719);
-    EXPECT_EQ(o::CrankAngle("720").allowed, "a whole number from 0 to 719");
+    EXPECT_EQ(Allowed(o::CrankAngle("720")), "erlaubt ist eine ganze Zahl von 0 bis 719");
     EXPECT_FALSE(o::CrankAngle("-1"));
     EXPECT_EQ(o::Zoom("1").value, 1);
-    EXPECT_EQ(o::Zoom("101").allowed, "a whole number from 1 to 100");
+    EXPECT_EQ(Allowed(o::Zoom("101")), "erlaubt ist eine ganze Zahl von 1 bis 100");
     EXPECT_EQ(o::Clockwise("ccw").value, false);
-    EXPECT_EQ(o::Clockwise("CW").allowed, "cw or ccw");
+    EXPECT_EQ(Allowed(o::Clockwise("CW")), "erlaubt ist cw oder ccw");
     EXPECT_EQ(o::Scale("0.1").value, 0.1);
-    EXPECT_EQ(o::Scale("16.5").allowed, "a number from 0.1 to 16");
+    EXPECT_EQ(Allowed(o::Scale("16.5")), "erlaubt ist eine Zahl von 0.1 bis 16");
     EXPECT_TRUE(o::NumberIn("-3", -5, 5));
-    EXPECT_EQ(o::NumberIn("6", -5, 5).allowed, "a whole number from -5 to 5");
+    EXPECT_EQ(Allowed(o::NumberIn("6", -5, 5)), "erlaubt ist eine ganze Zahl von -5 bis 5");
 }
 
 TEST(OptionValues, StylesByTheExportersAndTheWindowsNames) {
@@ -74,7 +102,8 @@ TEST(OptionValues, StylesByTheExportersAndTheWindowsNames) {
         EXPECT_EQ(o::Style(name).value, mode) << name;
     }
     for (const std::string bad : {"Faces", "flächen", "wire", ""}) {
-        EXPECT_EQ(o::Style(bad).allowed, "one of faces, lines, points (or Flächen, Linien, Punkte)")
+        EXPECT_EQ(Allowed(o::Style(bad)),
+                  "erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)")
             << bad;
     }
 }
@@ -94,9 +123,10 @@ TEST(OptionValues, TurnsByNameOrByAngleAndAxis) {
     const std::string beyondFloat = "1" + std::string(40, '0') + ",1,0,0";
     for (const std::string& bad : std::vector<std::string>{
              "sideways", "10,0,0,0", "10,1,2", "10,1,2,3,4", "10,,1,0", "1e1,1,0,0", beyondFloat}) {
-        EXPECT_EQ(o::Turn(bad).allowed,
-                  "up, down, left, right, up-left, up-right, down-left, down-right, or "
-                  "DEGREES,X,Y,Z of plain finite numbers with an axis that is not zero")
+        EXPECT_EQ(Allowed(o::Turn(bad)),
+                  "erlaubt ist up, down, left, right, up-left, up-right, down-left, down-right "
+                  "oder GRAD,X,Y,Z aus schlichten endlichen Zahlen mit einer Achse, die nicht "
+                  "null ist")
             << bad;
     }
 }
@@ -106,16 +136,17 @@ TEST(OptionValues, ViewMatrixAndSize) {
     ASSERT_TRUE(m);
     EXPECT_EQ((*m.value)[14], -5.5f);
     EXPECT_FALSE(o::ViewMatrix("1,0,0,0,0,1,0,0,0,0,1,0,0,0,1"));
-    EXPECT_EQ(o::ViewMatrix("1,0,0,0,0,1,0,0,0,0,1,0,0,0,1,x").allowed,
-              "16 finite numbers separated by commas");
+    EXPECT_EQ(Allowed(o::ViewMatrix("1,0,0,0,0,1,0,0,0,0,1,0,0,0,1,x")),
+              "erlaubt sind 16 endliche Zahlen, durch Kommas getrennt");
 
     const o::Read<o::Size> size = o::ViewSize("360x300", 400);
     ASSERT_TRUE(size);
     EXPECT_EQ(size.value->width, 360);
     EXPECT_EQ(size.value->height, 300);
     for (const std::string bad : {"401x300", "0x10", "10", "10x10x10", "10X10", "x10"}) {
-        EXPECT_EQ(o::ViewSize(bad, 400).allowed,
-                  "WIDTHxHEIGHT in pixels, each from 1 to 400 (the window's view is 515x434)")
+        EXPECT_EQ(Allowed(o::ViewSize(bad, 400)),
+                  "erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 bis 400 (die Ansicht des "
+                  "Fensters misst 515x434)")
             << bad;
     }
 }

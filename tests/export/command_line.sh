@@ -158,5 +158,52 @@ check "--help: says what the picture holds" grep -q 'digit of the cylinder' "$wo
 check "--help: lists the options" grep -q '^  --cycle <FILE>' "$work/stdout"
 run --version
 check "--version: name and version" grep -qx 'kurbelschau-export [0-9][0-9.]*' "$work/stdout"
+check "--version: the licence on the second line" test "$(sed -n 2p "$work/stdout")" = \
+    'License MIT: the MIT License <https://spdx.org/licenses/MIT.html>.'
+
+# English for a terminal under C and POSIX as under any other language but German.
+cp "$work/stdout" "$work/version-c"
+run --help
+cp "$work/stdout" "$work/help-c"
+for locale in C POSIX en_GB.UTF-8 fr_FR.UTF-8; do
+    LC_ALL=$locale run --help
+    check "--help under $locale: as under C.UTF-8" cmp -s "$work/help-c" "$work/stdout"
+done
+LC_ALL= LC_MESSAGES= LANG= run --version
+check "--version without a locale: as under C.UTF-8" cmp -s "$work/version-c" "$work/stdout"
+
+# German under a German locale: stream | pattern | arguments.
+german=(
+    "stdout|^Zeichnet die Ansicht des Kurbelschau-Fensters, |--help"
+    "stdout|^  --out <DATEI.png> +Schreibt ein Bild des Zustands als PNG\.$|--help"
+    "stdout|^Lizenz MIT: die MIT-Lizenz <https://spdx.org/licenses/MIT.html>\.$|--version"
+    "stderr|^kurbelschau-export: --angle: „720“ ist ungültig; erlaubt ist eine ganze Zahl von 0 bis 719$|--angle 720 --out p.png"
+    "stderr|^kurbelschau-export: --out: „p.jpg“ ist ungültig; erlaubt ist ein Dateiname mit der Endung \.png$|--out p.jpg"
+    "stderr|^kurbelschau-export: nichts zu schreiben; |--layout 8"
+)
+for case in "${german[@]}"; do
+    IFS='|' read -r stream pattern arguments <<<"$case"
+    # shellcheck disable=SC2086
+    LC_ALL=de_DE.UTF-8 run $arguments
+    file=$work/stdout
+    [[ $stream == stderr ]] && file=$work/err
+    check "German '$arguments' writes /$pattern/ to $stream" grep -Eq -- "$pattern" "$file"
+done
+LC_ALL=de_DE.UTF-8 run --help
+check "German --help: the description right after the usage line" \
+    grep -q '^Zeichnet die Ansicht' <(sed -n 2p "$work/stdout")
+
+# The chart is the window's text: German under C as under German, English under English.
+chart_under() { # locale, file to keep the chart in
+    LC_ALL=$1 run --layout 8 --angle 136 --chart c.png
+    cp "$work/out/c.png" "$2"
+}
+chart_under C.UTF-8 "$work/chart-c.png"
+chart_under de_DE.UTF-8 "$work/chart-de.png"
+chart_under en_US.UTF-8 "$work/chart-en.png"
+check "chart under de_DE.UTF-8: the same PNG as under C.UTF-8" \
+    cmp -s "$work/chart-c.png" "$work/chart-de.png"
+check "chart under en_US.UTF-8: another PNG than under C.UTF-8" \
+    test -s "$work/chart-en.png" -a -n "$(cmp "$work/chart-c.png" "$work/chart-en.png")"
 
 exit $((failures > 0))

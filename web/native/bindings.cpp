@@ -195,7 +195,8 @@ val OptionResult(const core::options::Read<T>& read, ToVal toVal) {
     if (read) {
         out.set("value", toVal(*read.value));
     } else {
-        out.set("allowed", read.allowed);
+        // The page words its own notices; this is the core's German line for anyone who asks.
+        out.set("allowed", core::options::Filled(read.allowed.text, read.allowed.arguments));
     }
     return out;
 }
