@@ -257,11 +257,11 @@ std::string ExportCommandLine(WebProgram& p, int width, int height, double scale
 }
 
 // "de" when the program speaks German to a browser with language tag `tag`, else "en".
-std::string LanguageForTag(const std::string& tag) {
+std::string LanguageOfTag(const std::string& tag) {
     return core::LanguageForTag(tag) == core::Language::German ? "de" : "en";
 }
 
-val PageTexts() {
+val PageTextList() {
     return val::array(web::PageTexts());
 }
 
@@ -340,8 +340,8 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
     function("readOption", &ReadOption);
     function("readViewSize", &ReadViewSize);
     function("optionLists", &OptionLists);
-    function("languageForTag", &LanguageForTag);
-    function("pageTexts", &PageTexts);
+    function("languageForTag", &LanguageOfTag);
+    function("pageTexts", &PageTextList);
 }
 
 } // namespace web
