@@ -29,7 +29,8 @@ constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("Page",
                       "Der Browser lässt kein Bild in die Zwischenablage; „Bild speichern …“ "
                       "(Strg+S) speichert es als Datei."),
-    QT_TRANSLATE_NOOP("Page", "Der Browser lässt keinen Text in die Zwischenablage; der Befehl: %1"),
+    QT_TRANSLATE_NOOP("Page",
+                      "Der Browser lässt keinen Text in die Zwischenablage; der Befehl: %1"),
     QT_TRANSLATE_NOOP("Page", "Das Bild konnte nicht gespeichert werden."),
     // Notices about a link's parameters.
     QT_TRANSLATE_NOOP("Page", "„%1=%2“ gilt nicht (erlaubt: %3); es gilt der Standardwert."),
