@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts only the browser edition shows, in German, marked for the program's catalogue so
 // that they are translated with the window's texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's texts in German or English. German is the source; the program's own catalogue,
 // embedded when the page is bundled, gives the English, so a text the window shows too is
 // translated once, under the window's context. What is on screen follows a switch at once.

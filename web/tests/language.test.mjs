@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's two languages: German for a German browser, English for any other, a link's
 // "lang" over both, and "Hilfe → Sprache / Language" switching every visible text at run time
 // while the engine keeps its state. Texts come from the program's catalogue; none may stay

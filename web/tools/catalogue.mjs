@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the program's English catalogue (Qt Linguist XML, German sources) into the page's
 // dictionary: { context: { German source: English } }, finished translations only.
 import { readFileSync } from 'node:fs';
