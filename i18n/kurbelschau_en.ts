@@ -734,6 +734,117 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Strg+</source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message>
+        <source>Umschalt+</source>
+        <translation>Shift+</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kurbelschau ist beendet. Neu laden startet es wieder.</source>
+        <translation>Kurbelschau has ended. Reloading starts it again.</translation>
+    </message>
+    <message>
+        <source>Kurbelschau kann hier nicht laufen: %1</source>
+        <translation>Kurbelschau cannot run here: %1</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt kein Bild in die Zwischenablage; „Bild speichern …“ (Strg+S) speichert es als Datei.</source>
+        <translation>The browser lets no picture into the clipboard; &quot;Save picture …&quot; (Ctrl+S) saves it as a file.</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt keinen Text in die Zwischenablage; der Befehl: %1</source>
+        <translation>The browser lets no text into the clipboard; the command: %1</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.</source>
+        <translation>The picture could not be saved.</translation>
+    </message>
+    <message>
+        <source>„%1=%2“ gilt nicht (erlaubt: %3); es gilt der Standardwert.</source>
+        <translation>&quot;%1=%2&quot; is not valid (allowed: %3); the default applies.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Angabe der Kurbelschau; übergangen.</source>
+        <translation>&quot;%1&quot; is not a Kurbelschau parameter; ignored.</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 oder GRAD,X,Y,Z</source>
+        <translation>%1 or DEGREES,X,Y,Z</translation>
+    </message>
+    <message>
+        <source>BREITExHÖHE, %1 bis %2</source>
+        <translation>WIDTHxHEIGHT, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Finger auf dem Bild (Tablet)</source>
+        <translation>Finger on the picture (tablet)</translation>
+    </message>
+    <message>
+        <source>dreht die Ansicht wie die Maus mit „Maus“ angekreuzt</source>
+        <translation>turns the view as the mouse does with &quot;Turn&quot; ticked</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tasten, die der Browser behält&lt;/h3&gt;&lt;p&gt;Ein Browser gibt manche Tasten nicht an die Seite weiter. &lt;b&gt;Strg+T&lt;/b&gt; öffnet immer einen neuen Tab: das Taktdiagramm über das Menü „Ansicht“ öffnen (Alt+A, dann T). Unter Linux und Windows nehmen manche Browser &lt;b&gt;Alt+Ziffer&lt;/b&gt; (Tab wechseln), &lt;b&gt;Alt+D&lt;/b&gt; (Adresszeile), &lt;b&gt;Alt+F&lt;/b&gt; und &lt;b&gt;Alt+E&lt;/b&gt; (Browser-Menü) und &lt;b&gt;F1&lt;/b&gt; (Browser-Hilfe) für sich; dann helfen die Menüs mit der Maus oder Alt und der unterstrichene Buchstabe eines anderen Menüs, dann die Pfeiltasten. Unter macOS steht die Wahltaste (⌥) für Alt. &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; öffnen manche Browser als Entwicklerwerkzeuge: dann den Befehl über das Menü „Bearbeiten“ kopieren. &lt;b&gt;Strg+S&lt;/b&gt; und &lt;b&gt;Strg+C&lt;/b&gt; nimmt die Seite dem Browser ab (ist Text markiert, kopiert Strg+C ihn wie gewohnt).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Keys the browser keeps&lt;/h3&gt;&lt;p&gt;A browser does not pass some keys on to the page. &lt;b&gt;Ctrl+T&lt;/b&gt; always opens a new tab: open the working-cycle chart through the menu &quot;View&quot; (Alt+V, then C). On Linux and Windows some browsers take &lt;b&gt;Alt+digit&lt;/b&gt; (switch tab), &lt;b&gt;Alt+D&lt;/b&gt; (address bar), &lt;b&gt;Alt+F&lt;/b&gt; and &lt;b&gt;Alt+E&lt;/b&gt; (browser menu) and &lt;b&gt;F1&lt;/b&gt; (browser help) for themselves; then the menus help, with the mouse or with Alt and the underlined letter of another menu, then the arrow keys. On macOS the Option key (⌥) stands for Alt. &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; opens the developer tools in some browsers: then copy the command through the menu &quot;Edit&quot;. &lt;b&gt;Ctrl+S&lt;/b&gt; and &lt;b&gt;Ctrl+C&lt;/b&gt; the page takes from the browser (when text is selected, Ctrl+C copies it as usual).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Bild und Befehl mitnehmen&lt;/h3&gt;&lt;p&gt;„Bild kopieren“ legt das Bild der Ansicht als PNG in die Zwischenablage, wo der Browser es zulässt; sonst sagt eine Zeile über der Ansicht, dass es nicht ging. „Bild speichern …“ lädt es als &lt;tt&gt;kurbelschau.png&lt;/tt&gt; herunter. „Befehl für kurbelschau-export kopieren“ kopiert die Befehlszeile, mit der das Programm &lt;tt&gt;kurbelschau-export&lt;/tt&gt; dasselbe Bild zeichnet (mit &lt;tt&gt;--out BILD.png&lt;/tt&gt; ergänzt), die Drehung der Ansicht genau in &lt;tt&gt;--view&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Taking the picture and the command home&lt;/h3&gt;&lt;p&gt;&quot;Copy picture&quot; puts the view&apos;s picture into the clipboard as PNG where the browser allows it; otherwise a line above the view says that it failed. &quot;Save picture …&quot; downloads it as &lt;tt&gt;kurbelschau.png&lt;/tt&gt;. &quot;Copy kurbelschau-export command&quot; copies the command line with which the program &lt;tt&gt;kurbelschau-export&lt;/tt&gt; draws the same picture (completed with &lt;tt&gt;--out PICTURE.png&lt;/tt&gt;), the view&apos;s rotation exactly in &lt;tt&gt;--view&lt;/tt&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; a direction of rotation lets it run on.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: &lt;b&gt;Strg und +&lt;/b&gt; vergrößert die Seite, &lt;b&gt;F11&lt;/b&gt; zeigt sie bildschirmfüllend. Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: &lt;b&gt;Ctrl and +&lt;/b&gt; enlarges the page, &lt;b&gt;F11&lt;/b&gt; shows it full screen. The cylinder numbers and the status line in the menu &quot;View&quot; help with explaining.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Ein Zustand als Link&lt;/h3&gt;&lt;p&gt;Die Adresse kann den Zustand nennen, mit den Namen des Bildexports: &lt;tt&gt;?layout=8&amp;amp;angle=136&amp;amp;turn=up&amp;amp;stop&lt;/tt&gt; zeigt den V8 bei 136° von oben, stehend. Dazu &lt;tt&gt;style&lt;/tt&gt; (faces, lines, points), &lt;tt&gt;direction&lt;/tt&gt; (cw, ccw), &lt;tt&gt;step&lt;/tt&gt; (4, 12, 18, 27), &lt;tt&gt;zoom&lt;/tt&gt; (1–100), &lt;tt&gt;turn&lt;/tt&gt; (mehrfach), &lt;tt&gt;size&lt;/tt&gt; (BREITExHÖHE der Ansicht) und &lt;tt&gt;lang&lt;/tt&gt; (de, en: die Sprache der Seite).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;A state as a link&lt;/h3&gt;&lt;p&gt;The address can name the state, with the names of the picture export: &lt;tt&gt;?layout=8&amp;amp;angle=136&amp;amp;turn=up&amp;amp;stop&lt;/tt&gt; shows the V8 at 136° from above, standing. Also &lt;tt&gt;style&lt;/tt&gt; (faces, lines, points), &lt;tt&gt;direction&lt;/tt&gt; (cw, ccw), &lt;tt&gt;step&lt;/tt&gt; (4, 12, 18, 27), &lt;tt&gt;zoom&lt;/tt&gt; (1–100), &lt;tt&gt;turn&lt;/tt&gt; (repeatable), &lt;tt&gt;size&lt;/tt&gt; (WIDTHxHEIGHT of the view) and &lt;tt&gt;lang&lt;/tt&gt; (de, en: the page&apos;s language).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Stroke</name>
     <message>
         <source>Ansaugen</source>

@@ -11,7 +11,9 @@
 #include "cycle_chart_model.h"
 #include "export_command.h"
 #include "labels.h"
+#include "language.h"
 #include "option_values.h"
+#include "page_texts.h"
 #include "phase.h"
 #include "web_program.h"
 
@@ -255,6 +257,15 @@ std::string ExportCommandLine(WebProgram& p, int width, int height, double scale
     return core::ExportCommand(p.Core(), "kurbelschau-export", width, height, scale);
 }
 
+// "de" when the program speaks German to a browser with language tag `tag`, else "en".
+std::string LanguageOfTag(const std::string& tag) {
+    return core::LanguageForTag(tag) == core::Language::German ? "de" : "en";
+}
+
+val PageTextList() {
+    return val::array(web::PageTexts());
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kurbelschau) {
@@ -330,6 +341,8 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
     function("readOption", &ReadOption);
     function("readViewSize", &ReadViewSize);
     function("optionLists", &OptionLists);
+    function("languageForTag", &LanguageOfTag);
+    function("pageTexts", &PageTextList);
 }
 
 } // namespace web

@@ -15,10 +15,14 @@
     ['V490Spreizwinkel1', 'V&4  (180° Spreizwinkel)', 'Alt+4', 4],
     ['V6120Spreizwinkel1', 'V&6 (120° Spreizwinkel)', 'Alt+6', 6],
     ['V890Spreizwinkel1', 'V&8 (90° Spreizwinkel)', 'Alt+8', 8],
-    ['V1072Spreizwinkel1', 'V&10 (72° Spreizwinkel)', 'Alt+0', 10],
+    // The window marks both digits; the caption underlines the first, as it always did.
+    ['V1072Spreizwinkel1', 'V&1&0 (72° Spreizwinkel)', 'Alt+0', 10],
     ['V1260Spreizwinkel1', 'V1&2 (60° Spreizwinkel)', 'Alt+2', 12],
   ];
   const SWALLOWED_KEYS = ['Ctrl+D', 'Ctrl+Z', 'Ctrl+H'];
+  const SORT_CAPTION = 'Zeilen nach &Nummer sortieren';
+  const LANGUAGE_ITEMS = { de: 'SpracheDeutsch1', en: 'SpracheEnglisch1' };
+  const { tr, arg } = KS.I18n;
 
   const $ = (id) => document.getElementById(id);
 
@@ -35,10 +39,19 @@
       this.menus = this.menuItems();
       this.menu = new KS.MenuBar($('menubar'), this.menus);
       this.menu.setChecked('TempoBild1', true);
+      this.menu.setChecked(LANGUAGE_ITEMS[KS.I18n.language], true);
       this.chartWindow = $('chart-window');
       this.chart = new KS.ChartWindow(this.chartWindow, this.core, () => this.menu.setChecked('Taktdiagramm1', false));
       this.bindView();
       this.bindKeys();
+      KS.I18n.follow(() => this.languageChanged());
+    }
+
+    // What is drawn rather than laid out in the page follows a switch of the language here.
+    languageChanged() {
+      this.stateChanged();
+      this.showNotices(this.notices || []);
+      if ($('help').open) this.fillHelp();
     }
 
     // What the core asks of the window's panel.
@@ -100,11 +113,14 @@
       this.panel.digit.textContent = String(s.lastFired);
     }
 
+    // `notices` as texts or as functions giving them in the language of the moment.
     showNotices(notices) {
+      this.notices = notices;
+      const lines = notices.map((n) => (typeof n === 'function' ? n() : n));
       const notice = $('notice');
-      notice.hidden = notices.length === 0;
-      notice.textContent = notices.join(' ');
-      notice.title = notices.join('\n');
+      notice.hidden = lines.length === 0;
+      notice.textContent = lines.join(' ');
+      notice.title = lines.join('\n');
     }
 
     viewSize() {
@@ -166,7 +182,8 @@
       const line = $('statusline');
       if (line.hidden) return;
       const r = this.program.readout();
-      line.textContent = `Kurbelwinkel ${r.crankAngle}°   ·   zuletzt gezündet: Zylinder ${r.cylinder}, ${r.stroke} (Phase ${r.phase}°)`;
+      line.textContent = arg(tr(KS.I18n.WINDOW, 'Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)'),
+        r.crankAngle, r.cylinder, tr('Stroke', r.stroke), r.phase);
     }
 
     // --- The commands of the panel (called by panel.js) --------------------------------------
@@ -180,6 +197,7 @@
 
     // What the chart and the status line show has changed, whether a frame follows or not.
     stateChanged() {
+      if (!this.chart) return;
       this.chart.dirty = true;
       this.followChart();
       this.followStatus();
@@ -225,14 +243,18 @@
             item('ZuendungZurueck1', 'V&orige Zündung', 'Ctrl+Shift+Left', () => p.jumpToIgnition(false)),
             '-',
             item('TempoBild1', '&Ein Schritt je Bild', null, () => p.setPace(0), { checkable: true, group: 'pace' }),
-            item('TempoLangsam1', `&Langsam (${SLOW_CYCLE_SECONDS} s je Arbeitsspiel)`, null, () => p.setPace(SLOW_CYCLE_SECONDS), { checkable: true, group: 'pace' }),
-            item('TempoSehrLangsam1', `&Sehr langsam (${SLOWER_CYCLE_SECONDS} s je Arbeitsspiel)`, null, () => p.setPace(SLOWER_CYCLE_SECONDS), { checkable: true, group: 'pace' }),
+            item('TempoLangsam1', '&Langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(SLOW_CYCLE_SECONDS), { checkable: true, group: 'pace', args: [SLOW_CYCLE_SECONDS] }),
+            item('TempoSehrLangsam1', '&Sehr langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(SLOWER_CYCLE_SECONDS), { checkable: true, group: 'pace', args: [SLOWER_CYCLE_SECONDS] }),
           ],
         },
         {
           id: 'Hilfe1', title: '&Hilfe', items: [
             item('Anleitung1', '&Anleitung', 'F1', () => this.showHelp()),
             item('ber1', 'übe&r', 'Alt+R', () => $('about').showModal()),
+            '-',
+            { heading: 'Sprache / Language', context: 'Page' },
+            item(LANGUAGE_ITEMS.de, '&Deutsch', null, () => KS.I18n.setLanguage('de'), { checkable: true, group: 'language', context: 'Page' }),
+            item(LANGUAGE_ITEMS.en, '&English', null, () => KS.I18n.setLanguage('en'), { checkable: true, group: 'language', context: 'Page' }),
           ],
         },
       ];
@@ -248,9 +270,12 @@
     }
 
     showHelp() {
-      const dialog = $('help');
-      dialog.querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus, this.core.phaseColours());
-      dialog.showModal();
+      this.fillHelp();
+      $('help').showModal();
+    }
+
+    fillHelp() {
+      $('help').querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus, this.core.phaseColours(), this.core.pageTexts());
     }
 
     showChart(on) {
@@ -296,13 +321,13 @@
           e.preventDefault();
           return;
         }
-        if (name === 'Alt+N' && this.chart.visible) {
+        if (this.chart.visible && name === 'Alt+' + KS.Controls.mnemonic(tr('CycleChartWindow', SORT_CAPTION)).toUpperCase()) {
           e.preventDefault();
           this.chart.toggleSort();
           return;
         }
         if (e.altKey && !e.ctrlKey && name.length === 5) {
-          const run = this.panel.accelerators[name.slice(4).toLowerCase()];
+          const run = this.panel.accelerator(name.slice(4).toLowerCase());
           if (run) {
             e.preventDefault();
             run();
@@ -323,13 +348,17 @@
   async function boot() {
     try {
       const core = await createKurbelschauCore();
-      const app = new App(core, KS.UrlState.parse(window.location.search, core));
+      const url = KS.UrlState.parse(window.location.search, core);
+      // A link's "lang" over the browser's language; nothing is kept for the next visit.
+      KS.I18n.setLanguage(url.language || core.languageForTag(navigator.language || ''));
+      KS.I18n.translateTemplate(document);
+      const app = new App(core, url);
       app.start();
       return app;
     } catch (error) {
       const notice = $('notice');
       notice.hidden = false;
-      notice.textContent = 'Kurbelschau kann hier nicht laufen: ' + error.message;
+      notice.textContent = arg(tr('Page', 'Kurbelschau kann hier nicht laufen: %1'), error.message);
       throw error;
     }
   }

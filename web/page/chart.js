@@ -36,6 +36,8 @@
   const HIGHLIGHT_WIDTH = 2.5;
   const MIN_MARK_WIDTH = 2;
 
+  const { tr, arg } = KS.I18n;
+  const chartText = (source) => tr('CycleChart', source);
   const clamp = (v, lo, hi) => Math.min(hi, Math.max(lo, v));
   const font = (px, bold) => `${bold ? 'bold ' : ''}${Math.max(1, Math.round(px))}px ${FACE}`;
   const rgb = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
@@ -78,16 +80,17 @@
     ctx.fillStyle = INK;
     ctx.font = font(f * 1.3, true);
     const titleH = f * 1.3 * 1.2;
-    text(ctx, `Taktdiagramm V${data.cylinders} · ${data.bankAngle}° Spreizwinkel`, g.header.x, g.header.y + titleH / 2);
+    text(ctx, arg(chartText('Taktdiagramm V%1 · %2° Spreizwinkel'), data.cylinders, data.bankAngle), g.header.x, g.header.y + titleH / 2);
     if (stop) {
       ctx.font = font(f, true);
       ctx.fillStyle = STOP_INK;
-      text(ctx, 'Zündstopp', g.header.x + g.header.w, g.header.y + titleH / 2, 'right');
+      text(ctx, chartText('Zündstopp'), g.header.x + g.header.w, g.header.y + titleH / 2, 'right');
     }
     ctx.font = font(f * 0.95);
     ctx.fillStyle = SOFT_INK;
-    const details = `Zündfolge ${data.firingOrder}   ·   Zündabstand ${data.firingInterval}°   ·   ` +
-      `Schrittweite ${data.stepWidth}°   ·   Drehung: ${data.clockwise ? 'Uhrzeigersinn' : 'mathematisch'}`;
+    const details = arg(chartText('Zündfolge %1   ·   Zündabstand %2   ·   Schrittweite %3   ·   Drehung: %4'),
+      data.firingOrder, data.firingInterval + '°', data.stepWidth + '°',
+      chartText(data.clockwise ? 'Uhrzeigersinn' : 'mathematisch'));
     text(ctx, elide(ctx, details, g.header.w), g.header.x, g.header.y + titleH * 1.1 + f * 0.6);
   }
 
@@ -110,7 +113,7 @@
     }
     ctx.stroke();
     ctx.fillStyle = SOFT_INK;
-    text(ctx, 'Zyl.', g.labels.x, g.scale.y + g.scale.h, 'left', 'bottom');
+    text(ctx, chartText('Zyl.'), g.labels.x, g.scale.y + g.scale.h, 'left', 'bottom');
   }
 
   function grid(ctx, g) {
@@ -141,7 +144,7 @@
     const split = box.y + box.h * 0.58;
     text(ctx, String(row.cylinder), box.x + box.w / 2, split, 'center', 'bottom');
     ctx.font = font(g.f * 0.78);
-    text(ctx, `Zapfen ${row.crankPin}`, box.x + box.w / 2, split, 'center', 'top');
+    text(ctx, arg(chartText('Zapfen %1'), row.crankPin), box.x + box.w / 2, split, 'center', 'top');
   }
 
   function ignition(ctx, g, mark, bar, stop) {
@@ -190,10 +193,11 @@
         ctx.lineTo(x0, bar.y + bar.h);
         ctx.stroke();
       }
-      if (ctx.measureText(band.name).width + g.f * 0.8 > x1 - x0) continue;
+      const name = tr('Stroke', band.name);
+      if (ctx.measureText(name).width + g.f * 0.8 > x1 - x0) continue;
       const under = colourAt(r, Math.trunc((band.first + band.last) / 2));
       ctx.fillStyle = luminance(under) < DARK_BAND ? LIGHT : DARK;
-      text(ctx, band.name, (x0 + x1) / 2, bar.y + bar.h / 2, 'center');
+      text(ctx, name, (x0 + x1) / 2, bar.y + bar.h / 2, 'center');
     }
     ignition(ctx, g, r.ignition, bar, stop);
     ctx.strokeStyle = ROW_OUTLINE;
@@ -218,7 +222,7 @@
       text(ctx, label, x + h * 0.95, top + h / 2);
       x += width + h * 1.2;
     };
-    item(stop ? 'Zündung: hier hält der Zündstopp' : 'Zündung', (sx, sy, w, sh) => {
+    item(chartText(stop ? 'Zündung: hier hält der Zündstopp' : 'Zündung'), (sx, sy, w, sh) => {
       const cx = sx + w / 2;
       ctx.fillStyle = ink;
       ctx.fillRect(cx - 1, sy, 2, sh);
@@ -229,11 +233,11 @@
       ctx.closePath();
       ctx.fill();
     });
-    item('Kurbelwinkel', (sx, sy, w, sh) => {
+    item(chartText('Kurbelwinkel'), (sx, sy, w, sh) => {
       ctx.fillStyle = INK;
       ctx.fillRect(sx + w / 2 - CURSOR_WIDTH / 2, sy, CURSOR_WIDTH, sh);
     });
-    item('zuletzt gezündet', (sx, sy, w, sh) => {
+    item(chartText('zuletzt gezündet'), (sx, sy, w, sh) => {
       ctx.strokeStyle = ACCENT;
       ctx.lineWidth = HIGHLIGHT_WIDTH;
       ctx.strokeRect(sx, sy + sh * 0.2, w, sh * 0.6);
@@ -276,8 +280,9 @@
   // The chart without cursor and highlight, kept while the rows, the stop and the size stay:
   // a step then only copies it and paints the moment over it, as the window's chart does.
   function background(cache, data, stop, width, height, ratio) {
+    const language = KS.I18n.language;
     if (cache.data === data && cache.stop === stop && cache.width === width &&
-        cache.height === height && cache.ratio === ratio) {
+        cache.height === height && cache.ratio === ratio && cache.language === language) {
       return cache.canvas;
     }
     const canvas = cache.canvas || document.createElement('canvas');
@@ -293,7 +298,7 @@
     grid(ctx, g);
     data.rows.forEach((r, i) => row(ctx, g, r, i, stop));
     legend(ctx, g, stop);
-    Object.assign(cache, { canvas, data, stop, width, height, ratio });
+    Object.assign(cache, { canvas, data, stop, width, height, ratio, language });
     return canvas;
   }
 

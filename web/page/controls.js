@@ -28,6 +28,13 @@
     return span;
   }
 
+  // The caption of one of the window's texts (German `source`), following the language.
+  function windowCaption(source) {
+    const span = document.createElement('span');
+    KS.I18n.follow(() => span.replaceChildren(...caption(KS.tr(KS.I18n.WINDOW, source)).childNodes));
+    return span;
+  }
+
   function mnemonic(text) {
     const i = text.indexOf('&');
     return i < 0 ? null : text[i + 1].toLowerCase();
@@ -46,11 +53,10 @@
         input.type = 'radio';
         input.name = id;
         input.addEventListener('change', () => { if (input.checked) this.select(i); });
-        label.append(input, caption(text));
+        label.append(input, windowCaption(text));
         this.element.append(label);
         return input;
       });
-      this.mnemonics = items.map(mnemonic);
     }
     setIndex(i) {
       if (i === this.index || i < 0 || i >= this.inputs.length) return;
@@ -86,8 +92,8 @@
     frame.className = 'frame';
     const legend = document.createElement('span');
     legend.className = 'legend';
-    legend.append(caption(title));
-    group.setAttribute('aria-label', title.replace(/&/g, ''));
+    legend.append(windowCaption(title));
+    KS.I18n.follow(() => group.setAttribute('aria-label', KS.tr(KS.I18n.WINDOW, title).replace(/&/g, '')));
     group.append(frame, legend);
     parent.append(group);
     return group;
@@ -205,5 +211,5 @@
     }
   }
 
-  KS.Controls = { RadioGroup, ScrollBar, box, caption, mnemonic };
+  KS.Controls = { RadioGroup, ScrollBar, box, caption, windowCaption, mnemonic };
 })(window.KS = window.KS || {});

@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The menu bar with the window's menus, captions and shortcuts, opened by a click or by Alt
-// and the underlined letter, and walked with the arrow keys, Enter and Escape.
+// and the underlined letter, and walked with the arrow keys, Enter and Escape. Captions and key
+// names are read in the page's language each time they are shown or matched.
 'use strict';
 (function (KS) {
   const { caption, mnemonic } = KS.Controls;
+  const { tr, arg, follow } = KS.I18n;
+
+  // A menu's title or an item's text as it reads now: the window's text unless the entry names
+  // its own context, its "%1" … filled from `args`.
+  function shownCaption(entry, text) {
+    return arg(tr(entry.context || KS.I18n.WINDOW, text), ...(entry.args || []));
+  }
+  const titleOf = (menu) => shownCaption(menu, menu.title);
+  const textOf = (item) => shownCaption(item, item.text);
 
   // "Ctrl+Shift+Right" and the like, as the window's key sequences are written.
   function keyName(event) {
@@ -17,8 +27,9 @@
   }
 
   function shown(key) {
-    return key.replace('Ctrl+', 'Strg+').replace('Shift+', 'Umschalt+')
-      .replace('Right', 'Rechts').replace('Left', 'Links').replace('Home', 'Pos1');
+    return key.replace('Ctrl+', tr('Page', 'Strg+')).replace('Shift+', tr('Page', 'Umschalt+'))
+      .replace('Right', tr('Page', 'Rechts')).replace('Left', tr('Page', 'Links'))
+      .replace('Home', tr('Page', 'Pos1'));
   }
 
   class MenuBar {
@@ -42,7 +53,7 @@
       const head = document.createElement('div');
       head.className = 'head';
       head.setAttribute('role', 'menuitem');
-      head.append(caption(menu.title));
+      follow(() => head.replaceChildren(caption(titleOf(menu))));
       head.addEventListener('click', () => (this.open === index ? this.close() : this.show(index)));
       head.addEventListener('pointerenter', () => { if (this.open >= 0) this.show(index); });
       const list = document.createElement('div');
@@ -56,14 +67,26 @@
           list.append(sep);
           continue;
         }
+        // A heading names the items below it; it is not an item itself.
+        if (item.heading) {
+          const heading = document.createElement('div');
+          heading.className = 'heading';
+          follow(() => { heading.textContent = tr(item.context, item.heading); });
+          list.append(heading);
+          continue;
+        }
         const row = document.createElement('div');
         row.className = 'item';
         row.id = item.id;
         row.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
         const key = document.createElement('span');
         key.className = 'key';
-        key.textContent = item.key ? shown(item.key) : '';
-        row.append(caption(item.text), key);
+        const text = document.createElement('span');
+        follow(() => {
+          key.textContent = item.key ? shown(item.key) : '';
+          text.replaceChildren(...caption(textOf(item)).childNodes);
+        });
+        row.append(text, key);
         row.addEventListener('click', () => { this.close(); this.trigger(item); });
         list.append(row);
         item.row = row;
@@ -72,7 +95,7 @@
       }
       el.append(head, list);
       this.element.append(el);
-      this.menus.push({ menu, el, entries, mnemonic: mnemonic(menu.title) });
+      this.menus.push({ menu, el, entries });
     }
 
     trigger(item) {
@@ -137,7 +160,7 @@
           return true;
         default: {
           if (event.ctrlKey || event.altKey || event.key.length !== 1) return false;
-          const item = entries.find((e) => mnemonic(e.text) === event.key.toLowerCase());
+          const item = entries.find((e) => mnemonic(textOf(e)) === event.key.toLowerCase());
           if (item) { this.close(); this.trigger(item); return true; }
           return false;
         }
@@ -156,7 +179,7 @@
       }
       if (event.altKey && !event.ctrlKey && name.length === 5) {
         const letter = name.slice(4).toLowerCase();
-        const index = this.menus.findIndex((m) => m.mnemonic === letter);
+        const index = this.menus.findIndex((m) => mnemonic(titleOf(m.menu)) === letter);
         if (index >= 0) {
           this.show(index);
           return true;
@@ -169,4 +192,6 @@
   KS.MenuBar = MenuBar;
   KS.keyName = keyName;
   KS.shownKey = shown;
+  KS.menuTitle = titleOf;
+  KS.menuText = textOf;
 })(window.KS = window.KS || {});

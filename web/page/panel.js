@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The control panel, laid out as the window lays it out (pixel places of app/main_window.cpp),
-// with its captions, accelerators and tooltips.
+// with its captions, accelerators and tooltips: the window's texts, in the page's language.
 'use strict';
 (function (KS) {
-  const { RadioGroup, ScrollBar, box, caption } = KS.Controls;
+  const { RadioGroup, ScrollBar, box, windowCaption, mnemonic } = KS.Controls;
+  const { WINDOW, title } = KS.I18n;
   const ZOOM_MIN = 1;
   const ZOOM_MAX = 100;
   const ZOOM_START = 44;
@@ -30,8 +31,8 @@
     const input = document.createElement('input');
     input.type = 'checkbox';
     input.id = id;
-    label.append(input, caption(text));
-    label.title = tip;
+    label.append(input, windowCaption(text));
+    title(label, WINDOW, tip);
     place(label, rect);
     parent.append(label);
     return input;
@@ -42,17 +43,17 @@
     const p = {};
     p.style = new RadioGroup(parent, 'Darstellung1', 'Darstellung',
       ['&Flächen', '&Linien', '&Punkte'], [13, 1, 98, 85], (i) => app.setDisplayMode(i + 1));
-    p.style.element.title = 'Zeichenart des Modells: Flächen, Kanten oder Eckpunkte';
+    title(p.style.element, WINDOW, 'Zeichenart des Modells: Flächen, Kanten oder Eckpunkte');
 
     const zoomBox = box(parent, 'Groesse1', 'Z&oom', [13, 85, 98, 32]);
     p.zoom = new ScrollBar(zoomBox, 'Maszstab1', ZOOM_MIN, ZOOM_MAX, ZOOM_START,
       (v) => app.setZoom(v));
-    p.zoom.element.title = 'Größe des Modells: nach links größer, nach rechts kleiner';
+    title(p.zoom.element, WINDOW, 'Größe des Modells: nach links größer, nach rechts kleiner');
 
     p.turning = new RadioGroup(parent, 'Drehung1', 'Drehung',
       ['&mathematisch', '&keine', '&Uhrzeigersinn'], [13, 116, 98, 85],
       (i) => app.setTurning(i));
-    p.turning.element.title = 'Drehrichtung der Kurbelwelle, oder anhalten';
+    title(p.turning.element, WINDOW, 'Drehrichtung der Kurbelwelle, oder anhalten');
 
     const mouseBox = box(parent, 'MausKursor1', 'Maus', [13, 200, 97, 81]);
     p.mouse = checkBox(mouseBox, 'Maus1', 'Mau&s', [48, 35, 46, 14],
@@ -64,7 +65,7 @@
       b.id = 'Num' + tag;
       b.textContent = arrow;
       b.dataset.tag = tag;
-      b.title = 'Ansicht um 15° in Pfeilrichtung drehen';
+      title(b, WINDOW, 'Ansicht um 15° in Pfeilrichtung drehen');
       place(b, rect);
       b.addEventListener('click', () => app.viewButton(tag));
       mouseBox.append(b);
@@ -80,7 +81,7 @@
     const stepBox = box(parent, 'GroupBox1', 'Schritt&weite', [13, 280, 98, 32]);
     p.step = new ScrollBar(stepBox, 'ScrollBar1', 0, KS.UrlState.STEPS.length - 1,
       STEP_BAR_LAID_OUT, (v) => app.setStepPosition(v));
-    p.step.element.title = 'Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°';
+    title(p.step.element, WINDOW, 'Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°');
 
     p.stop = checkBox(parent, 'CheckBox1', 'Zünds&topp', [16, 320, 97, 17],
       'Bei jeder Zündung anhalten');
@@ -89,18 +90,23 @@
     p.digit = document.createElement('div');
     p.digit.id = 'digit';
     p.digit.textContent = '1';
-    p.digit.title = 'Der Zylinder, der zuletzt gezündet hat';
+    title(p.digit, WINDOW, 'Der Zylinder, der zuletzt gezündet hat');
     parent.append(p.digit);
 
-    // Alt with the underlined letter: radio items choose, check boxes toggle, bars take focus.
-    p.accelerators = {
-      f: () => p.style.setIndex(0), l: () => p.style.setIndex(1), p: () => p.style.setIndex(2),
-      o: () => p.zoom.element.focus(),
-      m: () => p.turning.setIndex(0), k: () => p.turning.setIndex(1),
-      u: () => p.turning.setIndex(2),
-      s: () => { p.mouse.click(); p.mouse.focus(); },
-      w: () => p.step.element.focus(),
-      t: () => { p.stop.click(); p.stop.focus(); },
+    // Alt with the underlined letter of a caption as it reads now: radio items choose, check
+    // boxes toggle, bars take focus.
+    const accelerators = [
+      ['&Flächen', () => p.style.setIndex(0)], ['&Linien', () => p.style.setIndex(1)],
+      ['&Punkte', () => p.style.setIndex(2)], ['Z&oom', () => p.zoom.element.focus()],
+      ['&mathematisch', () => p.turning.setIndex(0)], ['&keine', () => p.turning.setIndex(1)],
+      ['&Uhrzeigersinn', () => p.turning.setIndex(2)],
+      ['Mau&s', () => { p.mouse.click(); p.mouse.focus(); }],
+      ['Schritt&weite', () => p.step.element.focus()],
+      ['Zünds&topp', () => { p.stop.click(); p.stop.focus(); }],
+    ];
+    p.accelerator = (letter) => {
+      const hit = accelerators.find(([source]) => mnemonic(KS.tr(WINDOW, source)) === letter);
+      return hit && hit[1];
     };
     return p;
   }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Taking what the view shows home, as the window's "Bearbeiten" and "Datei" items do: the
 // picture to the clipboard or into a PNG file, and the exporter's command line that draws it
-// again. Where the browser refuses the clipboard, one line says so.
+// again. Where the browser refuses the clipboard, one line says so, in the language of the
+// moment.
 'use strict';
 (function (KS) {
   const FILE_NAME = 'kurbelschau.png';
@@ -19,8 +20,8 @@
   }
 
   function copyPicture(app) {
-    const refused = () => app.showNotices(['Der Browser lässt kein Bild in die Zwischenablage; ' +
-      '„Bild speichern …“ (Strg+S) speichert es als Datei.']);
+    const refused = () => app.showNotices([() => KS.tr('Page', 'Der Browser lässt kein Bild in die Zwischenablage; ' +
+      '„Bild speichern …“ (Strg+S) speichert es als Datei.')]);
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       refused();
       return Promise.resolve(false);
@@ -39,8 +40,8 @@
 
   function copyCommand(app) {
     const command = exportCommand(app);
-    const refused = () => app.showNotices(['Der Browser lässt keinen Text in die Zwischenablage; ' +
-      'der Befehl: ' + command]);
+    const refused = () => app.showNotices([() => KS.arg(KS.tr('Page', 'Der Browser lässt keinen Text in die Zwischenablage; ' +
+      'der Befehl: %1'), command)]);
     if (!navigator.clipboard || !navigator.clipboard.writeText) {
       refused();
       return Promise.resolve(false);
@@ -55,7 +56,7 @@
       link.download = FILE_NAME;
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), REVOKE_DELAY_MS);
-    }, () => app.showNotices(['Das Bild konnte nicht gespeichert werden.']));
+    }, () => app.showNotices([() => KS.tr('Page', 'Das Bild konnte nicht gespeichert werden.')]));
   }
 
   KS.TakeAway = { copyPicture, copyCommand, savePicture, exportCommand };

@@ -17,44 +17,51 @@
     layout: { setting: 'cylinders', allowed: (core) => core.optionLists().layouts.join(', ') },
     style: { setting: 'displayMode', allowed: () => 'faces, lines, points' },
     direction: { setting: 'clockwise', allowed: () => 'cw, ccw' },
-    angle: { setting: 'crankAngle', allowed: () => '0 bis 719' },
+    angle: { setting: 'crankAngle', allowed: () => range(0, 719) },
     step: { setting: 'stepWidth', allowed: (core) => core.optionLists().stepWidths.join(', ') },
-    zoom: { setting: 'zoom', allowed: () => '1 bis 100' },
+    zoom: { setting: 'zoom', allowed: () => range(1, 100) },
   };
+  const LANGUAGES = ['de', 'en'];
+  const page = (source, ...values) => KS.arg(KS.tr('Page', source), ...values);
+  const range = (low, high) => page('%1 bis %2', low, high);
 
   // `search` as location.search gives it, read with `core` (the compiled program). Returns the
   // settings (only what the link names; the rest stays as the program starts), the turns, the
-  // view size, whether to start standing, and the notices.
+  // view size, whether to start standing, the language, and the notices (functions giving
+  // their text in the language of the moment).
   function parse(search, core) {
     const params = new URLSearchParams(search);
-    const state = { settings: {}, turns: [], size: null, stop: false, notices: [] };
+    const state = { settings: {}, turns: [], size: null, stop: false, language: null, notices: [] };
     const bad = (name, value, allowed) => {
-      state.notices.push(`„${name}=${value}“ gilt nicht (erlaubt: ${allowed}); es gilt der Standardwert.`);
+      state.notices.push(() => page('„%1=%2“ gilt nicht (erlaubt: %3); es gilt der Standardwert.', name, value, allowed()));
     };
     for (const [name, value] of params) {
       if (Object.prototype.hasOwnProperty.call(PARAMETERS, name)) {
         const read = core.readOption(name, value);
         if (read.ok) state.settings[PARAMETERS[name].setting] = read.value;
-        else bad(name, value, PARAMETERS[name].allowed(core));
+        else bad(name, value, () => PARAMETERS[name].allowed(core));
         continue;
       }
       switch (name) {
         case 'turn': {
           const read = core.readOption(name, value);
           if (read.ok) state.turns.push(read.value);
-          else bad(name, value, core.optionLists().turnNames.join(', ') + ' oder GRAD,X,Y,Z');
+          else bad(name, value, () => page('%1 oder GRAD,X,Y,Z', core.optionLists().turnNames.join(', ')));
           break;
         }
         case 'size': {
           const read = core.readViewSize(value, MAX_VIEW);
-          if (read.ok) state.size = read.value; else bad(name, value, `BREITExHÖHE, 1 bis ${MAX_VIEW}`);
+          if (read.ok) state.size = read.value; else bad(name, value, () => page('BREITExHÖHE, %1 bis %2', 1, MAX_VIEW));
           break;
         }
+        case 'lang':
+          if (LANGUAGES.includes(value)) state.language = value; else bad(name, value, () => LANGUAGES.join(', '));
+          break;
         case 'stop':
           state.stop = true;
           break;
         default:
-          state.notices.push(`„${name}“ ist keine Angabe der Kurbelschau; übergangen.`);
+          state.notices.push(() => page('„%1“ ist keine Angabe der Kurbelschau; übergangen.', name));
       }
     }
     return state;

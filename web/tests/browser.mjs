@@ -18,12 +18,15 @@ const FLAGS = [
   '--enable-unsafe-swiftshader',
 ];
 
-export async function launch() {
+// `locale` is the browser's language (navigator.language); German unless a test asks for
+// another, so that the page speaks as the tests expect whatever the machine's locale.
+export async function launch({ locale = 'de-DE' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kurbelschau-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: FLAGS,
+    args: [...FLAGS, `--lang=${locale}`],
+    locale,
     viewport: null,
   });
   const close = async () => {

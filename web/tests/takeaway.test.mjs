@@ -80,6 +80,9 @@ test('the copied command draws the view as the page shows it', { skip: !existsSy
 
 test('Ctrl+C puts the view\'s picture on the clipboard as PNG', async () => {
   await page.keyboard.press('Control+C');
+  // The picture reaches the clipboard after the key's task (the earlier test's text is there
+  // until then): waited for, however loaded the machine.
+  await page.waitForFunction(async () => (await navigator.clipboard.read()).some((i) => i.types.includes('image/png')));
   const picture = await page.evaluate(async () => {
     const [item] = await navigator.clipboard.read();
     const blob = await item.getType('image/png');

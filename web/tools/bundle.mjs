@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: MIT
 // Makes the one self-contained page: the template with the styles and every script inlined,
-// the compiled core (its WebAssembly embedded) first.
-//   node bundle.mjs PAGE_DIR CORE_JS OUT_HTML
+// the compiled core (its WebAssembly embedded) first, then the program's English catalogue.
+//   node bundle.mjs PAGE_DIR CORE_JS CATALOGUE_TS OUT_HTML
 import { readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { join } from 'node:path';
+import { readCatalogue } from './catalogue.mjs';
 
 // Each script leaves its part in window.KS for the ones after it.
 const SCRIPTS = [
-  'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
+  'i18n.js', 'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
   'chart_window.js', 'help.js', 'takeaway.js', 'app.js',
 ];
 const LIMIT_BYTES = 3 * 1024 * 1024;
 
-const [pageDir, coreJs, out] = process.argv.slice(2);
+const [pageDir, coreJs, catalogueTs, out] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
 // Inside an inline script, "</script" would end it early.
 const inline = (code) => code.replace(/<\/script/gi, '<\\/script');
 
-const scripts = [read(coreJs), ...SCRIPTS.map((name) => read(join(pageDir, name)))]
+const catalogue = `window.KS_CATALOGUE = ${JSON.stringify(readCatalogue(catalogueTs))};`;
+const scripts = [read(coreJs), catalogue, ...SCRIPTS.map((name) => read(join(pageDir, name)))]
   .map(inline)
   .join('\n;\n');
 const html = read(join(pageDir, 'index.html'))
