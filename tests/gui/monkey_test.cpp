@@ -122,7 +122,10 @@ public:
     bool Active() const { return active_; }
     // Ends a stretch of steps early; false when the engine turned and they did not come.
     bool End() {
-        const bool late = active_ && w_.Running;
+        // Frames come only to a window the X server shows: without a window manager, a resize
+        // below the minimum size can leave it unexposed until the next input, and a step waits
+        // for its frame, as it should.
+        const bool late = active_ && w_.Running && w_.ViewSurface()->isExposed();
         active_ = false;
         w_.Busy = true;
         return !late;
@@ -204,13 +207,18 @@ public:
         const unsigned error = ViewGlError(w_);
         expect(error == GL_NO_ERROR, QString("OpenGL error 0x%1").arg(error, 0, 16));
         expect(ProcessAnswers(), "the event loop did not answer");
-        expect(stepsCame_, QString("the engine turns, but its steps did not come (scene builds %1, "
-                                   "frame pending %2, pace %3, popup %4, modal %5)")
-                               .arg(w_.SceneBuilds())
-                               .arg(w_.FramePending())
-                               .arg(w_.Core.Pace().value_or(0))
-                               .arg(QApplication::activePopupWidget() != nullptr)
-                               .arg(QApplication::activeModalWidget() != nullptr));
+        expect(stepsCame_,
+               QString("the engine turns, but its steps did not come (scene builds %1, "
+                       "frame pending %2, pace %3, popup %4, modal %5, exposed %6/%7, size %8x%9)")
+                   .arg(w_.SceneBuilds())
+                   .arg(w_.FramePending())
+                   .arg(w_.Core.Pace().value_or(0))
+                   .arg(QApplication::activePopupWidget() != nullptr)
+                   .arg(QApplication::activeModalWidget() != nullptr)
+                   .arg(w_.windowHandle()->isExposed())
+                   .arg(w_.ViewSurface()->isExposed())
+                   .arg(w_.width())
+                   .arg(w_.height()));
         return broken.join("; ");
     }
 
