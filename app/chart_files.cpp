@@ -41,7 +41,8 @@ bool PaintSvg(const ChartPicture& picture, QIODevice& file) {
     svg.setSize(picture.size);
     svg.setResolution(ScreenDpi);
     svg.setViewBox(QRect(QPoint(0, 0), picture.size));
-    svg.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1").arg(picture.data.input.cylinders));
+    svg.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1")
+                     .arg(picture.data.input.cylinders));
     QPainter painter;
     if (!painter.begin(&svg)) {
         return false;
@@ -67,7 +68,8 @@ bool PaintPdf(const ChartPicture& picture, QIODevice& file) {
     pdf.setPageSize(QPageSize(QSizeF(picture.size) * (PointsPerInch / ScreenDpi), QPageSize::Point,
                               QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1").arg(picture.data.input.cylinders));
+    pdf.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1")
+                     .arg(picture.data.input.cylinders));
     QPainter painter;
     if (!painter.begin(&pdf)) {
         return false;
@@ -123,8 +125,10 @@ bool WriteChartFile(const ChartPicture& picture, const QString& path, ChartFileF
         break;
     }
     if (!painted) {
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QCoreApplication::translate("ChartFiles", "Das Diagramm ließ sich nicht zeichnen.");
+        error = file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : QCoreApplication::translate("ChartFiles",
+                                                  "Das Diagramm ließ sich nicht zeichnen.");
         file.cancelWriting();
         return false;
     }

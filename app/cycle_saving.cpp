@@ -32,17 +32,21 @@ QString Tr(const char* text) {
 }
 
 void Complain(QWidget* parent, const QString& path, const QString& reason) {
-    QMessageBox::warning(parent, QCoreApplication::translate("CycleSaving", "Animation speichern"),
-                         QCoreApplication::translate("CycleSaving", "Die Animation konnte nicht nach %1 geschrieben werden.\n\n%2")
-                             .arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("CycleSaving", "Animation speichern"),
+        QCoreApplication::translate("CycleSaving",
+                                    "Die Animation konnte nicht nach %1 geschrieben werden.\n\n%2")
+            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 // Runs the cycle on a thread of its own; the dialog shows the frames done and cancels.
 exporter::CycleOutcome RunWithProgress(QWidget* parent, const exporter::ExportRequest& request,
                                        QString& error) {
     const int total = static_cast<int>(request.state.CycleAngles().size());
-    QProgressDialog dialog(QCoreApplication::translate("CycleSaving", "Die Animation wird gezeichnet und gespeichert …"), QCoreApplication::translate("CycleSaving", "Abbrechen"),
-                           0, total, parent);
+    QProgressDialog dialog(QCoreApplication::translate(
+                               "CycleSaving", "Die Animation wird gezeichnet und gespeichert …"),
+                           QCoreApplication::translate("CycleSaving", "Abbrechen"), 0, total,
+                           parent);
     dialog.setObjectName("AnimationFortschritt");
     dialog.setWindowTitle(QCoreApplication::translate("CycleSaving", "Animation speichern"));
     dialog.setWindowModality(Qt::WindowModal);
@@ -118,7 +122,9 @@ bool SaveCycle(QWidget* parent, const QStringList& exportArguments, const QStrin
         if (!QFileInfo::exists(path)) {
             madeFolder = QDir().mkdir(path);
             if (!madeFolder) {
-                Complain(parent, path, QCoreApplication::translate("CycleSaving", "Der Ordner kann nicht angelegt werden."));
+                Complain(parent, path,
+                         QCoreApplication::translate("CycleSaving",
+                                                     "Der Ordner kann nicht angelegt werden."));
                 return false;
             }
         }

@@ -39,7 +39,8 @@ void ShowOnlyOwn(QtMsgType type, const QMessageLogContext& context, const QStrin
         // its own on the way out: the process ends here.
         const QByteArray text =
             i18n::Translate(core::TextKind::Window, "LibraryMessages", ConnectionLost).toUtf8();
-        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.constData(), text.size());
+        [[maybe_unused]] const ssize_t written =
+            write(STDERR_FILENO, text.constData(), text.size());
         _exit(core::ExitFailed);
     }
     if (Shown(type, context)) {
