@@ -16,6 +16,7 @@
 
 #include "application_events.h"
 #include "controls.h"
+#include "help_window.h"
 #include "window_view.h"
 
 namespace {
@@ -122,6 +123,9 @@ TOpenGL_box::TOpenGL_box(QWidget* parent) : TOpenGL(parent) {
 
 TOpenGL_box::~TOpenGL_box() {
     DestroyChart();
+    // The help is a window of its own, as the chart is, and goes with the main window.
+    delete help_;
+    help_ = nullptr;
     FormDestroy();
 }
 
