@@ -27,10 +27,6 @@ const char* const Filters[] = {
 };
 const char* const Suffixes[] = {"svg", "png", "pdf"};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ChartFiles", text);
-}
-
 void Paint(QPainter& painter, const ChartPicture& picture) {
     chart::PaintCycleChart(painter, QSizeF(picture.size), picture.data, picture.moment);
 }
@@ -83,7 +79,7 @@ bool PaintPdf(const ChartPicture& picture, QIODevice& file) {
 QStringList ChartFilters() {
     QStringList filters;
     for (const char* filter : Filters) {
-        filters << Tr(filter);
+        filters << QCoreApplication::translate("ChartFiles", filter);
     }
     return filters;
 }

@@ -27,10 +27,6 @@ const char* const Filters[] = {
 };
 const char* const Suffixes[] = {"gif", "webp", ""};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CycleSaving", text);
-}
-
 void Complain(QWidget* parent, const QString& path, const QString& reason) {
     QMessageBox::warning(
         parent, QCoreApplication::translate("CycleSaving", "Animation speichern"),
@@ -94,7 +90,7 @@ exporter::CycleOutcome RunWithProgress(QWidget* parent, const exporter::ExportRe
 QStringList CycleFilters() {
     QStringList filters;
     for (const char* filter : Filters) {
-        filters << Tr(filter);
+        filters << QCoreApplication::translate("CycleSaving", filter);
     }
     return filters;
 }

@@ -40,7 +40,6 @@ void TOpenGL_box::CreateLanguageMenu() {
         QAction* action = Sprache1->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(item.name);
         action->setCheckable(true);
-        action->setChecked(item.language == i18n::WindowLanguage());
         group->addAction(action);
         const core::Language language = item.language;
         connect(action, &QAction::triggered, this, [language] { i18n::SetLanguage(language); });
