@@ -50,3 +50,18 @@ export async function open(context, url, width = 632, height = 480) {
   await page.waitForFunction(() => window.kurbelschau && window.kurbelschau.app, null, { timeout: 20000 });
   return { page, requests, errors };
 }
+
+// Waits until `check`, run in the page, gives a truthy value, and returns that value.
+// Playwright's waitForFunction takes the promise an async check returns for its answer and so
+// never waits on one; the clipboard can only be read asynchronously.
+const POLL_INTERVAL_MS = 50;
+const POLL_TIMEOUT_MS = 20000;
+export async function poll(page, check) {
+  const end = Date.now() + POLL_TIMEOUT_MS;
+  for (;;) {
+    const value = await page.evaluate(check);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`no answer within ${POLL_TIMEOUT_MS} ms from ${check}`);
+    await new Promise((done) => setTimeout(done, POLL_INTERVAL_MS));
+  }
+}

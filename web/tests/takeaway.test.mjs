@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, open, PAGE_URL } from './browser.mjs';
+import { launch, open, PAGE_URL, poll } from './browser.mjs';
 import { compareFrame, EXPORTER, LEVELS, TOLERANCE } from './pictures.mjs';
 
 let browser;
@@ -65,7 +65,7 @@ test('the copied command draws the view as the page shows it', { skip: !existsSy
         await page.click('#BefehlKopieren1');
       }
       // The clipboard is written after the key's task: waited for.
-      const command = await (await page.waitForFunction(async () => navigator.clipboard.readText())).jsonValue();
+      const command = await poll(page, () => navigator.clipboard.readText());
       assert.match(command, / --view (-?[\d.]+,){15}-?[\d.]+ /);
       assert.match(command, new RegExp(` --style ${style} `));
       const result = await compareFrame(page, runCommand(command));
@@ -80,13 +80,15 @@ test('the copied command draws the view as the page shows it', { skip: !existsSy
 
 test('Ctrl+C puts the view\'s picture on the clipboard as PNG', async () => {
   await page.keyboard.press('Control+C');
-  // The picture reaches the clipboard after the key's task (the earlier test's text is there
-  // until then): waited for, however loaded the machine.
-  await page.waitForFunction(async () => (await navigator.clipboard.read()).some((i) => i.types.includes('image/png')));
-  const picture = await page.evaluate(async () => {
-    const [item] = await navigator.clipboard.read();
-    const blob = await item.getType('image/png');
-    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  // The picture reaches the clipboard after the key's task; the earlier test's text is there
+  // until then.
+  const picture = await poll(page, async () => {
+    for (const item of await navigator.clipboard.read()) {
+      if (item.types.includes('image/png')) {
+        return Array.from(new Uint8Array(await (await item.getType('image/png')).arrayBuffer()));
+      }
+    }
+    return null;
   });
   assert.deepEqual(pngSize(Buffer.from(picture)), await viewSize());
   assert.equal(await page.isVisible('#notice'), false);
