@@ -65,13 +65,18 @@ unpin_all() { # folder
 # --- Comparing folders ------------------------------------------------------------------------
 
 # One line per entry of the folder: type (find's %y), name, and the content's checksum or the
-# link's target.
+# link's target. The checksums come from one md5sum run: a process per file made this test's
+# folders of 180 frames take seconds.
 snapshot() {
-    local type name target
+    local type name target sum
+    local -A sums=()
+    while read -r sum name; do
+        sums[${name#./}]=$sum
+    done < <(cd "$1" && find . -mindepth 1 -maxdepth 1 -type f -exec md5sum {} +)
     find "$1" -mindepth 1 -maxdepth 1 -printf '%y %f %l\n' | sort |
         while read -r type name target; do
             case $type in
-            f) echo "f $name $(md5sum <"$1/$name" | cut -c1-32)" ;;
+            f) echo "f $name ${sums[$name]}" ;;
             l) echo "l $name -> $target" ;;
             *) echo "$type $name" ;;
             esac
@@ -79,13 +84,15 @@ snapshot() {
 }
 
 kind_of() { # file: png, gif, webp, svg or other
-    local magic
-    magic=$(head -c 4 "$1" | od -An -tx1 | tr -d ' \n')
-    if [[ $magic == 89504e47 ]]; then
+    # The first four bytes read by the shell itself (no NUL before them in PNG, GIF or RIFF);
+    # bytes, as LC_ALL=C makes them.
+    local magic=
+    IFS= read -r -d '' -n 4 magic <"$1"
+    if [[ $magic == $'\x89PNG' ]]; then
         echo png
-    elif [[ $magic == 47494638 ]]; then
+    elif [[ $magic == GIF8 ]]; then
         echo gif
-    elif [[ $(head -c 12 "$1" | tail -c 4) == WEBP ]]; then
+    elif [[ $magic == RIFF && $(tail -c +9 "$1" | head -c 4) == WEBP ]]; then
         echo webp
     elif grep -q '<svg' "$1"; then
         echo svg
@@ -186,9 +193,9 @@ cases=(
     "link to a regular file: written through|disk|regular_link out.png||--quiet --out out.png|0||png:real.png"
     "FIFO among the frames|disk|old_frames 1; fifo frame-0001.png||--frames .|2|--frames: '.' is not allowed; frame-0001.png in it is a FIFO; only regular frame files are replaced|same"
     "link among the frames|disk|old_frames 2; regular_link frame-0002.png||--frames .|2|--frames: '.' is not allowed; frame-0002.png in it is a link; only regular frame files are replaced|same"
-    "stale frames go, the new cycle comes whole|disk|old_frames 180||--quiet --layout 4 --step 27 --frames .|0||frames:80"
-    "a move of the frame swap fails: all taken back|disk|old_frames 10; pinned frame-0005.png||--quiet --layout 4 --step 27 --frames .|1|cannot write ./frame-0005.png: Device or resource busy|same"
-    "frames into a folder without any|disk|||--quiet --layout 4 --step 27 --frames .|0||frames:80"
+    "stale frames go, the new cycle comes whole|disk|old_frames 180||--quiet --layout 4 --step 27 --size 160x120 --frames .|0||frames:80"
+    "a move of the frame swap fails: all taken back|disk|old_frames 10; pinned frame-0005.png||--quiet --layout 4 --step 27 --size 160x120 --frames .|1|cannot write ./frame-0005.png: Device or resource busy|same"
+    "frames into a folder without any|disk|||--quiet --layout 4 --step 27 --size 160x120 --frames .|0||frames:80"
     "nan turn|disk|old_file p.png||--turn nan,1,0,0 --out p.png|2|--turn: 'nan,1,0,0' is not allowed; $turns|same"
     "inf turn|disk|||--turn inf,1,0,0 --out p.png|2|--turn: 'inf,1,0,0' is not allowed; $turns|same"
     "-inf in the axis|disk|||--turn 15,1,0,-inf --out p.png|2|--turn: '15,1,0,-inf' is not allowed; $turns|same"
