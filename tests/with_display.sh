@@ -9,8 +9,11 @@ if [[ -n "${DISPLAY:-}" && -z "${XVFB_ARGS:-}" ]]; then
 fi
 tmp=$(mktemp -d)
 # -displayfd lets the server pick a free display number, so parallel tests never collide.
+# -noreset: by default the server resets when its last client leaves, and drops a client that
+# connects during the reset; a test that starts the program right after a tool's connection
+# closed then saw "the X server does not answer".
 # shellcheck disable=SC2086
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp ${XVFB_ARGS:-} 3>"$tmp/display" 2>"$tmp/log" &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp ${XVFB_ARGS:-} 3>"$tmp/display" 2>"$tmp/log" &
 server=$!
 for _ in $(seq 200); do
     [[ -s "$tmp/display" ]] && break

@@ -18,7 +18,7 @@ touch "$work/plain-file"
 # Runs the exporter in an empty output folder; sets code, err (stderr) and left (files left).
 run() {
     rm -rf "$work/out" && mkdir "$work/out"
-    (cd "$work/out" && "$exporter" "$@" 2>"$work/err" >"$work/stdout")
+    (cd "$work/out" && "${tested[@]}" "$exporter" "$@" 2>"$work/err" >"$work/stdout")
     code=$?
     err=$(cat "$work/err")
     left=$(ls -A "$work/out")
@@ -130,7 +130,7 @@ PY
 # the background job does not start with SIGINT ignored (an ignored signal stays ignored).
 set -m
 rm -rf "$work/out" && mkdir "$work/out"
-"$exporter" --quiet --layout 12 --scale 3 --cycle "$work/out/c.webp" --frames "$work/out" \
+"${tested[@]}" "$exporter" --quiet --layout 12 --scale 3 --cycle "$work/out/c.webp" --frames "$work/out" \
     2>"$work/err" &
 pid=$!
 for _ in $(seq 100); do

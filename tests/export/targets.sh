@@ -231,7 +231,7 @@ for case in "${cases[@]}"; do
     before=$(snapshot "$folder")
     [[ $where == full ]] && fill_disk
     # shellcheck disable=SC2086
-    (cd "$folder" && exec "$exporter" $arguments) 2>"$work/err" >/dev/null &
+    (cd "$folder" && exec "${tested[@]}" "$exporter" $arguments) 2>"$work/err" >/dev/null &
     pid=$!
     [[ -n $signal ]] && interrupt_when_staging "$pid" "$folder" "$signal"
     wait "$pid"
@@ -252,7 +252,7 @@ done
 # Whoever starts the exporter with SIGHUP ignored (nohup) means it to outlive the terminal: the
 # run goes on to the end.
 rm -rf "$work/case" && mkdir "$work/case"
-(cd "$work/case" && trap '' HUP && exec "$exporter" --quiet --layout 4 --step 27 --frames .) &
+(cd "$work/case" && trap '' HUP && exec "${tested[@]}" "$exporter" --quiet --layout 4 --step 27 --frames .) &
 pid=$!
 interrupt_when_staging "$pid" "$work/case" HUP
 wait "$pid"

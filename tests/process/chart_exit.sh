@@ -10,7 +10,7 @@ program=$1
 require xdotool python3
 
 for how in shortcut-in-chart close-main close-chart-first; do
-    "$program" 2>/dev/null &
+    "${tested[@]}" "$program" 2>/dev/null &
     pid=$!
     window=$(window_of "$pid")
     check "$how: the window is shown" test -n "$window"

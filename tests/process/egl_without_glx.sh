@@ -10,7 +10,7 @@ program=$1
 require xdotool
 
 err=$(mktemp)
-QT_LOGGING_RULES="kurbelschau.view.debug=true" "$program" 2>"$err" &
+QT_LOGGING_RULES="kurbelschau.view.debug=true" "${tested[@]}" "$program" 2>"$err" &
 pid=$!
 window=$(window_of "$pid")
 check "the window is shown" test -n "$window"

@@ -28,7 +28,7 @@ for case in "${cases[@]}"; do
     IFS='|' read -r name environment expected <<<"$case"
     err=$(mktemp)
     # shellcheck disable=SC2086
-    env $environment "$program" 2>"$err" &
+    env $environment "${tested[@]}" "$program" 2>"$err" &
     pid=$!
     wait_for_exit "$pid" 15
     check "$name: exit code 1 at once (was $code)" test "$code" = 1

@@ -12,7 +12,7 @@ require xdotool python3
 
 for how in shortcut close; do
     err=$(mktemp)
-    QT_LOGGING_RULES="kurbelschau.view.debug=true" "$program" 2>"$err" &
+    QT_LOGGING_RULES="kurbelschau.view.debug=true" "${tested[@]}" "$program" 2>"$err" &
     pid=$!
     window=$(window_of "$pid")
     check "$how: the window is shown" test -n "$window"

@@ -47,7 +47,7 @@ for case in "${cases[@]}"; do
     IFS='|' read -r destroyed how <<<"$case"
     case="$destroyed destroyed${how:+, the chart opened by the $how}"
     err=$(mktemp)
-    QT_LOGGING_RULES="kurbelschau.view.debug=true" "$program" 2>"$err" &
+    QT_LOGGING_RULES="kurbelschau.view.debug=true" "${tested[@]}" "$program" 2>"$err" &
     pid=$!
     window=$(window_of "$pid")
     check "$case: the window is shown" test -n "$window"

@@ -11,7 +11,7 @@ program=$1
 require xdotool
 
 err=$(mktemp)
-QT_XCB_GL_INTEGRATION=none "$program" 2>"$err" &
+QT_XCB_GL_INTEGRATION=none "${tested[@]}" "$program" 2>"$err" &
 pid=$!
 box=$(window_of "$pid")
 check "a message box is shown" test -n "$box"

@@ -24,7 +24,7 @@ cases=(
 for case in "${cases[@]}"; do
     read -r signal open <<<"$case"
     err=$(mktemp)
-    QT_LOGGING_RULES="kurbelschau.view.debug=true" "$program" 2>"$err" &
+    QT_LOGGING_RULES="kurbelschau.view.debug=true" "${tested[@]}" "$program" 2>"$err" &
     pid=$!
     window=$(window_of "$pid")
     check "$case: the window is shown" test -n "$window"

@@ -14,11 +14,12 @@ require xdotool Xvfb python3
 
 lost='kurbelschau: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.'
 
-# A private Xvfb as DISPLAY; its process id in `server`.
+# A private Xvfb as DISPLAY; its process id in `server`. Without a reset when the last client
+# leaves (see with_display.sh).
 start_server() {
     local number i
     number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$number" 2>/dev/null &
     server=$!
     for ((i = 0; i < 200; i++)); do
         [[ -s $number ]] && break
@@ -59,7 +60,7 @@ for case in "${cases[@]}"; do
     case="$how, $open"
     start_server
     err=$(mktemp)
-    "$program" 2>"$err" &
+    "${tested[@]}" "$program" 2>"$err" &
     pid=$!
     window=$(window_of "$pid")
     check "$case: the window is shown" test -n "$window"

@@ -20,7 +20,7 @@ print(x11.XDefaultDepth(x11.XOpenDisplay(None), 0))')
 check "the X server has depth 8 (has $depth)" test "$depth" = 8
 
 err=$(mktemp)
-"$program" 2>"$err" &
+"${tested[@]}" "$program" 2>"$err" &
 pid=$!
 wait_for_exit "$pid" 15
 check "exit code 1 at once (was $code)" test "$code" = 1
