@@ -86,7 +86,7 @@ val FrameLayout() {
     out.set("faceStride", FaceStride);
     out.set("edgeStride", EdgeStride);
     out.set("vertex", VertexFields());
-    out.set("styles", StyleCount);
+    out.set("styles", static_cast<int>(StyleCount));
     // The primitives each style's streams hold: the faces' triangles, the outlines' lines and
     // the corners' points, which polygon mode would draw.
     out.set("primitives", val::array(std::vector<int>{GL_TRIANGLES, GL_LINES, GL_POINTS}));
