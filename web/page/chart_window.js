@@ -196,10 +196,13 @@
       }, 'image/png'));
     }
 
-    // The browser's printing, of the chart alone (the page's print style shows only it).
+    // The browser's printing, of the chart alone (the page's print style shows only it while
+    // the body is marked so); the browser's own printing of the page stays as it was.
     print() {
       const image = document.querySelector('#chart-print img');
       image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(this.page.svg());
+      document.body.classList.add('print-chart');
+      window.addEventListener('afterprint', () => document.body.classList.remove('print-chart'), { once: true });
       return image.decode().catch(() => {}).then(() => window.print());
     }
   }

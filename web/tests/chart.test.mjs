@@ -227,6 +227,10 @@ test('"Drucken …" prints the chart alone', async () => {
   const image = await page.$eval('#chart-print img', (i) => ({ src: i.src.slice(0, 26), width: i.naturalWidth, shown: i.getBoundingClientRect().width }));
   assert.deepEqual([image.src, image.width], ['data:image/svg+xml;charset', 640]);
   assert.ok(image.shown > 600, `printed ${image.shown} wide`);
+  // Once the browser has printed, printing the page prints the page again.
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+  assert.equal(await display('#app'), 'flex');
+  assert.equal(await display('#chart-print'), 'none');
   await page.emulateMedia({ media: 'screen' });
   assert.deepEqual(errors, []);
 });
