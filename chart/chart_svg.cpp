@@ -115,7 +115,10 @@ std::string Element(const Shape& s) {
         return "<polygon" + Attribute("points", Points(s)) + Paint("fill", s.fill) + Stroke(s) +
                "/>";
     case ShapeKind::Text:
-        return "<text" + Attribute("x", Number(s.anchor.x)) + Attribute("y", Number(s.anchor.y)) +
+        // Each text keeps its runs of spaces (the header's separators): some viewers take
+        // xml:space only where the text stands.
+        return "<text xml:space=\"preserve\"" + Attribute("x", Number(s.anchor.x)) +
+               Attribute("y", Number(s.anchor.y)) +
                Attribute("font-size", std::to_string(s.font.pixels)) +
                (s.font.bold ? Attribute("font-weight", "bold") : "") +
                Attribute("text-anchor", Anchor(s.hAlign)) + Paint("fill", s.fill) + ">" +
@@ -137,9 +140,8 @@ std::string FontFamily() {
 std::string ChartSvg(const ChartScene& scene, const std::string& title) {
     const std::string width = Number(scene.width);
     const std::string height = Number(scene.height);
-    // Text keeps its runs of spaces (the header's separators).
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\"" +
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\"" +
                       Attribute("width", width) + Attribute("height", height) +
                       Attribute("viewBox", "0 0 " + width + " " + height) +
                       Attribute("font-family", FontFamily()) + ">\n<title>" + Escaped(title) +

@@ -49,6 +49,7 @@ TEST(ChartSvg, OneElementPerShapeInAWellFormedDocument) {
             ASSERT_TRUE(kinds.count(name)) << name.toStdString();
             ++elements[kinds.at(name)];
             if (name == "text") {
+                EXPECT_EQ(xml.attributes().value("xml:space").toString(), "preserve");
                 detailsKeepSpaces |= xml.readElementText().contains("   ·   ");
             }
         }
@@ -57,7 +58,6 @@ TEST(ChartSvg, OneElementPerShapeInAWellFormedDocument) {
     EXPECT_EQ(title, "Taktdiagramm <V6> & mehr");
     EXPECT_EQ(elements, shapes);
     EXPECT_TRUE(detailsKeepSpaces);
-    EXPECT_NE(svg.find("xml:space=\"preserve\""), std::string::npos);
 }
 
 } // namespace
