@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "chart_files.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
+#include "chart_svg.h"
+#include "cycle_chart_painter.h"
+
 namespace {
 
-// The window's pixels are 1/96 inch, as SVG and PDF viewers take them at 100 %.
+// The window's pixels are 1/96 inch, as PDF viewers take them at 100 %.
 constexpr int ScreenDpi = 96;
 constexpr double PointsPerInch = 72.0;
 
@@ -27,50 +27,33 @@ const char* const Filters[] = {
 };
 const char* const Suffixes[] = {"svg", "png", "pdf"};
 
-void Paint(QPainter& painter, const ChartPicture& picture) {
-    chart::PaintCycleChart(painter, QSizeF(picture.size), picture.data, picture.moment);
+QSizeF SizeOf(const ChartPicture& picture) {
+    return {picture.scene.width, picture.scene.height};
 }
 
 bool PaintSvg(const ChartPicture& picture, QIODevice& file) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(picture.size);
-    svg.setResolution(ScreenDpi);
-    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
-    svg.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1")
-                     .arg(picture.data.input.cylinders));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        return false;
-    }
-    Paint(painter, picture);
-    return painter.end();
+    const std::string svg = chart::ChartSvg(picture.scene, picture.title.toStdString());
+    return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
+           static_cast<qint64>(svg.size());
 }
 
 bool PaintPng(const ChartPicture& picture, QIODevice& file) {
-    QImage image(picture.size * picture.pixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(picture.pixelRatio);
-    {
-        QPainter painter(&image);
-        Paint(painter, picture);
-    }
-    return image.save(&file, "PNG");
+    return chart::SceneImage(picture.scene, picture.pixelRatio).save(&file, "PNG");
 }
 
 bool PaintPdf(const ChartPicture& picture, QIODevice& file) {
     QPdfWriter pdf(&file);
     // One page of exactly the chart's size, without margins.
     pdf.setResolution(ScreenDpi);
-    pdf.setPageSize(QPageSize(QSizeF(picture.size) * (PointsPerInch / ScreenDpi), QPageSize::Point,
+    pdf.setPageSize(QPageSize(SizeOf(picture) * (PointsPerInch / ScreenDpi), QPageSize::Point,
                               QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QCoreApplication::translate("ChartFiles", "Taktdiagramm V%1")
-                     .arg(picture.data.input.cylinders));
+    pdf.setTitle(picture.title);
     QPainter painter;
     if (!painter.begin(&pdf)) {
         return false;
     }
-    Paint(painter, picture);
+    chart::PaintScene(painter, picture.scene);
     return painter.end();
 }
 
@@ -142,8 +125,8 @@ bool PrintChart(const ChartPicture& picture, QPrinter& printer) {
     }
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double factor =
-        std::min(page.width() / picture.size.width(), page.height() / picture.size.height());
+        std::min(page.width() / picture.scene.width, page.height() / picture.scene.height);
     painter.scale(factor, factor);
-    Paint(painter, picture);
+    chart::PaintScene(painter, picture.scene);
     return painter.end();
 }

@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The working-cycle chart as the window shows it, into an SVG, PNG or PDF file or onto a
-// printer, painted by the same painter as the window.
+// printer, from the same chart scene as the window.
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include "cycle_chart_model.h"
-#include "cycle_chart_painter.h"
+#include "chart_scene.h"
 
 class QPrinter;
 
 enum class ChartFileFormat { Svg, Png, Pdf };
 
-// What the chart shows and at which size, in the window's pixels.
+// What the chart shows, at the window's size in its pixels.
 struct ChartPicture {
-    chart::ChartData data;
-    chart::ChartMoment moment;
-    QSize size;
+    chart::ChartScene scene;
+    QString title;
     double pixelRatio = 1.0; // device pixels per window pixel, for PNG
 };
 

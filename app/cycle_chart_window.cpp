@@ -30,6 +30,10 @@ constexpr QSize MinimumSize(460, 330);
 constexpr int BarMargin = 6;
 
 // Inputs after which the rows must be computed again.
+chart::Point PointOf(QPointF point) {
+    return {point.x(), point.y()};
+}
+
 bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
     return a.cylinders == b.cylinders && a.stepWidth == b.stepWidth && a.clockwise == b.clockwise &&
            a.byNumber == b.byNumber;
@@ -53,7 +57,7 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
         data_ = chart::BuildChart(input);
         hasData_ = true;
         backgroundValid_ = false;
-        geometry_ = chart::LayoutChart(size(), static_cast<int>(data_.rows.size()));
+        Layout();
     }
     if (moment.ignitionStop != moment_.ignitionStop) {
         backgroundValid_ = false;
@@ -68,15 +72,15 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
         return;
     }
     if (old.crankAngle != moment.crankAngle) {
-        Invalidate(geometry_.CursorArea(old.crankAngle).toAlignedRect());
-        Invalidate(geometry_.CursorArea(moment.crankAngle).toAlignedRect());
+        Invalidate(chart::ToQt(geometry_.CursorArea(old.crankAngle)).toAlignedRect());
+        Invalidate(chart::ToQt(geometry_.CursorArea(moment.crankAngle)).toAlignedRect());
     }
     if (oldRow != newRow || old.lastFired != moment.lastFired) {
         if (oldRow >= 0) {
-            Invalidate(geometry_.HighlightArea(oldRow).toAlignedRect());
+            Invalidate(chart::ToQt(geometry_.HighlightArea(oldRow)).toAlignedRect());
         }
         if (newRow >= 0) {
-            Invalidate(geometry_.HighlightArea(newRow).toAlignedRect());
+            Invalidate(chart::ToQt(geometry_.HighlightArea(newRow)).toAlignedRect());
         }
         UpdateDescription();
     }
@@ -104,15 +108,23 @@ void CycleChartCanvas::UpdateDescription() {
             .arg(QString::fromStdString(chart::FiringOrderText(data_)), fired));
 }
 
+void CycleChartCanvas::Layout() {
+    geometry_ = chart::LayoutChart(width(), height(), static_cast<int>(data_.rows.size()));
+}
+
+chart::ChartScene CycleChartCanvas::Scene() const {
+    return chart::BuildScene(geometry_, data_, texts_, moment_);
+}
+
 void CycleChartCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    geometry_ = chart::LayoutChart(size(), static_cast<int>(data_.rows.size()));
+    Layout();
     backgroundValid_ = false;
 }
 
 void CycleChartCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !hasData_ ||
-        !geometry_.InAngleBand(event->position())) {
+        !geometry_.InAngleBand(PointOf(event->position()))) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -126,7 +138,7 @@ void CycleChartCanvas::mouseMoveEvent(QMouseEvent* event) {
         Choose(event->position().x());
         return;
     }
-    const bool over = hasData_ && geometry_.InAngleBand(event->position());
+    const bool over = hasData_ && geometry_.InAngleBand(PointOf(event->position()));
     const Qt::CursorShape shape = over ? Qt::SizeHorCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape) {
         setCursor(shape);
@@ -160,13 +172,13 @@ void CycleChartCanvas::paintEvent(QPaintEvent* event) {
         background_ = QPixmap(size() * ratio);
         background_.setDevicePixelRatio(ratio);
         QPainter painter(&background_);
-        chart::PaintChartBackground(painter, geometry_, data_, moment_.ignitionStop);
+        chart::PaintChartBackground(painter, geometry_, data_, texts_, moment_.ignitionStop);
         backgroundValid_ = true;
         ++backgroundPaints_;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
-    chart::PaintChartMoment(painter, geometry_, data_, moment_, event->rect());
+    chart::PaintChartMoment(painter, geometry_, data_, texts_, moment_, event->rect());
 }
 
 CycleChartWindow::CycleChartWindow() {
@@ -240,6 +252,7 @@ void CycleChartCanvas::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         // The chart's own texts are painted into its background picture.
         setAccessibleName(tr("Taktdiagramm"));
+        texts_ = chart::QtChartTexts();
         backgroundValid_ = false;
         UpdateDescription();
         update();
@@ -255,7 +268,7 @@ void CycleChartWindow::closeEvent(QCloseEvent* event) {
 namespace {
 
 ChartPicture PictureOf(const CycleChartCanvas& canvas) {
-    return {canvas.Data(), canvas.Moment(), canvas.size(), canvas.devicePixelRatioF()};
+    return {canvas.Scene(), chart::ChartFileTitle(canvas.Data()), canvas.devicePixelRatioF()};
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     const chart::ChartData& Data() const { return data_; }
     const chart::ChartMoment& Moment() const { return moment_; }
     const chart::ChartGeometry& Geometry() const { return geometry_; }
+    // The chart as this canvas draws it now, every shape of it.
+    chart::ChartScene Scene() const;
     // Times the still parts were painted afresh; they should not be at every step.
     long BackgroundPaints() const { return backgroundPaints_; }
 
@@ -43,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Layout();
     void UpdateDescription();
     void Choose(double x);
     // Marks an area to repaint at the display's next refresh.
@@ -52,6 +55,7 @@ private:
     chart::ChartData data_;
     chart::ChartMoment moment_;
     chart::ChartGeometry geometry_;
+    chart::ChartTexts texts_ = chart::QtChartTexts();
     bool hasData_ = false;
     QPixmap background_;
     bool backgroundValid_ = false;

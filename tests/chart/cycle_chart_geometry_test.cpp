@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "chart_text_metrics.h"
 #include "cycle_chart_painter.h"
 
 namespace chart {
@@ -38,11 +39,11 @@ private:
     testing::AddGlobalTestEnvironment(new QtFonts);
 
 // From a picture narrower than the window allows (scale labels only every 180 degrees) through
-// the window's smallest and first canvas to a large screen (the largest text).
-const QSizeF Sizes[] = {{260, 240}, {460, 304}, {640, 414}, {1900, 1000}};
+// the window's smallest and first canvas, the page's chart, to a large screen (the largest text).
+const QSizeF Sizes[] = {{260, 240}, {460, 304}, {640, 414}, {640, 410}, {1900, 1000}};
 
 ChartGeometry Layout(QSizeF size) {
-    return LayoutChart(size, 6);
+    return LayoutChart(size.width(), size.height(), 6);
 }
 
 std::string Name(QSizeF size) {
@@ -69,7 +70,7 @@ TEST(CursorTag, CoversNoScaleLabelAtAnyAngle) {
         const ChartGeometry g = Layout(size);
         const std::vector<ScaleLabel> labels = ScaleLabels(g);
         for (int angle = 0; angle < Cycle; ++angle) {
-            const QRectF tag = CursorTag(g, angle);
+            const Rect tag = CursorTag(g, angle);
             for (const ScaleLabel& label : labels) {
                 ASSERT_FALSE(tag.intersects(label.box))
                     << Where(size, angle) << " covers the label " << label.angle << "°";
@@ -83,9 +84,9 @@ TEST(CursorTag, CoversNoScaleLabelAtAnyAngle) {
 TEST(CursorTag, KeepsToItsLaneInsideTheChart) {
     for (QSizeF size : Sizes) {
         const ChartGeometry g = Layout(size);
-        const QRectF chart(QPointF(0, 0), size);
+        const Rect chart{0, 0, size.width(), size.height()};
         for (int angle = 0; angle < Cycle; ++angle) {
-            const QRectF tag = CursorTag(g, angle);
+            const Rect tag = CursorTag(g, angle);
             ASSERT_GE(tag.top(), g.cursorLane.top()) << Where(size, angle);
             ASSERT_LE(tag.bottom(), g.cursorLane.bottom()) << Where(size, angle);
             ASSERT_TRUE(chart.contains(tag)) << Where(size, angle);
@@ -93,8 +94,8 @@ TEST(CursorTag, KeepsToItsLaneInsideTheChart) {
     }
 }
 
-QImage Blank(QSizeF size) {
-    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+QImage Blank(const ChartGeometry& g) {
+    QImage image(QSizeF(g.width, g.height).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     return image;
 }
@@ -103,29 +104,31 @@ QImage Blank(QSizeF size) {
 // at `from`, then only the two cursor areas painted again over the kept background.
 QImage AfterMove(const ChartGeometry& g, const ChartData& data, ChartMoment moment, int from,
                  int to) {
-    QImage background = Blank(g.size);
+    const ChartTexts texts = SourceChartTexts();
+    QImage background = Blank(g);
     {
         QPainter painter(&background);
-        PaintChartBackground(painter, g, data, moment.ignitionStop);
+        PaintChartBackground(painter, g, data, texts, moment.ignitionStop);
     }
     QImage image = background;
     QPainter painter(&image);
     moment.crankAngle = from;
-    PaintChartMoment(painter, g, data, moment);
+    PaintChartMoment(painter, g, data, texts, moment);
     const QRegion dirty =
-        QRegion(g.CursorArea(from).toAlignedRect()) + g.CursorArea(to).toAlignedRect();
+        QRegion(ToQt(g.CursorArea(from)).toAlignedRect()) + ToQt(g.CursorArea(to)).toAlignedRect();
     painter.setClipRegion(dirty);
     painter.drawImage(0, 0, background);
     moment.crankAngle = to;
-    PaintChartMoment(painter, g, data, moment, dirty.boundingRect());
+    PaintChartMoment(painter, g, data, texts, moment, dirty.boundingRect());
     return image;
 }
 
 QImage Fresh(const ChartGeometry& g, const ChartData& data, const ChartMoment& moment) {
-    QImage image = Blank(g.size);
+    const ChartTexts texts = SourceChartTexts();
+    QImage image = Blank(g);
     QPainter painter(&image);
-    PaintChartBackground(painter, g, data, moment.ignitionStop);
-    PaintChartMoment(painter, g, data, moment);
+    PaintChartBackground(painter, g, data, texts, moment.ignitionStop);
+    PaintChartMoment(painter, g, data, texts, moment);
     return image;
 }
 
@@ -186,29 +189,53 @@ TEST(ChartGeometry, AngleBandIsScaleCursorLaneAndRows) {
     for (QSizeF size : Sizes) {
         const ChartGeometry g = Layout(size);
         const double middle = g.X(360);
-        const double rows = g.plot.center().y();
+        const double rows = g.plot.center().y;
         const struct {
             const char* where;
-            QPointF point;
+            Point point;
             bool inBand;
         } cases[] = {
             {"a row", {middle, rows}, true},
-            {"the scale", {g.X(100), g.scale.center().y()}, true},
-            {"the cursor lane", {g.X(600), g.cursorLane.center().y()}, true},
+            {"the scale", {g.X(100), g.scale.center().y}, true},
+            {"the cursor lane", {g.X(600), g.cursorLane.center().y}, true},
             {"the plot's left edge", {g.plot.left(), rows}, true},
             {"the plot's right edge", {g.plot.right(), rows}, true},
             {"the scale's top edge", {middle, g.scale.top()}, true},
             {"the last row's bottom edge", {middle, g.plot.bottom()}, true},
-            {"the header", {middle, g.header.center().y()}, false},
+            {"the header", {middle, g.header.center().y}, false},
             {"over the scale", {middle, g.scale.top() - 1}, false},
             {"under the rows", {middle, g.plot.bottom() + 1}, false},
-            {"the legend", {middle, g.legend.center().y()}, false},
-            {"the cylinder numbers", {g.labels.center().x(), rows}, false},
+            {"the legend", {middle, g.legend.center().y}, false},
+            {"the cylinder numbers", {g.labels.center().x, rows}, false},
             {"left of the plot", {g.plot.left() - 1, rows}, false},
             {"right of the plot", {g.plot.right() + 1, rows}, false},
         };
         for (const auto& c : cases) {
             EXPECT_EQ(g.InAngleBand(c.point), c.inBand) << c.where << " of " << Name(size);
+        }
+    }
+}
+
+TEST(ChartGeometry, RowAtIsTheRowOfTheBarOrNumberAtThePointsHeight) {
+    for (QSizeF size : Sizes) {
+        const ChartGeometry g = Layout(size);
+        const double middle = g.X(360);
+        const double gap = (g.Row(1).top() + g.Row(0).bottom()) / 2;
+        const struct {
+            const char* where;
+            Point point;
+            int row;
+        } cases[] = {
+            {"the first row", {middle, g.Row(0).center().y}, 0},
+            {"the last row's bottom edge", {middle, g.Row(5).bottom()}, 5},
+            {"a cylinder number", {g.labels.center().x, g.Row(3).center().y}, 3},
+            {"between two rows", {middle, gap}, -1},
+            {"the scale", {middle, g.scale.center().y}, -1},
+            {"the legend", {middle, g.legend.center().y}, -1},
+            {"right of the plot", {g.plot.right() + 1, g.Row(2).center().y}, -1},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(g.RowAt(c.point), c.row) << c.where << " of " << Name(size);
         }
     }
 }

@@ -371,15 +371,15 @@ private slots:
         StandAt(6, 300);
         const long background = chart->Canvas->BackgroundPaints();
         const chart::ChartGeometry& g = Geometry();
-        const double row = g.Row(2).center().y();
+        const double row = g.Row(2).center().y;
         // Each part of the band, and its first and last whole pixel.
         const struct {
             int angle;
             QPoint point;
         } clicks[] = {
             {100, Over(100, row)},
-            {500, Over(500, g.scale.center().y())},
-            {250, Over(250, g.cursorLane.center().y())},
+            {500, Over(500, g.scale.center().y)},
+            {250, Over(250, g.cursorLane.center().y)},
             {650, Over(650, g.plot.bottom())},
             {0, QPoint(int(std::ceil(g.plot.left())), int(row))},
             {Cycle - 1, QPoint(int(std::floor(g.plot.right())), int(row))},
@@ -399,7 +399,7 @@ private slots:
         CycleChartWindow* chart = OpenChart();
         StandAt(8, 0);
         const chart::ChartGeometry& g = Geometry();
-        const double row = g.Row(4).center().y();
+        const double row = g.Row(4).center().y;
         QTest::mousePress(chart->Canvas, Qt::LeftButton, {}, Over(200, row));
         ExpectStandingAt(Over(200, row).x());
         // On along the band, then out of it at both ends and above it: the end's angle.
@@ -422,7 +422,7 @@ private slots:
 
     void aClickStopsARunningEngineAsKeineDoes() {
         CycleChartWindow* chart = OpenChart();
-        const QPoint p = Over(400, Geometry().Row(1).center().y());
+        const QPoint p = Over(400, Geometry().Row(1).center().y);
         for (int direction : {TOpenGL_box::ItemClockwise, TOpenGL_box::ItemAnticlockwise}) {
             w->Drehung1->SetItemIndex(direction);
             QVERIFY(w->Running);
@@ -438,13 +438,13 @@ private slots:
     void clicksOutsideTheAngleBandDoNothing() {
         CycleChartWindow* chart = OpenChart();
         const chart::ChartGeometry& g = Geometry();
-        const double row = g.Row(3).center().y();
+        const double row = g.Row(3).center().y;
         const QPoint outside[] = {
-            Over(360, g.header.center().y()),              // header
-            Over(360, g.legend.center().y()),              // legend
-            QPointF(g.labels.center().x(), row).toPoint(), // cylinder numbers
-            QPointF(g.plot.right() + 4, row).toPoint(),    // right of the rows
-            Over(360, g.scale.top() - 3),                  // just over the scale
+            Over(360, g.header.center().y),              // header
+            Over(360, g.legend.center().y),              // legend
+            QPointF(g.labels.center().x, row).toPoint(), // cylinder numbers
+            QPointF(g.plot.right() + 4, row).toPoint(),  // right of the rows
+            Over(360, g.scale.top() - 3),                // just over the scale
         };
         const auto clickAll = [&] {
             for (QPoint p : outside) {
@@ -489,7 +489,7 @@ private slots:
         int compared = 0;
         for (int index : {0, 3, 5}) {
             const chart::ChartRow& row = Data().rows[index];
-            const QRectF bar = g.Row(index);
+            const chart::Rect bar = g.Row(index);
             for (const chart::ColourRun& run : row.colours) {
                 if (run.angles.Length() < 8 ||
                     (run.angles.first <= 300 + 12 && run.angles.last >= 300 - 12)) {
@@ -510,7 +510,7 @@ private slots:
         // The cursor: dark at its angle across every row, the band's colour a little beside it.
         const double x = g.X(300.5);
         for (int index = 0; index < int(Data().rows.size()); ++index) {
-            const double y = g.Row(index).center().y();
+            const double y = g.Row(index).center().y;
             QVERIFY2(pixel(x, y).lightness() < 60, qPrintable(pixel(x, y).name()));
         }
     }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The page's JavaScript API to the program's core, the scene's vertex streams and the chart's
-// computation. Arrays of numbers are handed over as views into the module's memory: valid until
-// the next call that changes them, so the page copies them at once (into its GL buffers).
+// The page's JavaScript API to the program's core and the scene's vertex streams (the chart's
+// is in chart_bindings.cpp). Arrays of numbers are handed over as views into the module's
+// memory: valid until the next call that changes them, so the page copies them at once (into
+// its GL buffers).
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
 
-#include "cycle_chart_model.h"
 #include "export_command.h"
 #include "language.h"
 #include "option_values.h"
@@ -93,58 +93,6 @@ val Readout(WebProgram& p) {
     return out;
 }
 
-val Run(const chart::AngleRun& run) {
-    val out = val::object();
-    out.set("first", run.first);
-    out.set("last", run.last);
-    return out;
-}
-
-val ChartRow(const chart::ChartRow& row) {
-    val out = val::object();
-    out.set("cylinder", row.cylinder);
-    out.set("crankPin", row.crankPin);
-    val colours = val::array();
-    for (const chart::ColourRun& c : row.colours) {
-        val run = Run(c.angles);
-        run.set("rgb", val::array(std::vector<int>{c.colour.red, c.colour.green, c.colour.blue}));
-        colours.call<void>("push", run);
-    }
-    out.set("colours", colours);
-    val strokes = val::array();
-    for (const chart::StrokeBand& b : row.strokes) {
-        val band = Run(b.angles);
-        band.set("name", std::string(engine::StrokeName(b.stroke)));
-        strokes.call<void>("push", band);
-    }
-    out.set("strokes", strokes);
-    val ignition = val::object();
-    ignition.set("centre", row.ignition.centre);
-    ignition.set("width", row.ignition.width);
-    out.set("ignition", ignition);
-    return out;
-}
-
-val Chart(int cylinders, int stepWidth, bool clockwise, int crankAngle, bool byNumber) {
-    chart::ChartInput input;
-    input.cylinders = cylinders;
-    input.stepWidth = stepWidth;
-    input.clockwise = clockwise;
-    input.crankAngle = crankAngle;
-    input.byNumber = byNumber;
-    const chart::ChartData data = chart::BuildChart(input);
-    val out = val::object();
-    out.set("cylinders", cylinders);
-    out.set("stepWidth", stepWidth);
-    out.set("clockwise", clockwise);
-    out.set("bankAngle", data.bankAngle);
-    out.set("firingInterval", data.firingInterval);
-    out.set("firingOrder", chart::FiringOrderText(data));
-    val rows = val::array();
-    for (const chart::ChartRow& row : data.rows) {
-        rows.call<void>("push", ChartRow(row));
-    }
-    out.set("rows", rows);
     return out;
 }
 
@@ -309,7 +257,6 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
             "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().IgnitionStop = on; })
         .function(
             "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().CylinderNumbers = on; });
-    function("chart", &Chart);
     function("phaseColours", &PhaseColours);
     function("readOption", &ReadOption);
     function("readViewSize", &ReadViewSize);

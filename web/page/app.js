@@ -20,7 +20,6 @@
     ['V1260Spreizwinkel1', 'V1&2 (60° Spreizwinkel)', 'Alt+2', 12],
   ];
   const SWALLOWED_KEYS = ['Ctrl+D', 'Ctrl+Z', 'Ctrl+H'];
-  const SORT_CAPTION = 'Zeilen nach &Nummer sortieren';
   const LANGUAGE_ITEMS = { de: 'SpracheDeutsch1', en: 'SpracheEnglisch1' };
   const { tr, arg } = KS.I18n;
 
@@ -41,7 +40,8 @@
       this.menu.setChecked('TempoBild1', true);
       this.menu.setChecked(LANGUAGE_ITEMS[KS.I18n.language], true);
       this.chartWindow = $('chart-window');
-      this.chart = new KS.ChartWindow(this.chartWindow, this.core, () => this.menu.setChecked('Taktdiagramm1', false));
+      this.chart = new KS.ChartWindow(this.chartWindow, this.core, this.program,
+        () => this.menu.setChecked('Taktdiagramm1', false), (angle) => this.chooseAngle(angle));
       this.bindView();
       this.bindKeys();
       KS.I18n.follow(() => this.languageChanged());
@@ -195,6 +195,14 @@
     setStepPosition(position) { this.program.setStepPosition(position); this.stateChanged(); }
     setIgnitionStop(on) { this.program.setIgnitionStop(on); this.stateChanged(); }
 
+    // An angle chosen in the chart is set by hand, which needs the engine standing, as the
+    // window's chart does it.
+    chooseAngle(angle) {
+      if (this.program.state().running) this.panel.turning.setIndex(TURN_STOPPED);
+      this.program.setCrankAngle(angle);
+      this.stateChanged();
+    }
+
     // What the chart and the status line show has changed, whether a frame follows or not.
     stateChanged() {
       if (!this.chart) return;
@@ -284,7 +292,7 @@
     }
 
     followChart() {
-      if (this.chart.visible) this.chart.follow(this.program.state());
+      if (this.chart.visible) this.chart.follow();
     }
 
     // --- Pointer and keys -------------------------------------------------------------------
@@ -321,9 +329,11 @@
           e.preventDefault();
           return;
         }
-        if (this.chart.visible && name === 'Alt+' + KS.Controls.mnemonic(tr('CycleChartWindow', SORT_CAPTION)).toUpperCase()) {
+        const chartKey = this.chart.visible && e.altKey && !e.ctrlKey && name.length === 5 &&
+          this.chart.accelerator(name.slice(4).toLowerCase());
+        if (chartKey) {
           e.preventDefault();
-          this.chart.toggleSort();
+          chartKey();
           return;
         }
         if (e.altKey && !e.ctrlKey && name.length === 5) {

@@ -1,22 +1,46 @@
 // SPDX-License-Identifier: MIT
 // The working-cycle chart's window beside the view, as "Ansicht → Taktdiagramm" opens it:
-// movable by its title, closed by its button, its rows sortable by number. It paints only
-// when what it shows has changed.
+// movable by its title, closed by its button, its rows sortable by number, a click or drag
+// (mouse, pen or finger) over its angles choosing the crank angle, its chart saved as SVG or
+// PNG and printed. Its shapes come from the program's chart (ChartPage); it draws them only
+// when they have changed.
 'use strict';
 (function (KS) {
   const WIDTH = 640;
   const HEIGHT = 410;
   const PLACE_MARGIN = 8;
   const MENU_ROOM = 28;
+  const FILE_NAME = 'kurbelschau-taktdiagramm';
+  // A download keeps reading its blob for a moment after the click.
+  const REVOKE_DELAY_MS = 60000;
+  // The window's captions (CycleChartWindow) and what their accelerators do: the sort's
+  // anywhere, as before; saving and printing while the chart's window has the focus, so that
+  // they take no letter from the panel.
+  const CAPTIONS = [
+    ['Zeilen nach &Nummer sortieren', 'toggleSort', true],
+    ['&Speichern …', 'openFormats', false],
+    ['&Drucken …', 'print', false],
+  ];
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), REVOKE_DELAY_MS);
+  }
 
   class ChartWindow {
-    // `onClose` unticks the menu item.
-    constructor(element, core, onClose) {
+    // `onClose` unticks the menu item; `onAngle(angle)` sets the crank angle chosen in it.
+    constructor(element, core, program, onClose, onAngle) {
       this.element = element;
-      this.core = core;
+      this.program = program;
+      this.onAngle = onAngle;
+      this.page = new core.ChartPage((context, source) => KS.tr(context, source));
+      this.family = core.chartFontFamily();
       this.canvas = element.querySelector('canvas');
       this.sort = element.querySelector('input[type=checkbox]');
-      this.cache = {};
+      this.formats = element.querySelector('.chart-formats');
       this.dirty = true;
       this.canvas.style.width = WIDTH + 'px';
       this.canvas.style.height = HEIGHT + 'px';
@@ -24,8 +48,18 @@
         onClose();
         this.show(false);
       });
-      this.sort.addEventListener('change', () => { this.dirty = true; this.follow(this.state); });
+      this.sort.addEventListener('change', () => { this.dirty = true; this.follow(); });
+      element.querySelector('.save').addEventListener('click', () => { this.formats.hidden = !this.formats.hidden; });
+      element.querySelector('.print').addEventListener('click', () => this.print());
+      for (const button of this.formats.querySelectorAll('button')) {
+        button.addEventListener('click', () => {
+          this.formats.hidden = true;
+          this.save(button.dataset.format);
+        });
+      }
       this.bindMove(element.querySelector('.title'));
+      this.bindScrub();
+      KS.I18n.follow(() => { this.page.retranslate(); this.dirty = true; this.follow(); });
     }
 
     bindMove(title) {
@@ -42,11 +76,44 @@
       });
     }
 
+    // A press over the angles chooses that crank angle; dragged on from there, the one under
+    // the pointer, as the window's chart does.
+    bindScrub() {
+      const c = this.canvas;
+      const at = (e) => { const r = c.getBoundingClientRect(); return [e.clientX - r.left, e.clientY - r.top]; };
+      c.addEventListener('pointerdown', (e) => {
+        if (e.button !== 0) return;
+        const angle = this.page.angleAt(...at(e));
+        if (angle < 0) return;
+        e.preventDefault();
+        c.setPointerCapture(e.pointerId);
+        this.scrubbing = e.pointerId;
+        this.chosen = -1; // a press asks even for the angle shown, as it stops a running engine
+        this.choose(angle);
+      });
+      c.addEventListener('pointermove', (e) => {
+        if (this.scrubbing === e.pointerId) {
+          this.choose(this.page.angleAlong(at(e)[0]));
+          return;
+        }
+        c.style.cursor = this.page.angleAt(...at(e)) >= 0 ? 'ew-resize' : '';
+      });
+      const end = (e) => { if (this.scrubbing === e.pointerId) this.scrubbing = undefined; };
+      c.addEventListener('pointerup', end);
+      c.addEventListener('pointercancel', end);
+    }
+
+    choose(angle) {
+      if (angle === this.chosen) return;
+      this.chosen = angle;
+      this.onAngle(angle);
+    }
+
     show(on) {
       this.element.hidden = !on;
       if (on && !this.placed) this.place();
       this.dirty = true;
-      if (on && this.state) this.follow(this.state);
+      if (on) this.follow();
     }
 
     // Beside the program where the browser's window has room for it, else over the view's
@@ -71,26 +138,72 @@
       this.sort.click();
     }
 
-    // `state` as the program's state() gives it.
-    follow(state) {
-      this.state = state;
-      if (!this.visible || !state) return;
-      const byNumber = this.sort.checked;
-      const key = [state.cylinders, state.stepWidth, state.clockwise, byNumber].join();
-      if (key !== this.key) {
-        this.key = key;
-        this.data = this.core.chart(state.cylinders, state.stepWidth, state.clockwise, state.crankAngle, byNumber);
+    // What Alt with `letter` does in the chart's window, by the accelerators of its captions.
+    accelerator(letter) {
+      const focused = this.element.contains(document.activeElement);
+      const hit = CAPTIONS.find(([source, , anywhere]) => (anywhere || focused) &&
+        KS.Controls.mnemonic(KS.tr('CycleChartWindow', source)).toLowerCase() === letter);
+      return hit ? () => this[hit[1]]() : undefined;
+    }
+
+    openFormats() {
+      this.formats.hidden = false;
+      this.formats.querySelector('button').focus();
+    }
+
+    // The program's state now, drawn where it changed.
+    follow() {
+      if (!this.visible) return;
+      const ratio = window.devicePixelRatio || 1;
+      if (this.page.follow(this.program, this.sort.checked, WIDTH, HEIGHT) || ratio !== this.ratio) {
+        this.background = JSON.parse(this.page.backgroundJson());
+        this.backgroundPicture = KS.Chart.picture(WIDTH, HEIGHT, ratio, this.family, this.background);
+        this.ratio = ratio;
         this.dirty = true;
       }
-      const moment = { crankAngle: state.crankAngle, lastFired: state.lastFired, ignitionStop: state.ignitionStop };
-      const last = this.moment;
-      if (!this.dirty && last && last.crankAngle === moment.crankAngle &&
-          last.lastFired === moment.lastFired && last.ignitionStop === moment.ignitionStop) {
-        return;
-      }
+      const moment = this.page.momentJson();
+      if (!this.dirty && moment === this.momentText) return;
       this.dirty = false;
-      this.moment = moment;
-      KS.Chart.paint(this.canvas, this.data, moment, this.cache);
+      this.momentText = moment;
+      this.moment = JSON.parse(moment);
+      this.paint(ratio);
+    }
+
+    paint(ratio) {
+      const c = this.canvas;
+      if (c.width !== Math.round(WIDTH * ratio)) c.width = Math.round(WIDTH * ratio);
+      if (c.height !== Math.round(HEIGHT * ratio)) c.height = Math.round(HEIGHT * ratio);
+      const ctx = c.getContext('2d');
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(this.backgroundPicture, 0, 0);
+      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      KS.Chart.draw(ctx, this.moment.highlight, ratio, this.family);
+      KS.Chart.draw(ctx, this.moment.cursor, ratio, this.family);
+    }
+
+    // The chart as shown, as an SVG or PNG download.
+    save(format) {
+      if (format === 'svg') {
+        download(new Blob([this.page.svg()], { type: 'image/svg+xml' }), FILE_NAME + '.svg');
+        return Promise.resolve();
+      }
+      const ratio = window.devicePixelRatio || 1;
+      const picture = KS.Chart.picture(WIDTH, HEIGHT, ratio, this.family, this.background,
+        this.moment.highlight, this.moment.cursor);
+      return new Promise((resolve) => picture.toBlob((blob) => {
+        if (blob) download(blob, FILE_NAME + '.png');
+        resolve();
+      }, 'image/png'));
+    }
+
+    // The browser's printing, of the chart alone (the page's print style shows only it while
+    // the body is marked so); the browser's own printing of the page stays as it was.
+    print() {
+      const image = document.querySelector('#chart-print img');
+      image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(this.page.svg());
+      document.body.classList.add('print-chart');
+      window.addEventListener('afterprint', () => document.body.classList.remove('print-chart'), { once: true });
+      return image.decode().catch(() => {}).then(() => window.print());
     }
   }
 

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+#include "chart_scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "chart_text_metrics.h"
+#include "pose.h"
+
+namespace chart {
+
+namespace {
+
+using namespace look;
+
+constexpr double Cycle = engine::WorkingCycle;
+// Room beside a stroke's name in its band, in font sizes; the name's height in the bar's.
+constexpr double StrokeNameRoom = 0.8;
+constexpr double StrokeNameHeight = 0.45;
+// The ignition's wedge: its height in the bar's, at most in font sizes; half its width in its
+// height.
+constexpr double WedgeHeight = 0.34;
+constexpr double WedgeMaxHeight = 0.8;
+constexpr double WedgeHalfWidth = 0.65;
+constexpr double NumberScale = 1.15;
+constexpr double NumberHeight = 0.6;
+constexpr double PinLabelSplit = 0.58; // of the number's box, the number above the pin
+constexpr double HighlightCorner = 0.3;
+// The details' line below the title, in the title's heights.
+constexpr double DetailsBelow = 1.1;
+// A legend line: its items' samples and gaps in the line's heights.
+constexpr double LegendRaise = 1.2;
+constexpr double SampleInset = 0.15;
+constexpr double SampleSize = 0.7;
+constexpr double SampleRoom = 0.95;
+constexpr double ItemGap = 1.2;
+constexpr double SampleWedgeHalfWidth = 0.4;
+constexpr double SampleWedgeHeight = 0.45;
+constexpr double SampleFrameInset = 0.2;
+constexpr double SampleBarWidth = 2.0;
+
+class Shapes {
+public:
+    explicit Shapes(std::vector<Shape>& out) : out_(out) {}
+
+    void Fill(const Rect& box, Colour colour, bool crisp = false) {
+        Shape s;
+        s.box = box;
+        s.fill = colour;
+        s.crisp = crisp;
+        out_.push_back(std::move(s));
+    }
+    void Rounded(const Rect& box, Colour colour, double corner) {
+        Shape s;
+        s.box = box;
+        s.fill = colour;
+        s.corner = corner;
+        out_.push_back(std::move(s));
+    }
+    void Outline(const Rect& box, Colour colour, double width) {
+        Shape s;
+        s.box = box;
+        s.stroke = colour;
+        s.lineWidth = width;
+        out_.push_back(std::move(s));
+    }
+    void Line(Point from, Point to, Colour colour, std::vector<double> dash = {}) {
+        Shape s;
+        s.kind = ShapeKind::Line;
+        s.points = {from, to};
+        s.stroke = colour;
+        s.lineWidth = LineWidth;
+        s.dash = std::move(dash);
+        out_.push_back(std::move(s));
+    }
+    // A filled triangle with a thin light outline.
+    void Wedge(std::vector<Point> corners, Colour colour) {
+        Shape s;
+        s.kind = ShapeKind::Polygon;
+        s.points = std::move(corners);
+        s.fill = colour;
+        s.stroke = LightText;
+        s.lineWidth = WedgeOutline;
+        out_.push_back(std::move(s));
+    }
+    void Text(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h, VAlign v) {
+        Shape s;
+        s.kind = ShapeKind::Text;
+        s.box = box;
+        s.text = std::move(text);
+        s.fill = colour;
+        s.font = font;
+        s.hAlign = h;
+        s.vAlign = v;
+        s.anchor.x = h == HAlign::Left    ? box.left()
+                     : h == HAlign::Right ? box.right()
+                                          : box.center().x;
+        s.anchor.y = v == VAlign::Top ? box.top() + Ascent(font)
+                     : v == VAlign::Bottom
+                         ? box.bottom() - Descent(font)
+                         : box.top() + (box.height() - LineHeight(font)) / 2 + Ascent(font);
+        out_.push_back(std::move(s));
+    }
+
+private:
+    std::vector<Shape>& out_;
+};
+
+Colour ColourOf(const engine::ChannelBytes& bytes) {
+    return {static_cast<std::uint8_t>(bytes.red), static_cast<std::uint8_t>(bytes.green),
+            static_cast<std::uint8_t>(bytes.blue)};
+}
+
+double Luminance(const Colour& c) {
+    return 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue;
+}
+
+// The colour a row has at `angle`, from its colour runs.
+Colour ColourAt(const ChartRow& row, int angle) {
+    for (const ColourRun& run : row.colours) {
+        if (angle >= run.angles.first && angle <= run.angles.last) {
+            return ColourOf(run.colour);
+        }
+    }
+    return Paper;
+}
+
+// x from the start of angle `first` to the end of angle `last`.
+Rect AngleSpan(const ChartGeometry& g, const Rect& row, double first, double last) {
+    return Rect::Between({g.X(first), row.top()}, {g.X(last + 1), row.bottom()});
+}
+
+std::string Title(const ChartData& chart, const ChartTexts& t) {
+    return Arg(Arg(t.title, chart.input.cylinders), chart.bankAngle);
+}
+
+std::string Details(const ChartData& chart, const ChartTexts& t) {
+    std::string text = Arg(t.details, FiringOrderText(chart));
+    text = Arg(text, Degrees(chart.firingInterval));
+    text = Arg(text, Degrees(chart.input.stepWidth));
+    return Arg(text, chart.input.clockwise ? t.clockwise : t.anticlockwise);
+}
+
+// Title, with "Zündstopp" at its right while the stop is on, and a line of details that is
+// shortened with an ellipsis when the chart is narrow.
+void Header(Shapes& s, const ChartGeometry& g, const ChartData& chart, const ChartTexts& t,
+            bool stop) {
+    const TextFont title = FontOf(g.fontPx * TitleScale, true);
+    const TextFont details = FontOf(g.fontPx * SubtitleScale);
+    const double titleHeight = LineHeight(title);
+    const Rect titleLine{g.header.left(), g.header.top(), g.header.width(), titleHeight};
+    s.Text(titleLine, Title(chart, t), Ink, title, HAlign::Left, VAlign::Middle);
+    if (stop) {
+        s.Text(titleLine, t.stop, StopInk, FontOf(g.fontPx, true), HAlign::Right, VAlign::Middle);
+    }
+    const Rect line{g.header.left(), g.header.top() + titleHeight * DetailsBelow, g.header.width(),
+                    LineHeight(details)};
+    s.Text(line, Elided(Details(chart, t), details, line.width()), SoftInk, details, HAlign::Left,
+           VAlign::Middle);
+}
+
+void Scale(Shapes& s, const ChartGeometry& g, const ChartTexts& t) {
+    const double base = g.BaseLine();
+    s.Line({g.X(0), base}, {g.X(Cycle), base}, Ink);
+    for (int angle = 0; angle <= engine::WorkingCycle; angle += MinorTick) {
+        const double x = g.X(angle);
+        const double tick = g.fontPx * (angle % MajorTick == 0 ? MajorTickLength : MinorTickLength);
+        s.Line({x, base}, {x, base - tick}, Ink);
+    }
+    const TextFont font = FontOf(g.fontPx);
+    for (const ScaleLabel& label : ScaleLabels(g)) {
+        s.Text(label.box, Degrees(label.angle), Ink, font, HAlign::Centre, VAlign::Middle);
+    }
+    s.Text(Rect{g.labels.left(), g.scale.top(), g.labels.width(), g.scale.height()}, t.cylinders,
+           SoftInk, font, HAlign::Left, VAlign::Bottom);
+}
+
+void Grid(Shapes& s, const ChartGeometry& g) {
+    for (int angle = StrokeDegrees; angle < engine::WorkingCycle; angle += StrokeDegrees) {
+        s.Line({g.X(angle), g.plot.top()}, {g.X(angle), g.plot.bottom()}, GridLine,
+               {std::begin(GridDash), std::end(GridDash)});
+    }
+}
+
+void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const Rect& bar,
+                 const ChartTexts& t) {
+    const TextFont font = FontOf(std::min(g.fontPx, g.rowHeight * StrokeNameHeight));
+    for (const StrokeBand& band : row.strokes) {
+        const Rect box = AngleSpan(g, bar, band.angles.first, band.angles.last);
+        if (band.angles.first > 0) {
+            s.Line({box.left(), box.top()}, {box.left(), box.bottom()}, StrokeSeparator);
+        }
+        const std::string& name = t.strokes[static_cast<std::size_t>(band.stroke)];
+        if (TextWidth(name, font) + g.fontPx * StrokeNameRoom > box.width() ||
+            LineHeight(font) > box.height()) {
+            continue; // does not fit
+        }
+        const Colour under = ColourAt(row, (band.angles.first + band.angles.last) / 2);
+        s.Text(box, name, Luminance(under) < DarkBand ? LightText : DarkText, font, HAlign::Centre,
+               VAlign::Middle);
+    }
+}
+
+// A bar over the angles at which the indicator switches to the cylinder, and a small wedge on
+// top pointing at the ignition.
+void Ignition(Shapes& s, const ChartGeometry& g, const IgnitionMark& mark, const Rect& bar,
+              bool stop) {
+    const Colour ink = stop ? StopInk : IgnitionInk;
+    const double first = mark.centre - (mark.width - 1) / 2;
+    const double size = std::min(bar.height() * WedgeHeight, g.fontPx * WedgeMaxHeight);
+    // A mark around 0 degrees shows at both ends; cut to the plot here, as not every drawing
+    // (SVG) clips.
+    for (double shift : {-Cycle, 0.0, Cycle}) {
+        const double from = std::max(first + shift, 0.0);
+        const double to = std::min(first + shift + mark.width - 1, Cycle - 1);
+        if (from > to) {
+            continue;
+        }
+        Rect span = AngleSpan(g, bar, from, to);
+        if (span.width() < MinMarkWidth) {
+            const double widen = (MinMarkWidth - span.width()) / 2;
+            span = span.adjusted(-widen, 0, widen, 0);
+        }
+        s.Fill(span, ink);
+        if (mark.centre + shift < 0 || mark.centre + shift >= Cycle) {
+            continue; // the wedge stands over the centre only
+        }
+        const double xc = g.X(mark.centre + shift + 0.5);
+        s.Wedge({{xc - size * WedgeHalfWidth, bar.top()},
+                 {xc + size * WedgeHalfWidth, bar.top()},
+                 {xc, bar.top() + size}},
+                ink);
+    }
+}
+
+// The cylinder's number and, where the row is tall enough, the crank pin it shares with the
+// cylinder of the other bank.
+void Label(Shapes& s, const ChartGeometry& g, const Rect& label, const ChartRow& row,
+           const ChartTexts& t, Colour ink) {
+    const TextFont number =
+        FontOf(std::min(g.fontPx * NumberScale, g.rowHeight * NumberHeight), true);
+    const std::string cylinder = std::to_string(row.cylinder);
+    if (g.rowHeight < g.fontPx * PinLabelRows) {
+        s.Text(label, cylinder, ink, number, HAlign::Centre, VAlign::Middle);
+        return;
+    }
+    const double split = label.top() + label.height() * PinLabelSplit;
+    s.Text(Rect{label.left(), label.top(), label.width(), split - label.top()}, cylinder, ink,
+           number, HAlign::Centre, VAlign::Bottom);
+    s.Text(Rect{label.left(), split, label.width(), label.bottom() - split},
+           Arg(t.crankPin, row.crankPin), ink, FontOf(g.fontPx * PinLabelScale), HAlign::Centre,
+           VAlign::Top);
+}
+
+void Row(Shapes& s, const ChartGeometry& g, const ChartRow& row, int index, const ChartTexts& t,
+         bool stop) {
+    const Rect bar = g.Row(index);
+    // Each run reaches under the next one, which paints over it: viewers that smooth every
+    // edge (of an SVG file) would otherwise let the paper show between narrow runs.
+    for (std::size_t i = 0; i < row.colours.size(); ++i) {
+        const ColourRun& run = row.colours[i];
+        const int end =
+            i + 1 < row.colours.size() ? row.colours[i + 1].angles.last : run.angles.last;
+        s.Fill(AngleSpan(g, bar, run.angles.first, end), ColourOf(run.colour), true);
+    }
+    StrokeNames(s, g, row, bar, t);
+    Ignition(s, g, row.ignition, bar, stop);
+    s.Outline(bar, RowOutline, LineWidth);
+    Label(s, g, g.Label(index), row, t, Ink);
+}
+
+// One entry of the legend at x: a sample drawn by `sample` into a small square, then its text;
+// left out when it would not fit.
+void LegendItem(Shapes& s, double& x, const Rect& line, const TextFont& font,
+                const std::string& text, const std::function<void(Rect)>& sample) {
+    const double h = line.height();
+    const double width = h * SampleRoom + TextWidth(text, font);
+    if (x + width > line.right()) {
+        return;
+    }
+    sample(Rect{x, line.top() + h * SampleInset, h * SampleSize, h * SampleSize});
+    s.Text(Rect{x + h * SampleRoom, line.top(), width, h}, text, SoftInk, font, HAlign::Left,
+           VAlign::Middle);
+    x += width + h * ItemGap;
+}
+
+void Legend(Shapes& s, const ChartGeometry& g, const ChartTexts& t, bool stop) {
+    const TextFont font = FontOf(g.fontPx * SubtitleScale);
+    const double h = LineHeight(font);
+    const Rect line{g.legend.left(), g.legend.bottom() - h * LegendRaise, g.legend.width(), h};
+    const Colour ink = stop ? StopInk : IgnitionInk;
+    double x = line.left();
+    // The ignition mark in small, as the rows show it: a bar under a wedge.
+    LegendItem(s, x, line, font, stop ? t.ignitionStop : t.ignition, [&](Rect r) {
+        const double cx = r.center().x;
+        s.Fill(Rect{cx - SampleBarWidth / 2, r.top(), SampleBarWidth, r.height()}, ink);
+        s.Wedge({{cx - r.width() * SampleWedgeHalfWidth, r.top()},
+                 {cx + r.width() * SampleWedgeHalfWidth, r.top()},
+                 {cx, r.top() + r.height() * SampleWedgeHeight}},
+                ink);
+    });
+    LegendItem(s, x, line, font, t.crankAngle, [&](Rect r) {
+        s.Fill(Rect{r.center().x - CursorWidth / 2, r.top(), CursorWidth, r.height()}, Ink);
+    });
+    LegendItem(s, x, line, font, t.lastFired, [&](Rect r) {
+        s.Outline(r.adjusted(0, r.height() * SampleFrameInset, 0, -r.height() * SampleFrameInset),
+                  Accent, HighlightWidth);
+    });
+}
+
+// A frame of four bars, cheap to draw again wherever the cursor crosses the row.
+void Frame(Shapes& s, const Rect& inner, double width, Colour colour) {
+    const Rect outer = inner.adjusted(-width, -width, width, width);
+    s.Fill(Rect{outer.left(), outer.top(), outer.width(), width}, colour, true);
+    s.Fill(Rect{outer.left(), inner.bottom(), outer.width(), width}, colour, true);
+    s.Fill(Rect{outer.left(), inner.top(), width, inner.height()}, colour, true);
+    s.Fill(Rect{inner.right(), inner.top(), width, inner.height()}, colour, true);
+}
+
+} // namespace
+
+std::vector<Shape> BackgroundShapes(const ChartGeometry& g, const ChartData& chart,
+                                    const ChartTexts& texts, bool ignitionStop) {
+    std::vector<Shape> out;
+    Shapes s(out);
+    s.Fill(Rect{0, 0, g.width, g.height}, Paper);
+    Header(s, g, chart, texts, ignitionStop);
+    Scale(s, g, texts);
+    Grid(s, g);
+    for (int row = 0; row < static_cast<int>(chart.rows.size()); ++row) {
+        Row(s, g, chart.rows[row], row, texts, ignitionStop);
+    }
+    Legend(s, g, texts, ignitionStop);
+    return out;
+}
+
+std::vector<Shape> HighlightShapes(const ChartGeometry& g, const ChartData& chart,
+                                   const ChartTexts& texts, int row) {
+    std::vector<Shape> out;
+    Shapes s(out);
+    const Rect label = g.Label(row);
+    s.Rounded(label.adjusted(1, 0, -1, 0), Accent, g.fontPx * HighlightCorner);
+    Label(s, g, label, chart.rows.at(row), texts, LightText);
+    Frame(s, g.Row(row).adjusted(-0.5, -0.5, 0.5, 0.5), HighlightWidth, Accent);
+    return out;
+}
+
+std::vector<Shape> CursorShapes(const ChartGeometry& g, int angle) {
+    std::vector<Shape> out;
+    Shapes s(out);
+    // Upright bars rather than stroked lines: as crisp, and far cheaper at every step.
+    s.Fill(CursorBar(g, angle, HaloWidth), CursorHalo, true);
+    s.Fill(CursorBar(g, angle, CursorWidth), Ink, true);
+    const Rect tag = CursorTag(g, angle);
+    s.Rounded(tag, Ink, g.fontPx * TagCorner);
+    s.Text(tag, Degrees(angle), LightText, FontOf(g.fontPx, true), HAlign::Centre, VAlign::Middle);
+    return out;
+}
+
+ChartScene BuildScene(const ChartGeometry& g, const ChartData& chart, const ChartTexts& texts,
+                      const ChartMoment& moment) {
+    ChartScene scene;
+    scene.width = g.width;
+    scene.height = g.height;
+    scene.background = BackgroundShapes(g, chart, texts, moment.ignitionStop);
+    const int row = RowOf(chart, moment.lastFired);
+    if (row >= 0) {
+        scene.highlight = HighlightShapes(g, chart, texts, row);
+        scene.highlightArea = g.HighlightArea(row);
+    }
+    scene.cursor = CursorShapes(g, moment.crankAngle);
+    scene.cursorArea = g.CursorArea(moment.crankAngle);
+    return scene;
+}
+
+ChartScene BuildScene(double width, double height, const ChartData& chart, const ChartTexts& texts,
+                      const ChartMoment& moment) {
+    return BuildScene(LayoutChart(width, height, static_cast<int>(chart.rows.size())), chart, texts,
+                      moment);
+}
+
+} // namespace chart

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The working-cycle chart as plain data: every box, line, wedge and text with its place, size
+// and colour, in the order they are drawn. A front end only draws these shapes (QPainter in the
+// window and its files, a canvas in the page, the SVG writer), so all of them show one chart.
+
+#include <string>
+#include <vector>
+
+#include "chart_geometry.h"
+#include "chart_look.h"
+#include "chart_text_metrics.h"
+#include "chart_texts.h"
+#include "cycle_chart_model.h"
+
+namespace chart {
+
+enum class ShapeKind { Box, Line, Polygon, Text };
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct Shape {
+    ShapeKind kind = ShapeKind::Box;
+    // Box: the box; Text: the box it is aligned in.
+    Rect box;
+    // Line: from and to; Polygon: its corners, closed.
+    std::vector<Point> points;
+    // Box, Polygon: inside; Text: the letters. Alpha 0 leaves it out.
+    Colour fill = look::None;
+    // Box, Polygon: the outline, Line: the line, each `lineWidth` wide.
+    Colour stroke = look::None;
+    double lineWidth = 0;
+    std::vector<double> dash; // in line widths, drawn then left out; empty: solid
+    double corner = 0;        // Box: the radius of its rounded corners
+    // Edges on whole pixels, unsmoothed: bars that are painted again at every step.
+    bool crisp = false;
+
+    // Text
+    std::string text;
+    TextFont font;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Middle;
+    // Where a front end that places text by its baseline puts it: x by hAlign, the baseline's y.
+    Point anchor;
+};
+
+// What changes from one animation step to the next.
+struct ChartMoment {
+    int crankAngle = 0;
+    int lastFired = 0; // the cylinder the ignition indicator shows
+    bool ignitionStop = false;
+};
+
+// The still parts, then what the moment draws over them, each with the area it reaches.
+struct ChartScene {
+    double width = 0;
+    double height = 0;
+    std::vector<Shape> background;
+    std::vector<Shape> highlight; // empty when the chart has no row for the last fired
+    Rect highlightArea;
+    std::vector<Shape> cursor;
+    Rect cursorArea;
+};
+
+// The chart without cursor and highlight.
+std::vector<Shape> BackgroundShapes(const ChartGeometry& geometry, const ChartData& chart,
+                                    const ChartTexts& texts, bool ignitionStop);
+// The highlight of row `row` (its number and a frame).
+std::vector<Shape> HighlightShapes(const ChartGeometry& geometry, const ChartData& chart,
+                                   const ChartTexts& texts, int row);
+std::vector<Shape> CursorShapes(const ChartGeometry& geometry, int angle);
+
+ChartScene BuildScene(const ChartGeometry& geometry, const ChartData& chart,
+                      const ChartTexts& texts, const ChartMoment& moment);
+// The chart at `width` x `height` logical pixels.
+ChartScene BuildScene(double width, double height, const ChartData& chart, const ChartTexts& texts,
+                      const ChartMoment& moment);
+
+} // namespace chart
