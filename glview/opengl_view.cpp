@@ -140,8 +140,8 @@ void TOpenGL::ApplyProjection() {
 
 void TOpenGL::DrawScene() {
     renderer_.Draw(View);
-    if (Core.CylinderNumbers) {
-        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired,
+    if (Core.CylinderNumbers()) {
+        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired(),
                                                        viewportWidth_, viewportHeight_),
                                   viewportWidth_, viewportHeight_);
     }
@@ -166,8 +166,8 @@ QImage TOpenGL::RenderPicture(double scale) {
     const bool topRowFirst = frame::DrawTopRowFirst(clipControl);
     glViewport(0, 0, pixels.width(), pixels.height());
     renderer_.Draw(view);
-    if (Core.CylinderNumbers) {
-        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), view, Core.LastFired,
+    if (Core.CylinderNumbers()) {
+        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), view, Core.LastFired(),
                                                        pixels.width(), pixels.height()),
                                   pixels.width(), pixels.height());
     }

@@ -60,9 +60,11 @@ val State(WebProgram& p) {
     s.set("stepWidth", c.Engine.StepWidth);
     s.set("clockwise", c.Clockwise);
     s.set("running", c.Running);
-    s.set("lastFired", c.LastFired);
+    s.set("lastFired", c.LastFired());
     s.set("mouseTracking", c.MouseTracking);
-    s.set("ignitionStop", c.IgnitionStop);
+    s.set("ignitionStop", c.IgnitionStop());
+    s.set("cylinderNumbers", c.CylinderNumbers());
+    s.set("statusLine", c.StatusLine());
     s.set("viewWidth", c.View.ViewRect.Width);
     s.set("viewHeight", c.View.ViewRect.Height);
     const auto pace = c.Pace();
@@ -98,7 +100,7 @@ val Labels(WebProgram& p, double width, double height) {
     core::Program& c = p.Core();
     val out = val::array();
     for (const core::CylinderLabel& l :
-         core::CylinderLabels(c.Pose(), c.View, c.LastFired, width, height)) {
+         core::CylinderLabels(c.Pose(), c.View, c.LastFired(), width, height)) {
         val label = val::object();
         label.set("cylinder", l.cylinder);
         label.set("x", l.x);
@@ -332,9 +334,11 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "resetView", +[](WebProgram& p) { p.Core().ResetView(); })
         .function(
-            "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().IgnitionStop = on; })
+            "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().SetIgnitionStop(on); })
         .function(
-            "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().CylinderNumbers = on; });
+            "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().SetCylinderNumbers(on); })
+        .function(
+            "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); });
     function("chart", &Chart);
     function("digitCells", &DigitCells);
     function("phaseColours", &PhaseColours);
