@@ -26,14 +26,14 @@ BareView::BareView(QSize size) : surface_(std::make_unique<Surface>()) {
     s.view.Zoom = BareZoom;
     s.view.Aspect = static_cast<double>(size.width()) / size.height();
     s.window.SetCallbacks({
-        [] { frame::SetFixedState(); },
+        [] {}, // every frame sets its own state
         {},
         [this] {
             Surface& t = *surface_;
             const QSize pixels = t.window.size() * t.window.devicePixelRatio();
-            glViewport(0, 0, pixels.width(), pixels.height());
             t.pending = false;
-            frame::DrawFrame(t.view, 0); // no scene: the frame around it only
+            // No scene: the frame around it only.
+            frame::DrawFrame(t.view, 0, pixels.width(), pixels.height());
             ++frames_;
             emit FramePainted();
             return true;

@@ -51,6 +51,8 @@ public:
     void Enable(GLenum) override {}
     void Disable(GLenum) override {}
     void BlendFunc(GLenum, GLenum) override {}
+    void PushAttrib(GLbitfield) override {}
+    void PopAttrib() override {}
     void NewList(GLuint, GLenum) override {}
     void EndList() override {}
     void CallList(GLuint) override {}
@@ -148,6 +150,8 @@ struct DirectGl {
     void Enable(GLenum cap) { glEnable(cap); }
     void Disable(GLenum cap) { glDisable(cap); }
     void BlendFunc(GLenum s, GLenum d) { glBlendFunc(s, d); }
+    void PushAttrib(GLbitfield mask) { glPushAttrib(mask); }
+    void PopAttrib() { glPopAttrib(); }
     void CallList(GLuint list) { glCallList(list); }
 };
 
@@ -199,6 +203,12 @@ template <class Target> void Send(Target& gl, const CommandList& commands) {
             break;
         case Op::BlendFunc:
             gl.BlendFunc(c.a, c.b);
+            break;
+        case Op::PushAttrib:
+            gl.PushAttrib(c.a);
+            break;
+        case Op::PopAttrib:
+            gl.PopAttrib();
             break;
         case Op::CallList:
             gl.CallList(c.list);

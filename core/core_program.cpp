@@ -52,6 +52,7 @@ void Program::InitView(int clientWidth, int clientHeight) {
     View.DisplayMode = DisplayFaces;
     View.Zoom = window_view::InitGlZoom;
     View.CrankAngle = 0;
+    View.ViewMatrix = ViewState::StartMatrix();
     View.SetArea(clientWidth, clientHeight);
     View.UpdateAspect();
 }

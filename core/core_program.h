@@ -107,7 +107,7 @@ public:
     // --- Start-up, in this order; a front end may put its own steps between them -----------
     // Busy, clockwise, and the turn the unseen first frame takes.
     void BeginStart();
-    // The values the view starts with, over the whole client area.
+    // The values the view starts with (its start matrix too), over the whole client area.
     void InitView(int clientWidth, int clientHeight);
     // The view beside the panel, at the zoom bar's value, with the first visible frame's tilt
     // pending. The aspect stays until the next resize.
@@ -117,9 +117,8 @@ public:
     void EndStart(bool mouseTracking = false);
     // Shut-down has begun: no step runs from now on, for good.
     void ShutDown() { Busy = true; }
-    // The whole start-up for a front end without controls: the context is made by `initGl`
-    // (which must leave the start matrix in View.ViewMatrix), the scene built and the unseen
-    // first frame drawn by `drawFrame`.
+    // The whole start-up for a front end without controls: the context is made by `initGl`,
+    // the scene built and the unseen first frame drawn by `drawFrame`.
     template <typename InitGl, typename DrawFrame>
     void StartUp(int clientWidth, int clientHeight, int viewWidth, int viewHeight, InitGl initGl,
                  DrawFrame drawFrame);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "labels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+
+#include "frame_constants.h"
 
 namespace core {
 
@@ -12,8 +15,11 @@ namespace {
 
 // The label stands this far beyond the cylinder head along the cylinder's axis, model units.
 constexpr double LabelLift = 5.0;
-// The rotated model sits half a unit right of the view's centre, as the frame draws it.
-constexpr double ModelShiftX = 0.5;
+// Pixels per view height for one cell of a digit: big enough to read across a classroom.
+constexpr double ViewHeightPerCell = 150.0;
+constexpr int MinCell = 2;
+constexpr int LabelPadding = 2; // cells around the digits
+constexpr int FrameWidth = 1;   // pixels of ink around the paper
 
 // Five columns a row, most significant bit on the left.
 constexpr std::array<std::array<std::uint8_t, DigitRows>, 10> DigitFont = {{
@@ -57,7 +63,8 @@ std::vector<CylinderLabel> CylinderLabels(const engine::EnginePose& pose, const 
     const double halfHeight = view.Zoom / view.Aspect;
     for (int k = 1; k <= pose.Engine.CylinderCount; ++k) {
         const ScenePoint p = CylinderHead(pose, k, LabelLift);
-        const double ex = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12] + ModelShiftX;
+        const double ex =
+            m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12] + frame_constants::ModelShiftX;
         const double ey = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
         labels.push_back({k, (ex / view.Zoom + 1.0) / 2.0 * width,
                           (1.0 - ey / halfHeight) / 2.0 * height, k == lastFired});
@@ -88,6 +95,39 @@ std::vector<Cell> DigitCells(const std::string& text) {
 int TextColumns(const std::string& text) {
     const int n = static_cast<int>(text.size());
     return n == 0 ? 0 : n * (DigitColumns + 1) - 1;
+}
+
+namespace {
+
+void AddLabelBox(std::vector<LabelRect>& out, const CylinderLabel& label, int cell) {
+    const std::string text = std::to_string(label.cylinder);
+    const double w = (TextColumns(text) + 2 * LabelPadding) * cell;
+    const double h = (DigitRows + 2 * LabelPadding) * cell;
+    const double left = std::round(label.x - w / 2);
+    const double top = std::round(label.y - h / 2);
+    out.push_back(
+        {left - FrameWidth, top - FrameWidth, w + 2 * FrameWidth, h + 2 * FrameWidth, LabelInk});
+    out.push_back({left, top, w, h, label.lastFired ? LabelFired : LabelPaper});
+    for (const Cell& c : DigitCells(text)) {
+        out.push_back({left + (LabelPadding + c.x) * cell, top + (LabelPadding + c.y) * cell,
+                       static_cast<double>(cell), static_cast<double>(cell), LabelInk});
+    }
+}
+
+} // namespace
+
+std::vector<LabelRect> LabelBoxes(const std::vector<CylinderLabel>& labels, int viewHeight) {
+    const int cell =
+        std::max(MinCell, static_cast<int>(std::lround(viewHeight / ViewHeightPerCell)));
+    std::vector<LabelRect> boxes;
+    for (bool fired : {false, true}) {
+        for (const CylinderLabel& label : labels) {
+            if (label.lastFired == fired) {
+                AddLabelBox(boxes, label, cell);
+            }
+        }
+    }
+    return boxes;
 }
 
 } // namespace core

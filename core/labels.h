@@ -3,6 +3,7 @@
 // Where the cylinder numbers stand in the view, and the dot-matrix digits they are drawn with:
 // pure arithmetic, so that every front end puts the same numbers in the same places.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,21 @@ inline constexpr int DigitRows = 7;
 std::vector<Cell> DigitCells(const std::string& text);
 // Width of `text` in cells.
 int TextColumns(const std::string& text);
+
+using Rgb = std::array<float, 3>;
+inline constexpr Rgb LabelPaper = {0.93f, 0.93f, 0.93f};
+// The last-fired cylinder's label in the yellow of the ignition flash.
+inline constexpr Rgb LabelFired = {1.0f, 0.85f, 0.1f};
+inline constexpr Rgb LabelInk = {0.1f, 0.1f, 0.1f};
+
+// A filled rectangle of a label, in the view's pixels (x right, y down).
+struct LabelRect {
+    double x, y, width, height;
+    Rgb colour;
+};
+// What draws `labels` over a view `viewHeight` pixels high, in drawing order: for each label a
+// frame of ink, its paper and the cells of its digits; the last-fired label last, so that it
+// stays on top where labels overlap.
+std::vector<LabelRect> LabelBoxes(const std::vector<CylinderLabel>& labels, int viewHeight);
 
 } // namespace core

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame_constants.h"
+
 namespace {
 // Depth of the view volume on either side of the eye-space origin.
 constexpr double ViewDepth = 400.0;
@@ -44,4 +46,26 @@ void ViewState::UpdateAspect() {
 
 bool ViewState::IsEmpty() const {
     return ViewRect.Width <= 0 || ViewRect.Height <= 0 || !(Aspect > 0);
+}
+
+TMatrix ViewState::StartMatrix() {
+    namespace f = frame_constants;
+    const TMatrix tilted = gl_arithmetic::Rotated(gl_arithmetic::Identity(), f::StartTilt.angle,
+                                                  f::StartTilt.x, f::StartTilt.y, f::StartTilt.z);
+    return gl_arithmetic::Rotated(tilted, f::StartTurn.angle, f::StartTurn.x, f::StartTurn.y,
+                                  f::StartTurn.z);
+}
+
+void ViewState::ComposeTurn() {
+    // OpenGL turned the identity and multiplied the old matrix in; the same steps give the
+    // same rounding, turn after turn.
+    const TMatrix turn = gl_arithmetic::Rotated(gl_arithmetic::Identity(), ViewAngle, ViewAxis.x,
+                                                ViewAxis.y, ViewAxis.z);
+    ViewMatrix = gl_arithmetic::Multiply(turn, ViewMatrix);
+    ViewAngle = 0;
+}
+
+TMatrix ViewState::ModelView() const {
+    return gl_arithmetic::Multiply(gl_arithmetic::Translation(frame_constants::ModelShiftX, 0, 0),
+                                   ViewMatrix);
 }

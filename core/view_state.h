@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The view state that every front end draws from, and the pure computations of the view
-// (mouse rotation, projection bounds, size limits). No OpenGL: the matrix is composed by
-// whoever draws, the rules about it are here.
+// (the camera's matrices, mouse rotation, projection bounds, size limits). No OpenGL: the
+// matrices are composed here in OpenGL's own arithmetic, and whoever draws only loads them.
 
-#include <array>
 #include <cstdint>
 
+#include "gl_arithmetic.h"
 #include "parameters.h"
 
 struct TRect {
@@ -23,8 +23,6 @@ struct TAxis {
     float y = 0;
     float z = 0;
 };
-
-using TMatrix = std::array<float, 16>; // column by column, as OpenGL stores it
 
 using engine::DisplayFaces;
 using engine::DisplayLines;
@@ -47,6 +45,15 @@ struct ViewState {
     void UpdateAspect();
     // A view with no pixels or no aspect yet cannot be drawn.
     bool IsEmpty() const;
+
+    // The view rotation every view starts from: the tilt about the screen's x axis, then the
+    // turn about -y.
+    static TMatrix StartMatrix();
+    // The pending turn joins the view matrix, as the next frame shows it: pre-multiplied, so
+    // the model turns about an axis fixed to the screen. Nothing is pending afterwards.
+    void ComposeTurn();
+    // What the scene is drawn under: the view matrix, the model shifted beside the centre.
+    TMatrix ModelView() const;
 };
 
 // A one-shot rotation about a screen-fixed axis.

@@ -29,6 +29,8 @@ public:
     virtual void Enable(GLenum cap) = 0;
     virtual void Disable(GLenum cap) = 0;
     virtual void BlendFunc(GLenum sfactor, GLenum dfactor) = 0;
+    virtual void PushAttrib(GLbitfield mask) = 0;
+    virtual void PopAttrib() = 0;
 
     virtual void NewList(GLuint list, GLenum mode) = 0;
     virtual void EndList() = 0;

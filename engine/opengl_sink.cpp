@@ -48,6 +48,12 @@ void OpenGlSink::Disable(GLenum cap) {
 void OpenGlSink::BlendFunc(GLenum sfactor, GLenum dfactor) {
     glBlendFunc(sfactor, dfactor);
 }
+void OpenGlSink::PushAttrib(GLbitfield mask) {
+    glPushAttrib(mask);
+}
+void OpenGlSink::PopAttrib() {
+    glPopAttrib();
+}
 void OpenGlSink::NewList(GLuint list, GLenum mode) {
     glNewList(list, mode);
 }

@@ -22,6 +22,8 @@ public:
     void Enable(GLenum cap) override;
     void Disable(GLenum cap) override;
     void BlendFunc(GLenum sfactor, GLenum dfactor) override;
+    void PushAttrib(GLbitfield mask) override;
+    void PopAttrib() override;
     void NewList(GLuint list, GLenum mode) override;
     void EndList() override;
     void CallList(GLuint list) override;

@@ -77,6 +77,9 @@ void PlaceThrow(GlSink& gl, const EnginePose& pose, int throwIndex) {
 }
 
 void GasColumnPass(GlSink& gl, const EnginePose& pose) {
+    // Blending and its function are the gas columns' alone: whatever was set before is back
+    // after them.
+    gl.PushAttrib(GL_COLOR_BUFFER_BIT);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_SRC_COLOR);
     // From the gear end back to the far end, second bank before first: with depth testing on,
@@ -99,7 +102,7 @@ void GasColumnPass(GlSink& gl, const EnginePose& pose) {
         Turn(gl, halfBank);
         Move(gl, 0.0, 0.0, -ThrowPitch + 2.0 * RodHalfThickness);
     }
-    gl.Disable(GL_BLEND);
+    gl.PopAttrib();
 }
 
 void PhaseColour(GlSink& gl, const EnginePose& pose, std::int16_t number) {

@@ -10,20 +10,20 @@ ExportView::ExportView(const PictureState& state, const headless::Framebuffer& t
     : target_(target) {
     topRowFirst_ = frame::DrawTopRowFirst(headless::ClipControl());
     ViewState& view = core_.View;
+    // The context is current already; the unseen first frame goes to the target as well.
     core_.StartUp(
-        window_view::ClientWidth, window_view::ClientHeight, state.width, state.height,
-        [&view] { SceneRenderer::InitContext(view); }, [this, &view] { renderer_.Draw(view); });
+        window_view::ClientWidth, window_view::ClientHeight, state.width, state.height, [] {},
+        [this] { DrawNext(); });
     core_.Apply(state.Settings());
     if (state.viewMatrix) {
         // The turn as the window had it drawn, with nothing pending any more.
         view.ViewMatrix = *state.viewMatrix;
         view.ViewAngle = 0;
     }
-    glViewport(0, 0, target_.Width(), target_.Height());
-    renderer_.Draw(view);
+    DrawNext();
     for (const PendingRotation& turn : state.turns) {
         core_.TurnView(turn);
-        renderer_.Draw(view);
+        DrawNext();
     }
 }
 
@@ -35,11 +35,15 @@ void ExportView::CompileScene(const engine::EnginePose& pose, bool newLayout) {
     renderer_.Compile(pose, core_.View.DisplayMode, newLayout);
 }
 
+void ExportView::DrawNext() {
+    renderer_.Draw(core_.View, target_.Width(), target_.Height());
+}
+
 void ExportView::Draw(int crankAngle) {
     if (crankAngle != core_.View.CrankAngle) {
         core_.SetCrankAngle(crankAngle);
     }
-    renderer_.Draw(core_.View);
+    DrawNext();
 }
 
 QImage ExportView::Picture(int crankAngle) {

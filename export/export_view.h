@@ -29,6 +29,8 @@ public:
     void Draw(int crankAngle);
 
 private:
+    // The next frame into the whole target.
+    void DrawNext();
     void CompileScene(const engine::EnginePose& pose, bool newLayout) override;
     // A picture has no panel: no indicator, no direction control, no zoom bar to move.
     void RequestRepaint() override {}

@@ -185,7 +185,6 @@ std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, QString&
                     .arg(glGetError(), 4, 16, QLatin1Char('0'));
         return nullptr;
     }
-    glViewport(0, 0, width, height);
     return f;
 }
 

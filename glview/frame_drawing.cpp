@@ -4,62 +4,67 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame_constants.h"
+
 namespace frame {
 
 namespace {
+
+namespace fc = frame_constants;
 
 // The first version of OpenGL with clip control in its core.
 constexpr int ClipControlMajor = 4;
 constexpr int ClipControlMinor = 5;
 constexpr char ClipControlExtension[] = "GL_ARB_clip_control";
 
-constexpr float InitialTiltDeg = 45.0f; // about the screen's x axis
-constexpr float InitialTurnDeg = 30.0f; // about -y
-// The rotated model sits half a unit right of the view's centre.
-constexpr float ModelShiftX = 0.5f;
-constexpr float BackgroundDepth = -200.0f;
+// OpenGL's polygon mode for each drawing style, in the order of frame_constants::Style.
+constexpr GLenum PolygonModes[fc::StyleCount] = {GL_FILL, GL_LINE, GL_POINT};
 
-constexpr GLfloat LightAmbient[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat LightDiffuse[] = {0.3f, 0.3f, 0.3f, 1.0f};
-constexpr GLfloat LightSpecular[] = {0.2f, 0.2f, 0.2f, 1.0f};
-// w = 1: a point light above the view, on the viewer's side, fixed to the eye.
-constexpr GLfloat LightPosition[] = {0.0f, 1000.0f, 1000.0f, 1.0f};
-
-void DrawBackground(const ViewState& view) {
-    glDisable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // The previous frame may have left the lines or points mode; the background is always
-    // filled. The model's own mode is set after it, as before.
-    glPolygonMode(GL_FRONT, GL_FILL);
-    const float x = view.Zoom;
-    const auto y = static_cast<float>(view.Zoom / view.Aspect);
-    // Counter-clockwise as the viewer sees it, so culling keeps it; smooth shading grades it
-    // from light blue at the bottom to dark grey at the top.
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
-    glColor4f(0.5f, 0.5f, 1.0f, 0.5f);
-    glVertex3f(-x, -y, BackgroundDepth);
-    glVertex3f(x, -y, BackgroundDepth);
-    glColor4f(0.2f, 0.2f, 0.2f, 1.0f);
-    glVertex3f(x, y, BackgroundDepth);
-    glVertex3f(-x, y, BackgroundDepth);
-    glEnd();
+void SetLighting() {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_COLOR_MATERIAL);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, fc::SceneAmbient.data());
+    glEnable(GL_LIGHT0);
+    // Given under the identity, the position stays fixed to the viewer while the model turns.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, fc::LightPosition.data());
+    glLightfv(GL_LIGHT0, GL_AMBIENT, fc::LightAmbient.data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, fc::LightDiffuse.data());
+    glLightfv(GL_LIGHT0, GL_SPECULAR, fc::LightSpecular.data());
 }
 
-void SetPolygonMode(std::int32_t displayMode) {
-    switch (displayMode) {
-    case DisplayFaces:
-        glPolygonMode(GL_FRONT, GL_FILL);
-        break;
-    case DisplayLines:
-        glPolygonMode(GL_FRONT, GL_LINE);
-        break;
-    case DisplayPoints:
-        glPolygonMode(GL_FRONT, GL_POINT);
-        break;
-    default: // any other value keeps the mode as it was
-        break;
+// Everything a frame relies on. Blending is no part of it: the scene list switches it on for
+// the gas columns and restores it.
+void SetFrameState(const ViewState& view, int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const OrthoBounds b = ProjectionBounds(view.Zoom, view.Aspect);
+    glOrtho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    SetLighting();
+    glClearColor(fc::ClearColour[0], fc::ClearColour[1], fc::ClearColour[2], fc::ClearColour[3]);
+}
+
+// Drawn under the identity model-view matrix, across the whole view, in the faces style's
+// polygon mode.
+void DrawBackground(const ViewState& view) {
+    glBegin(GL_QUADS);
+    glNormal3fv(fc::BackgroundNormal.data());
+    const fc::Rgba* colour = nullptr;
+    for (const fc::Corner& corner : fc::BackgroundCorners(view.Zoom, view.Aspect)) {
+        // Smooth shading grades the colour from corner to corner.
+        if (colour == nullptr || *colour != corner.colour) {
+            colour = &corner.colour;
+            glColor4fv(colour->data());
+        }
+        glVertex3f(corner.x, corner.y, fc::BackgroundDepth);
     }
+    glEnd();
 }
 
 bool HasClipControl() {
@@ -77,46 +82,6 @@ bool HasClipControl() {
 
 } // namespace
 
-void SetFixedState() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_COLOR_MATERIAL);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    // The program has always been seen with the local viewer on and OpenGL's default
-    // light-model ambient colour; both are set here by their own calls.
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
-    SetupLighting();
-}
-
-void SetupLighting() {
-    glMatrixMode(GL_MODELVIEW);
-    // Given under the identity, the position stays fixed to the viewer while the model turns.
-    glLoadIdentity();
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, LightAmbient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, LightDiffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, LightSpecular);
-}
-
-TMatrix InitialViewMatrix() {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(InitialTiltDeg, 1, 0, 0);
-    glRotatef(InitialTurnDeg, 0, -1, 0);
-    TMatrix m{};
-    glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
-    return m;
-}
-
-void ApplyProjection(const ViewState& view) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    const OrthoBounds b = ProjectionBounds(view.Zoom, view.Aspect);
-    glOrtho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
-}
-
 bool DrawTopRowFirst(PFNGLCLIPCONTROLPROC clipControl) {
     if (clipControl == nullptr || !HasClipControl()) {
         return false;
@@ -129,24 +94,19 @@ void DrawBottomRowFirst(PFNGLCLIPCONTROLPROC clipControl) {
     clipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
 }
 
-void DrawFrame(ViewState& view, GLuint sceneList) {
-    glClearColor(0, 0, 0, 1);
+void DrawFrame(const ViewState& view, GLuint sceneList, int width, int height) {
+    SetFrameState(view, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ApplyProjection(view);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (view.DisplayMode == DisplayFaces) {
+    // Any other display mode keeps the polygon mode of the frame before, and no background.
+    const auto style = fc::StyleOf(view.DisplayMode);
+    if (style) {
+        glPolygonMode(GL_FRONT, PolygonModes[static_cast<int>(*style)]);
+    }
+    if (style == fc::Style::Faces) {
         DrawBackground(view);
     }
-    // Pre-multiplying turns the model about an axis fixed to the screen.
-    glRotatef(view.ViewAngle, view.ViewAxis.x, view.ViewAxis.y, view.ViewAxis.z);
-    view.ViewAngle = 0;
-    glMultMatrixf(view.ViewMatrix.data());
-    glGetFloatv(GL_MODELVIEW_MATRIX, view.ViewMatrix.data());
-    glLoadIdentity();
-    glTranslatef(ModelShiftX, 0, 0);
-    glMultMatrixf(view.ViewMatrix.data());
-    SetPolygonMode(view.DisplayMode);
+    const TMatrix modelView = view.ModelView();
+    glLoadMatrixf(modelView.data());
     glCallList(sceneList);
 }
 

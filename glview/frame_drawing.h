@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Drawing one frame of the view from its state, and the fixed OpenGL state it relies on. No Qt
-// and no window here: the view window and a headless program draw the same frames by these.
+// Drawing one frame of the view from its state. No Qt and no window here: the view window and a
+// headless program draw the same frames by these.
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -10,16 +10,6 @@
 
 namespace frame {
 
-// The state every context of the view gets once, right after it is made: depth test, culling,
-// lighting with colour tracking and the light fixed to the viewer. Leaves the model-view
-// matrix at identity.
-void SetFixedState();
-// Light 0, set under the identity model-view matrix so it stays fixed to the viewer.
-void SetupLighting();
-// The view rotation at start, composed by OpenGL: Rx(45) * R(30 about -y).
-TMatrix InitialViewMatrix();
-// Orthographic projection for the view's zoom and aspect; leaves the matrix mode at projection.
-void ApplyProjection(const ViewState& view);
 // Mesa fills a window's buffer top row first and a framebuffer object bottom row first, and
 // which pixel a line, a point or an edge on a pixel centre takes follows the rows, not the
 // picture. A framebuffer object drawn with the clip origin at the upper left is filled as the
@@ -31,8 +21,10 @@ void ApplyProjection(const ViewState& view);
 bool DrawTopRowFirst(PFNGLCLIPCONTROLPROC clipControl);
 // OpenGL's own origin at the lower left again, after DrawTopRowFirst set the other.
 void DrawBottomRowFirst(PFNGLCLIPCONTROLPROC clipControl);
-// Clears and draws one frame into the current framebuffer under the current viewport: the
-// background in the faces style, the pending rotation (consumed here) and the scene list.
-void DrawFrame(ViewState& view, GLuint sceneList);
+// One frame of the view as it stands into width x height pixels of the current framebuffer:
+// the viewport, the projection and the fixed state set first, in one place, so that a frame
+// depends on nothing a frame or a context before it left; then the background in the faces
+// style and the scene list under the view's matrix. The pending turn stays pending.
+void DrawFrame(const ViewState& view, GLuint sceneList, int width, int height);
 
 } // namespace frame

@@ -91,14 +91,12 @@ bool TOpenGL::MakeCurrent() {
 void TOpenGL::ContextReady() {
     if (!contextMade_) {
         contextMade_ = true;
-        SceneRenderer::InitContext(View);
         BuildScene();
         return;
     }
     // A replacement context: the lists of the old one are gone, so the same pose is compiled
-    // anew (with its part lists) and the projection restored; the view turns on as it was.
-    frame::SetFixedState();
-    ApplyProjection();
+    // anew (with its part lists); every frame sets its own state, and the view turns on as it
+    // was.
     Core.Recompile();
 }
 
@@ -106,10 +104,6 @@ void TOpenGL::CompileScene(const engine::EnginePose& pose, bool newLayout) {
     if (MakeCurrent()) {
         renderer_.Compile(pose, View.DisplayMode, newLayout);
     }
-}
-
-void TOpenGL::SetupLighting() {
-    frame::SetupLighting();
 }
 
 void TOpenGL::ContextLost() {
@@ -122,9 +116,6 @@ bool TOpenGL::WMPaint() {
     if (released_ || View.IsEmpty()) {
         return false; // nothing to draw into, and no projection to divide by zero
     }
-    if (viewportWidth_ > 0 && viewportHeight_ > 0) {
-        glViewport(0, 0, viewportWidth_, viewportHeight_);
-    }
     // The request is met by this frame; one made while it is drawn asks for the next.
     framePending_ = false;
     DrawScene();
@@ -134,16 +125,25 @@ bool TOpenGL::WMPaint() {
     return true;
 }
 
-void TOpenGL::ApplyProjection() {
-    frame::ApplyProjection(View);
+QSize TOpenGL::ViewportPixels() const {
+    if (viewportWidth_ > 0 && viewportHeight_ > 0) {
+        return {viewportWidth_, viewportHeight_};
+    }
+    // Before the first resize the view takes the whole window it draws on.
+    return view_->size() * view_->devicePixelRatio();
 }
 
 void TOpenGL::DrawScene() {
-    renderer_.Draw(View);
+    const QSize pixels = ViewportPixels();
+    renderer_.Draw(View, pixels.width(), pixels.height());
+    DrawLabels(pixels);
+}
+
+void TOpenGL::DrawLabels(QSize pixels) const {
     if (Core.CylinderNumbers()) {
         SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired(),
-                                                       viewportWidth_, viewportHeight_),
-                                  viewportWidth_, viewportHeight_);
+                                                       pixels.width(), pixels.height()),
+                                  pixels.width(), pixels.height());
     }
 }
 
@@ -158,19 +158,13 @@ QImage TOpenGL::RenderPicture(double scale) {
     if (!target.isValid() || !target.bind()) {
         return {};
     }
-    ViewState view = View;
-    view.ViewAngle = 0; // what is shown, not what is still to come
     // Drawn as the window's buffer is filled, as the exporter draws: the window's own pixels.
     const auto clipControl = reinterpret_cast<PFNGLCLIPCONTROLPROC>(
         QOpenGLContext::currentContext()->getProcAddress("glClipControl"));
     const bool topRowFirst = frame::DrawTopRowFirst(clipControl);
-    glViewport(0, 0, pixels.width(), pixels.height());
-    renderer_.Draw(view);
-    if (Core.CylinderNumbers()) {
-        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), view, Core.LastFired(),
-                                                       pixels.width(), pixels.height()),
-                                  pixels.width(), pixels.height());
-    }
+    // What is shown, not what is still to come: a pending turn stays pending.
+    renderer_.Redraw(View, pixels.width(), pixels.height());
+    DrawLabels(pixels);
     // Read as it was drawn: the alpha the drawing left is no part of the picture, and must not
     // be taken for a premultiplied one.
     QImage picture(pixels, QImage::Format_RGBA8888);
@@ -183,9 +177,7 @@ QImage TOpenGL::RenderPicture(double scale) {
         picture.mirror(); // OpenGL counts rows from the bottom
     }
     picture = picture.convertToFormat(QImage::Format_RGBX8888);
-    picture = picture.convertToFormat(QImage::Format_RGB32);
-    glViewport(0, 0, viewportWidth_, viewportHeight_);
-    return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void TOpenGL::ResizeGL() {
@@ -199,13 +191,9 @@ void TOpenGL::ResizeGL() {
         View.UpdateAspect();
         viewArea_->setGeometry(0, 0, r.Width, r.Height);
         const qreal ratio = view_->devicePixelRatio();
+        // The next frame sets them, with its projection.
         viewportWidth_ = qRound(r.Width * ratio);
         viewportHeight_ = qRound(r.Height * ratio);
-        // Before the context exists there is nothing to set; it takes the values when made.
-        if (MakeCurrent()) {
-            ApplyProjection();
-            glViewport(0, 0, viewportWidth_, viewportHeight_);
-        }
     }
     RequestRepaint();
 }

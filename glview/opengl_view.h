@@ -30,7 +30,6 @@ public:
     ViewState& View = Core.View;
 
     void InitGL();
-    void SetupLighting();
     void DrawScene();
     void ResizeGL();
     void DoneGL();
@@ -79,7 +78,9 @@ private:
     void ContextReady();
     void ContextLost();
     bool WMPaint();
-    void ApplyProjection();
+    // The frame's size in device pixels.
+    QSize ViewportPixels() const;
+    void DrawLabels(QSize pixels) const;
 
     SceneRenderer renderer_;
 
@@ -90,6 +91,6 @@ private:
     bool released_ = false;
     bool framePending_ = false;
     long framesDrawn_ = 0;
-    int viewportWidth_ = 0; // device pixels, as ResizeGL set them
+    int viewportWidth_ = 0; // device pixels, as ResizeGL set them; 0 before it ran
     int viewportHeight_ = 0;
 };

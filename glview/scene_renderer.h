@@ -14,13 +14,14 @@
 
 class SceneRenderer {
 public:
-    // The fixed state of a new context, and the view rotation it starts with into `view`.
-    static void InitContext(ViewState& view);
     // Compiles a new scene list for the pose; with `newLayout`, the part lists are compiled
     // again first, in `displayMode`.
     void Compile(const engine::EnginePose& pose, std::int32_t displayMode, bool newLayout);
-    // One frame into the current framebuffer; consumes the view's pending turn.
-    void Draw(ViewState& view) const;
+    // The next frame into width x height pixels of the current framebuffer: the view's pending
+    // turn joins its matrix first.
+    void Draw(ViewState& view, int width, int height) const;
+    // The view as it stands, drawn again; a pending turn stays pending.
+    void Redraw(const ViewState& view, int width, int height) const;
     // The cylinder numbers over the frame just drawn, in a view of width x height pixels;
     // every state it changes is restored.
     static void DrawLabels(const std::vector<core::CylinderLabel>& labels, int width, int height);

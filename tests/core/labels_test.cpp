@@ -82,5 +82,47 @@ TEST(DigitCells, TwoDigitNumbersSideBySide) {
     EXPECT_FALSE(DigitCells("1").empty());
 }
 
+// Each label: a frame of ink one pixel around its paper, then the digits' cells on the paper;
+// the last-fired label after every other, so that it stays on top where they overlap.
+TEST(LabelBoxes, FrameThenPaperThenDigitsTheLastFiredOnTop) {
+    const std::vector<CylinderLabel> labels = {{12, 100.2, 50.7, true}, {3, 300, 120, false}};
+    const std::vector<LabelRect> boxes = LabelBoxes(labels, 434); // cells of 3 pixels
+    const std::size_t three = 2 + DigitCells("3").size();
+    ASSERT_EQ(boxes.size(), three + 2 + DigitCells("12").size());
+    // The unfired label first; "3" is 5 + 4 cells wide, 7 + 4 high, centred and rounded.
+    const LabelRect& paper3 = boxes[1];
+    EXPECT_EQ(paper3.colour, LabelPaper);
+    EXPECT_EQ(paper3.width, 27);
+    EXPECT_EQ(paper3.height, 33);
+    EXPECT_EQ(paper3.x, std::round(300 - 13.5));
+    EXPECT_EQ(paper3.y, std::round(120 - 16.5));
+    const LabelRect& frame12 = boxes[three];
+    const LabelRect& paper12 = boxes[three + 1];
+    EXPECT_EQ(paper12.colour, LabelFired);
+    EXPECT_EQ(frame12.colour, LabelInk);
+    EXPECT_EQ(frame12.x, paper12.x - 1);
+    EXPECT_EQ(frame12.y, paper12.y - 1);
+    EXPECT_EQ(frame12.width, paper12.width + 2);
+    EXPECT_EQ(frame12.height, paper12.height + 2);
+    for (std::size_t i = three + 2; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].colour, LabelInk);
+        EXPECT_GE(boxes[i].x, paper12.x + 2 * 3) << "two cells of paper around the digits";
+        EXPECT_LE(boxes[i].y + boxes[i].height, paper12.y + paper12.height - 2 * 3);
+    }
+}
+
+TEST(LabelBoxes, CellsGrowWithTheViewNeverBelowTwoPixels) {
+    struct Case {
+        int viewHeight, cell;
+    };
+    const Case cases[] = {{100, 2}, {224, 2}, {375, 3}, {434, 3}, {1080, 7}};
+    for (const Case& c : cases) {
+        const std::vector<LabelRect> boxes = LabelBoxes({{1, 50, 50, false}}, c.viewHeight);
+        ASSERT_GT(boxes.size(), 2u);
+        EXPECT_EQ(boxes.back().width, c.cell) << c.viewHeight;
+        EXPECT_EQ(boxes[1].height, (DigitRows + 4) * c.cell) << c.viewHeight;
+    }
+}
+
 } // namespace
 } // namespace core

@@ -350,19 +350,28 @@ TEST(SceneAssembly, BlendsOnlyAroundTheGasColumns) {
     Scene scene(8, 100);
     scene.CompileWithMarkers();
     const CommandList& commands = scene.gl.lists.at(scene.list);
-    std::ptrdiff_t enable = -1, disable = -1;
+    // Blending ends where the colour-buffer state saved before it comes back: the list leaves
+    // blending and its function as it found them.
+    std::ptrdiff_t push = -1, enable = -1, disable = -1;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& c = commands[i];
+        if (c.op == Op::PushAttrib) {
+            ASSERT_EQ(push, -1) << "state saved twice";
+            EXPECT_EQ(c.a, static_cast<GLenum>(GL_COLOR_BUFFER_BIT));
+            push = static_cast<std::ptrdiff_t>(i);
+        }
         if (c.op == Op::Enable && c.a == GL_BLEND) {
             ASSERT_EQ(enable, -1) << "blending enabled twice";
             enable = static_cast<std::ptrdiff_t>(i);
         }
-        if (c.op == Op::Disable && c.a == GL_BLEND) {
-            ASSERT_EQ(disable, -1) << "blending disabled twice";
+        if (c.op == Op::PopAttrib || (c.op == Op::Disable && c.a == GL_BLEND)) {
+            ASSERT_EQ(disable, -1) << "blending ended twice";
+            EXPECT_EQ(c.op, Op::PopAttrib);
             disable = static_cast<std::ptrdiff_t>(i);
         }
     }
-    ASSERT_GE(enable, 0);
+    ASSERT_GE(push, 0);
+    ASSERT_GT(enable, push);
     ASSERT_GT(disable, enable);
     const Command& blend = commands[enable + 1];
     EXPECT_EQ(blend.op, Op::BlendFunc);

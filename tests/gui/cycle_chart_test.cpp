@@ -137,7 +137,7 @@ class CycleChartTest : public QObject {
         QCOMPARE(w->View.CrankAngle, angle);
         QVERIFY(!w->Running);
         QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
-        QCOMPARE(w->Core.LastFired(), engine::LastFired(w->Engine, angle, w->Clockwise));
+        QCOMPARE(w->Core.LastFired(), engine::LastFired(w->Core.Engine, angle, w->Clockwise));
         QCOMPARE(w->StaticText1->text(), QString::number(w->Core.LastFired()));
         QCOMPARE(Moment().crankAngle, angle);
         QCOMPARE(Moment().lastFired, w->Core.LastFired());

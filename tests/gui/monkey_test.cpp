@@ -172,7 +172,7 @@ public:
                 broken << what;
             }
         };
-        const engine::EngineState& e = w_.Engine;
+        const engine::EngineState& e = w_.Core.Engine;
         const ViewState& v = w_.View;
         expect(v.CrankAngle >= 0 && v.CrankAngle < engine::WorkingCycle,
                QString("CrankAngle %1").arg(v.CrankAngle));

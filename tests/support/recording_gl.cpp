@@ -290,10 +290,10 @@ bool StripCloses(const Primitive& strip) {
 
 std::string OpName(Op op) {
     static const char* names[] = {
-        "Begin",      "End",           "Vertex",    "Normal",  "Color3",     "Color4",
-        "Materialfv", "ColorMaterial", "Translate", "Rotate",  "PushMatrix", "PopMatrix",
-        "Enable",     "Disable",       "BlendFunc", "NewList", "EndList",    "CallList",
-        "IsList",     "DeleteLists",   "GenLists"};
+        "Begin",      "End",           "Vertex",    "Normal",      "Color3",     "Color4",
+        "Materialfv", "ColorMaterial", "Translate", "Rotate",      "PushMatrix", "PopMatrix",
+        "Enable",     "Disable",       "BlendFunc", "PushAttrib",  "PopAttrib",  "NewList",
+        "EndList",    "CallList",      "IsList",    "DeleteLists", "GenLists"};
     return names[static_cast<int>(op)];
 }
 

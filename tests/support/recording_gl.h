@@ -30,6 +30,8 @@ enum class Op {
     Enable,
     Disable,
     BlendFunc,
+    PushAttrib,
+    PopAttrib,
     NewList,
     EndList,
     CallList,
@@ -76,6 +78,8 @@ public:
     void Enable(GLenum cap) override { Add({Op::Enable, cap}); }
     void Disable(GLenum cap) override { Add({Op::Disable, cap}); }
     void BlendFunc(GLenum s, GLenum d) override { Add({Op::BlendFunc, s, d}); }
+    void PushAttrib(GLbitfield mask) override { Add({Op::PushAttrib, mask}); }
+    void PopAttrib() override { Add({Op::PopAttrib}); }
     void NewList(GLuint list, GLenum mode) override;
     void EndList() override;
     void CallList(GLuint list) override { Add({Op::CallList, 0, 0, {}, list}); }

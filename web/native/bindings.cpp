@@ -10,7 +10,6 @@
 
 #include "cycle_chart_model.h"
 #include "export_command.h"
-#include "labels.h"
 #include "language.h"
 #include "option_values.h"
 #include "page_texts.h"
@@ -93,30 +92,6 @@ val Readout(WebProgram& p) {
     out.set("cylinder", r.cylinder);
     out.set("phase", r.phase);
     out.set("stroke", std::string(engine::StrokeName(r.stroke)));
-    return out;
-}
-
-val Labels(WebProgram& p, double width, double height) {
-    core::Program& c = p.Core();
-    val out = val::array();
-    for (const core::CylinderLabel& l :
-         core::CylinderLabels(c.Pose(), c.View, c.LastFired(), width, height)) {
-        val label = val::object();
-        label.set("cylinder", l.cylinder);
-        label.set("x", l.x);
-        label.set("y", l.y);
-        label.set("lastFired", l.lastFired);
-        out.call<void>("push", label);
-    }
-    return out;
-}
-
-val DigitCells(const std::string& text) {
-    val out = val::array();
-    for (const core::Cell& cell : core::DigitCells(text)) {
-        out.call<void>("push", cell.x);
-        out.call<void>("push", cell.y);
-    }
     return out;
 }
 
@@ -290,7 +265,6 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("state", &State)
         .function("apply", &Apply)
         .function("readout", &Readout)
-        .function("labels", &Labels)
         .function("exportCommand", &ExportCommandLine)
         .function(
             "setDisplayMode", +[](WebProgram& p, int mode) { p.Core().SetDisplayMode(mode); })
@@ -340,7 +314,6 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); });
     function("chart", &Chart);
-    function("digitCells", &DigitCells);
     function("phaseColours", &PhaseColours);
     function("readOption", &ReadOption);
     function("readViewSize", &ReadViewSize);

@@ -2,9 +2,12 @@
 #pragma once
 // One frame of the view as the window draws it (frame_drawing.cpp), as a list of draws for the
 // page's WebGL renderer: the background in the faces style, then the scene list's calls, each
-// with the matrices OpenGL would have for it. The pending view turn is consumed here, and the
-// state OpenGL keeps from frame to frame (current colour and material, polygon mode) is kept.
+// with the matrices OpenGL would have for it. The pending view turn joins the view here, and
+// the state OpenGL keeps from frame to frame (current colour and material, polygon mode) is
+// kept.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "list_geometry.h"
@@ -12,20 +15,30 @@
 
 namespace web {
 
-// Floats a draw: source, first index, index count, style, blend, source factor, destination
-// factor, then the model-view-projection (16), model-view (16) and normal (9) matrices.
-inline constexpr int DrawStride = 7 + 16 + 16 + 9;
+// Where a draw's values lie among its floats: source, first index, index count, style, blend,
+// source factor, destination factor, then the model-view-projection (16), model-view (16) and
+// normal (9) matrices.
+namespace draw_field {
+inline constexpr int Source = 0;
+inline constexpr int First = 1;
+inline constexpr int Count = 2;
+inline constexpr int Style = 3;
+inline constexpr int Blend = 4;
+inline constexpr int SourceFactor = 5;
+inline constexpr int DestinationFactor = 6;
+inline constexpr int ModelViewProjection = 7;
+inline constexpr int ModelView = ModelViewProjection + 16;
+inline constexpr int Normals = ModelView + 16;
+} // namespace draw_field
+inline constexpr int DrawStride = draw_field::Normals + 9;
 // The source of a draw that is not a part list.
 inline constexpr int BackgroundSource = -2;
 inline constexpr int SceneSource = -1;
 // The background's four corners as two triangles, 0 1 3 and 1 2 3, as the driver splits a quad.
-inline constexpr int BackgroundIndices = 6;
+inline constexpr std::array<std::uint32_t, 6> BackgroundIndices = {0, 1, 3, 1, 2, 3};
 
 class FrameList {
 public:
-    // The view matrix the window starts with: Rx(45) * R(30 about -y).
-    static Matrix InitialViewMatrix();
-
     // Consumes the view's pending turn and lists the draws of one frame of `scene`.
     void Build(ViewState& view, const ListGeometry* scene,
                const std::map<GLuint, ListGeometry>& parts);

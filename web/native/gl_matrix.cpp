@@ -1,103 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "gl_matrix.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace web {
 
-namespace {
-
-// Below this length a rotation axis is taken as none, as Mesa does.
-constexpr float MinAxisLength = 1.0e-4F;
-
-float& At(Matrix& m, int row, int column) {
-    return m[static_cast<std::size_t>(column * 4 + row)];
-}
-float At(const Matrix& m, int row, int column) {
-    return m[static_cast<std::size_t>(column * 4 + row)];
-}
-
-} // namespace
-
-Matrix Identity() {
-    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-}
-
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-    Matrix p{};
-    for (int i = 0; i < 4; ++i) {
-        const float ai0 = At(a, i, 0);
-        const float ai1 = At(a, i, 1);
-        const float ai2 = At(a, i, 2);
-        const float ai3 = At(a, i, 3);
-        for (int j = 0; j < 4; ++j) {
-            At(p, i, j) =
-                ai0 * At(b, 0, j) + ai1 * At(b, 1, j) + ai2 * At(b, 2, j) + ai3 * At(b, 3, j);
-        }
-    }
-    return p;
-}
-
 Matrix Rotation(float degrees, float x, float y, float z) {
-    Matrix m = Identity();
-    if (degrees == 0.0F) {
-        return m;
-    }
-    const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    const auto s = static_cast<float>(std::sin(radians));
-    const auto c = static_cast<float>(std::cos(radians));
-    // Turns about a coordinate axis take exact entries.
-    if (x == 0.0F && y == 0.0F && z != 0.0F) {
-        At(m, 0, 0) = c;
-        At(m, 1, 1) = c;
-        At(m, 0, 1) = z < 0.0F ? s : -s;
-        At(m, 1, 0) = z < 0.0F ? -s : s;
-        return m;
-    }
-    if (x == 0.0F && z == 0.0F && y != 0.0F) {
-        At(m, 0, 0) = c;
-        At(m, 2, 2) = c;
-        At(m, 0, 2) = y < 0.0F ? -s : s;
-        At(m, 2, 0) = y < 0.0F ? s : -s;
-        return m;
-    }
-    if (y == 0.0F && z == 0.0F && x != 0.0F) {
-        At(m, 1, 1) = c;
-        At(m, 2, 2) = c;
-        At(m, 1, 2) = x < 0.0F ? s : -s;
-        At(m, 2, 1) = x < 0.0F ? -s : s;
-        return m;
-    }
-    const float mag = std::sqrt(x * x + y * y + z * z);
-    if (mag <= MinAxisLength) {
-        return m;
-    }
-    x /= mag;
-    y /= mag;
-    z /= mag;
-    const float xx = x * x, yy = y * y, zz = z * z;
-    const float xy = x * y, yz = y * z, zx = z * x;
-    const float xs = x * s, ys = y * s, zs = z * s;
-    const float oneC = 1.0F - c;
-    At(m, 0, 0) = (oneC * xx) + c;
-    At(m, 0, 1) = (oneC * xy) - zs;
-    At(m, 0, 2) = (oneC * zx) + ys;
-    At(m, 1, 0) = (oneC * xy) + zs;
-    At(m, 1, 1) = (oneC * yy) + c;
-    At(m, 1, 2) = (oneC * yz) - xs;
-    At(m, 2, 0) = (oneC * zx) - ys;
-    At(m, 2, 1) = (oneC * yz) + xs;
-    At(m, 2, 2) = (oneC * zz) + c;
-    return m;
-}
-
-Matrix Translation(float x, float y, float z) {
-    Matrix m = Identity();
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    return m;
+    return gl_arithmetic::Rotation(degrees, x, y, z).value_or(Identity());
 }
 
 Matrix Ortho(double left, double right, double bottom, double top, double nearPlane,

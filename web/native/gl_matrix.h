@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The matrix arithmetic of OpenGL's fixed-function pipeline in single precision, in the order
-// Mesa carries it out, so the page's view turns accumulate the same rounding as the window's.
+// The matrix arithmetic of OpenGL's fixed-function pipeline in single precision that the page
+// needs beside the core's (gl_arithmetic.h): projections, normals and points.
 
 #include <array>
 
+#include "gl_arithmetic.h"
+
 namespace web {
 
-using Matrix = std::array<float, 16>; // column by column, as OpenGL stores it
+using Matrix = TMatrix;
 using Matrix3 = std::array<float, 9>; // column by column
 
-Matrix Identity();
-// a * b, as glMultMatrixf multiplies the current matrix a by b.
-Matrix Multiply(const Matrix& a, const Matrix& b);
+using gl_arithmetic::Identity;
+using gl_arithmetic::Multiply;
+using gl_arithmetic::Translation;
 // The matrix glRotatef multiplies with; the identity for a zero angle or a null axis.
 Matrix Rotation(float degrees, float x, float y, float z);
-Matrix Translation(float x, float y, float z);
 // The matrix glOrtho multiplies with; its bounds are taken as single, as Mesa takes them.
 Matrix Ortho(double left, double right, double bottom, double top, double nearPlane,
              double farPlane);

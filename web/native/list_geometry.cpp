@@ -149,6 +149,23 @@ private:
             sourceFactor_ = c.a;
             destinationFactor_ = c.b;
             break;
+        case Op::PushAttrib:
+            // Blending and its function are all of the colour-buffer state the page draws by.
+            if (c.a != GL_COLOR_BUFFER_BIT) {
+                out_.faithful = false;
+            }
+            blendStack_.push_back({blend_, sourceFactor_, destinationFactor_});
+            break;
+        case Op::PopAttrib:
+            if (!blendStack_.empty()) {
+                CloseRun();
+                const BlendState saved = blendStack_.back();
+                blendStack_.pop_back();
+                blend_ = saved.on;
+                sourceFactor_ = saved.source;
+                destinationFactor_ = saved.destination;
+            }
+            break;
         case Op::CallList:
             CallList(c.a);
             break;
@@ -279,6 +296,11 @@ private:
     bool blend_ = false;
     GLenum sourceFactor_ = GL_SRC_ALPHA;
     GLenum destinationFactor_ = GL_ONE_MINUS_SRC_ALPHA;
+    struct BlendState {
+        bool on;
+        GLenum source, destination;
+    };
+    std::vector<BlendState> blendStack_;
     int runStart_[StyleCount] = {0, 0, 0};
 };
 

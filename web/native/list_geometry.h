@@ -15,9 +15,18 @@
 
 namespace web {
 
-// Floats a vertex: position 3, normal 3, colour 4, specular 3, shininess 1.
+// Where a vertex's values lie among its floats: position 3, normal 3, colour 4, specular 3 and
+// shininess 1 (read together as one of 4).
+struct VertexField {
+    int offset, size;
+};
+inline constexpr VertexField PositionField{0, 3};
+inline constexpr VertexField NormalField{3, 3};
+inline constexpr VertexField ColourField{6, 4};
+inline constexpr VertexField SpecularField{10, 4};
 inline constexpr int FaceStride = 14;
 // The same, then the three corners of the triangle the outline or corner belongs to.
+inline constexpr VertexField CornerFields[3] = {{14, 3}, {17, 3}, {20, 3}};
 inline constexpr int EdgeStride = FaceStride + 9;
 
 enum Style { FacesStyle = 0, LinesStyle = 1, PointsStyle = 2, StyleCount = 3 };

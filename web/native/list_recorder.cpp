@@ -75,6 +75,12 @@ void ListRecorder::Disable(GLenum cap) {
 void ListRecorder::BlendFunc(GLenum sfactor, GLenum dfactor) {
     Add(Make(Command::Op::BlendFunc, sfactor, dfactor));
 }
+void ListRecorder::PushAttrib(GLbitfield mask) {
+    Add(Make(Command::Op::PushAttrib, mask));
+}
+void ListRecorder::PopAttrib() {
+    Add(Make(Command::Op::PopAttrib));
+}
 
 void ListRecorder::NewList(GLuint list, GLenum /*mode*/) {
     recording_ = list;

@@ -28,6 +28,8 @@ struct Command {
         Enable,
         Disable,
         BlendFunc,
+        PushAttrib,
+        PopAttrib,
         CallList,
     };
     Op op;
@@ -55,6 +57,8 @@ public:
     void Enable(GLenum cap) override;
     void Disable(GLenum cap) override;
     void BlendFunc(GLenum sfactor, GLenum dfactor) override;
+    void PushAttrib(GLbitfield mask) override;
+    void PopAttrib() override;
     void NewList(GLuint list, GLenum mode) override;
     void EndList() override;
     void CallList(GLuint list) override;

@@ -9,10 +9,10 @@
 namespace web {
 
 void WebProgram::StartUp(int viewWidth, int viewHeight) {
-    ViewState& view = core_.View;
+    // No context to make: the page's WebGL context is the renderer's.
     core_.StartUp(
-        window_view::ClientWidth, window_view::ClientHeight, viewWidth, viewHeight,
-        [&view] { view.ViewMatrix = FrameList::InitialViewMatrix(); }, [this] { BuildFrame(); });
+        window_view::ClientWidth, window_view::ClientHeight, viewWidth, viewHeight, [] {},
+        [this] { BuildFrame(); });
 }
 
 void WebProgram::Resize(int viewWidth, int viewHeight) {

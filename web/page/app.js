@@ -33,7 +33,7 @@
       this.framePending = false;
       this.ended = false;
       this.stats = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, since: performance.now() };
-      this.renderer = new KS.Renderer($('gl'));
+      this.renderer = new KS.Renderer($('gl'), core.frameLayout());
       this.program = new core.Program(this.listener());
       this.panel = KS.createPanel($('panel'), this);
       this.menus = this.menuItems();
@@ -171,7 +171,7 @@
       this.labelsShown = wanted;
       if (canvas.hidden === wanted) canvas.hidden = !wanted;
       if (wanted) {
-        KS.drawLabels(canvas, this.program.labels(canvas.width, canvas.height), this.core.digitCells);
+        KS.drawLabels(canvas, this.core.labelBoxes(this.program, canvas.width, canvas.height));
       }
     }
 

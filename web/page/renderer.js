@@ -2,19 +2,21 @@
 // The view's OpenGL frame in WebGL 2: the window's fixed-function lighting (one point light
 // fixed to the eye, local viewer, colour tracking, the materials' specular) done per vertex in
 // a shader, depth test, back-face culling, the gas columns' blending, and the lines and points
-// styles drawn as polygon mode draws them: the outlines and corners of front faces only.
+// styles drawn as polygon mode draws them: the outlines and corners of front faces only. The
+// light's values, and where each value lies in the draws and vertex streams, come from the
+// program's frame layout (frameLayout()).
 'use strict';
 (function (KS) {
-  const FACE_STRIDE = 14;
-  const EDGE_STRIDE = 23;
-  const DRAW_STRIDE = 48;
-  const BACKGROUND = -2;
-  const SCENE = -1;
-  const STYLES = 3;
-  // The background quad split as the driver splits a quad: 0 1 3, 1 2 3.
-  const BACKGROUND_INDICES = new Uint32Array([0, 1, 3, 1, 2, 3]);
-  // The primitives of the styles, as WebGL numbers them: triangles, lines, points.
-  const MODES = [4, 1, 0];
+  // The light of the window's frame as GLSL constants, in eye coordinates.
+  function lightConstants(light) {
+    const vec3 = (v) => `vec3(${v.slice(0, 3).map((x) => x.toPrecision(9)).join(', ')})`;
+    return `const vec3 LightPosition = ${vec3(light.position)};
+const vec3 LightAmbient = ${vec3(light.ambient)};
+const vec3 LightDiffuse = ${vec3(light.diffuse)};
+const vec3 LightSpecular = ${vec3(light.specular)};
+const vec3 SceneAmbient = ${vec3(light.sceneAmbient)};
+`;
+  }
 
   const VERTEX_SHADER = `#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -31,12 +33,7 @@ uniform mat4 uModelView;
 uniform mat3 uNormals;
 out vec4 vColour;
 
-// Light 0 as the window sets it, in eye coordinates; OpenGL's default scene ambient.
-const vec3 LightPosition = vec3(0.0, 1000.0, 1000.0);
-const vec3 LightAmbient = vec3(0.5);
-const vec3 LightDiffuse = vec3(0.3);
-const vec3 LightSpecular = vec3(0.2);
-const vec3 SceneAmbient = vec3(0.2);
+// LIGHT
 
 vec2 Window(vec3 p) {
   vec4 c = uModelViewProjection * vec4(p, 1.0);
@@ -90,9 +87,10 @@ void main() { fragColour = vColour; }`;
     return shader;
   }
 
-  function link(gl, outline) {
+  function link(gl, outline, light) {
     const header = outline ? '#define OUTLINE 1\n' : '';
-    const vertex = VERTEX_SHADER.replace('#version 300 es\n', '#version 300 es\n' + header);
+    const vertex = VERTEX_SHADER.replace('#version 300 es\n', '#version 300 es\n' + header)
+      .replace('// LIGHT\n', lightConstants(light));
     const program = gl.createProgram();
     gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, vertex));
     gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, FRAGMENT_SHADER));
@@ -110,7 +108,7 @@ void main() { fragColour = vColour; }`;
 
   // A vertex array over one buffer laid out as the native side streams it, with its indices.
   class Stream {
-    constructor(gl, outline) {
+    constructor(gl, outline, layout) {
       this.gl = gl;
       this.count = 0;
       // The scene version whose vertices the buffer holds.
@@ -118,18 +116,20 @@ void main() { fragColour = vColour; }`;
       this.buffer = gl.createBuffer();
       this.indices = gl.createBuffer();
       this.vao = gl.createVertexArray();
-      const stride = (outline ? EDGE_STRIDE : FACE_STRIDE) * 4;
+      const stride = (outline ? layout.edgeStride : layout.faceStride) * 4;
       gl.bindVertexArray(this.vao);
       gl.bindBuffer(gl.ARRAY_BUFFER, this.buffer);
       gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, this.indices);
-      const layout = [[0, 3, 0], [1, 3, 3], [2, 4, 6], [3, 4, 10]];
+      // In the order of the shader's attribute locations.
+      const v = layout.vertex;
+      const fields = [v.position, v.normal, v.colour, v.specular];
       if (outline) {
-        layout.push([4, 3, 14], [5, 3, 17], [6, 3, 20]);
+        fields.push(...v.corners);
       }
-      for (const [location, size, offset] of layout) {
+      fields.forEach(({ offset, size }, location) => {
         gl.enableVertexAttribArray(location);
         gl.vertexAttribPointer(location, size, gl.FLOAT, false, stride, offset * 4);
-      }
+      });
       gl.bindVertexArray(null);
     }
     upload(vertices, indices) {
@@ -148,16 +148,18 @@ void main() { fragColour = vColour; }`;
     }
   }
 
-  function streamsFor(gl) {
+  // One stream per style; the first, the faces', has no outline corners.
+  function streamsFor(gl, layout) {
     const streams = [];
-    for (let style = 0; style < STYLES; ++style) {
-      streams.push(new Stream(gl, style !== 0));
+    for (let style = 0; style < layout.styles; ++style) {
+      streams.push(new Stream(gl, style !== 0, layout));
     }
     return streams;
   }
 
   class Renderer {
-    constructor(canvas) {
+    // `layout` is the program's frameLayout().
+    constructor(canvas, layout) {
       // No antialiasing: the window's pixels are not smoothed either.
       const gl = canvas.getContext('webgl2', {
         antialias: false, alpha: false, depth: true, stencil: false,
@@ -168,10 +170,12 @@ void main() { fragColour = vColour; }`;
       }
       this.gl = gl;
       this.canvas = canvas;
-      this.programs = [link(gl, false), link(gl, true)];
+      this.layout = layout;
+      this.backgroundIndices = new Uint32Array(layout.backgroundIndices);
+      this.programs = [link(gl, false, layout.light), link(gl, true, layout.light)];
       this.parts = new Map();
-      this.scene = streamsFor(gl);
-      this.background = new Stream(gl, false);
+      this.scene = streamsFor(gl, layout);
+      this.background = new Stream(gl, false, layout);
       this.partsVersion = -1;
       // The background's corners as last uploaded: they change only with the zoom, the
       // aspect and the specular state before them.
@@ -184,7 +188,7 @@ void main() { fragColour = vColour; }`;
       gl.depthFunc(gl.LESS);
       gl.frontFace(gl.CCW);
       gl.cullFace(gl.BACK);
-      gl.clearColor(0, 0, 0, 1);
+      gl.clearColor(...layout.clearColour);
       this.stats = { uploads: 0, partUploads: 0 };
     }
 
@@ -197,7 +201,7 @@ void main() { fragColour = vColour; }`;
         }
         this.parts.clear();
         for (const list of program.partLists()) {
-          const streams = streamsFor(this.gl);
+          const streams = streamsFor(this.gl, this.layout);
           streams.forEach((s, style) => s.upload(program.stream(list, style), program.indices(list, style)));
           this.parts.set(list, streams);
         }
@@ -224,7 +228,7 @@ void main() { fragColour = vColour; }`;
       for (let i = 0; same && i < corners.length; ++i) same = last[i] === corners[i];
       if (same) return;
       this.backgroundCorners = corners.slice();
-      this.background.upload(this.backgroundCorners, BACKGROUND_INDICES);
+      this.background.upload(this.backgroundCorners, this.backgroundIndices);
     }
 
     // The frame's draws in `this.draws`; returns how many floats they take.
@@ -242,14 +246,15 @@ void main() { fragColour = vColour; }`;
       program.buildFrame();
       const length = this.takeDraws(program);
       const draws = this.draws;
-      const background = length > 0 && draws[0] === BACKGROUND;
+      const { drawStride, draw: field, backgroundSource } = this.layout;
+      const background = length > 0 && draws[field.source] === backgroundSource;
       if (background) this.followBackground(program);
       gl.viewport(0, 0, width, height);
       // All of it, even under the background: Chromium clears a shown drawing buffer itself
       // before the next draw unless the page's first call clears every buffer it has.
       gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
       this.forgetState();
-      for (let i = 0; i < length; i += DRAW_STRIDE) {
+      for (let i = 0; i < length; i += drawStride) {
         this.drawOne(draws, i, program);
       }
       gl.bindVertexArray(null);
@@ -257,14 +262,15 @@ void main() { fragColour = vColour; }`;
 
     drawOne(d, i, core) {
       const gl = this.gl;
-      const source = d[i];
-      const first = d[i + 1];
-      const count = d[i + 2];
-      const style = d[i + 3];
+      const { draw: field, backgroundSource, sceneSource, primitives } = this.layout;
+      const source = d[i + field.source];
+      const first = d[i + field.first];
+      const count = d[i + field.count];
+      const style = d[i + field.style];
       let stream;
-      if (source === BACKGROUND) {
+      if (source === backgroundSource) {
         stream = this.background;
-      } else if (source === SCENE) {
+      } else if (source === sceneSource) {
         stream = this.sceneStream(core, style);
       } else {
         const part = this.parts.get(source);
@@ -274,13 +280,14 @@ void main() { fragColour = vColour; }`;
         return;
       }
       const program = this.programs[style === 0 ? 0 : 1];
-      this.setState(program, d[i + 4] !== 0, d[i + 5], d[i + 6], style === 0);
+      this.setState(program, d[i + field.blend] !== 0, d[i + field.sourceFactor],
+        d[i + field.destinationFactor], style === 0);
       // Sub-arrays of one array: the matrices are read where they lie, nothing allocated.
-      gl.uniformMatrix4fv(program.mvp, false, d, i + 7, 16);
-      gl.uniformMatrix4fv(program.mv, false, d, i + 23, 16);
-      gl.uniformMatrix3fv(program.normals, false, d, i + 39, 9);
+      gl.uniformMatrix4fv(program.mvp, false, d, i + field.modelViewProjection, 16);
+      gl.uniformMatrix4fv(program.mv, false, d, i + field.modelView, 16);
+      gl.uniformMatrix3fv(program.normals, false, d, i + field.normals, 9);
       gl.bindVertexArray(stream.vao);
-      gl.drawElements(MODES[style], count, gl.UNSIGNED_INT, first * 4);
+      gl.drawElements(primitives[style], count, gl.UNSIGNED_INT, first * 4);
     }
 
     // Each frame sets its state afresh, assuming nothing of what the last one left.

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The page's JavaScript API to the frame: the layout of the draws and vertex streams the native
+// side hands over, the light the shader lights with, and the cylinder numbers' boxes. The page
+// takes these numbers from here and keeps none of its own.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <vector>
+
+#include "frame_constants.h"
+#include "frame_list.h"
+#include "labels.h"
+#include "list_geometry.h"
+#include "web_program.h"
+
+namespace web {
+
+namespace {
+
+using emscripten::val;
+
+constexpr double ByteMax = 255.0;
+
+template <typename T, std::size_t N> val Array(const std::array<T, N>& values) {
+    return val::array(std::vector<T>(values.begin(), values.end()));
+}
+
+val Field(VertexField f) {
+    val out = val::object();
+    out.set("offset", f.offset);
+    out.set("size", f.size);
+    return out;
+}
+
+val DrawFields() {
+    namespace d = draw_field;
+    val out = val::object();
+    out.set("source", d::Source);
+    out.set("first", d::First);
+    out.set("count", d::Count);
+    out.set("style", d::Style);
+    out.set("blend", d::Blend);
+    out.set("sourceFactor", d::SourceFactor);
+    out.set("destinationFactor", d::DestinationFactor);
+    out.set("modelViewProjection", d::ModelViewProjection);
+    out.set("modelView", d::ModelView);
+    out.set("normals", d::Normals);
+    return out;
+}
+
+val VertexFields() {
+    val out = val::object();
+    out.set("position", Field(PositionField));
+    out.set("normal", Field(NormalField));
+    out.set("colour", Field(ColourField));
+    out.set("specular", Field(SpecularField));
+    val corners = val::array();
+    for (const VertexField& f : CornerFields) {
+        corners.call<void>("push", Field(f));
+    }
+    out.set("corners", corners);
+    return out;
+}
+
+val Light() {
+    namespace fc = frame_constants;
+    val out = val::object();
+    out.set("position", Array(fc::LightPosition));
+    out.set("ambient", Array(fc::LightAmbient));
+    out.set("diffuse", Array(fc::LightDiffuse));
+    out.set("specular", Array(fc::LightSpecular));
+    out.set("sceneAmbient", Array(fc::SceneAmbient));
+    return out;
+}
+
+// Everything the page's renderer lays its buffers and shader out by.
+val FrameLayout() {
+    val out = val::object();
+    out.set("drawStride", DrawStride);
+    out.set("draw", DrawFields());
+    out.set("backgroundSource", BackgroundSource);
+    out.set("sceneSource", SceneSource);
+    out.set("backgroundIndices", Array(BackgroundIndices));
+    out.set("faceStride", FaceStride);
+    out.set("edgeStride", EdgeStride);
+    out.set("vertex", VertexFields());
+    out.set("styles", static_cast<int>(StyleCount));
+    // The primitives each style's streams hold: the faces' triangles, the outlines' lines and
+    // the corners' points, which polygon mode would draw.
+    out.set("primitives", val::array(std::vector<int>{GL_TRIANGLES, GL_LINES, GL_POINTS}));
+    out.set("clearColour", Array(frame_constants::ClearColour));
+    out.set("light", Light());
+    return out;
+}
+
+// The cylinder numbers over a view of width x height pixels as the window draws them: filled
+// rectangles x, y, width, height, red, green, blue (0 to 255) one after another, in drawing
+// order.
+val LabelBoxes(WebProgram& p, int width, int height) {
+    core::Program& c = p.Core();
+    std::vector<double> out;
+    for (const core::LabelRect& r : core::LabelBoxes(
+             core::CylinderLabels(c.Pose(), c.View, c.LastFired(), width, height), height)) {
+        out.insert(out.end(), {r.x, r.y, r.width, r.height});
+        for (float channel : r.colour) {
+            out.push_back(std::round(channel * ByteMax));
+        }
+    }
+    return val::array(out);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kurbelschau_frame) {
+    emscripten::function("frameLayout", &FrameLayout);
+    emscripten::function("labelBoxes", &LabelBoxes);
+}
+
+} // namespace web
