@@ -312,7 +312,9 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().SetCylinderNumbers(on); })
         .function(
-            "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); });
+            "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); })
+        .function(
+            "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
     function("chart", &Chart);
     function("phaseColours", &PhaseColours);
     function("readOption", &ReadOption);

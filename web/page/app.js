@@ -163,7 +163,7 @@
     }
 
     drawLabels() {
-      const wanted = this.program.state().cylinderNumbers;
+      const wanted = this.program.cylinderNumbers();
       const canvas = $('labels');
       // Cleared only when it held labels; and without labels the overlay is not shown at all,
       // so the compositor does not blend an empty layer over every frame.
