@@ -254,11 +254,9 @@ void TOpenGL_box::ConnectEvents() {
     connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
     connect(ber1, &QAction::triggered, this, [this] { ber1Click(ber1); });
     connect(Taktdiagramm1, &QAction::toggled, this, [this] { Taktdiagramm1Click(Taktdiagramm1); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
-        Core.IgnitionStop = checked;
-        emit StateChanged();
-    });
-    connect(this, &TOpenGL_box::StateChanged, this, &TOpenGL_box::FollowChart);
+    connect(CheckBox1, &QCheckBox::toggled, this,
+            [this](bool checked) { Core.SetIgnitionStop(checked); });
+    connect(this, &TOpenGL_box::CycleShownChanged, this, &TOpenGL_box::FollowChart);
 
     ConnectTeaching();
     ConnectTakeAway();

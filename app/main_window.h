@@ -107,7 +107,6 @@ public:
     bool& Busy = Core.Busy;
     bool& Clockwise = Core.Clockwise;
     bool& MouseTracking = Core.MouseTracking;
-    engine::EngineState& Engine = Core.Engine;
 
     // Form events.
     void FormCreate();
@@ -159,9 +158,9 @@ public:
     static constexpr char SourceTextProperty[] = "sourceText";
 
 signals:
-    // What the working-cycle chart shows has changed: a step, the layout, the direction, the
-    // step width or the ignition stop.
-    void StateChanged();
+    // What the working-cycle chart and the status line show has changed: the crank angle, the
+    // cylinder fired last, the layout, the direction, the step width or the ignition stop.
+    void CycleShownChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -174,6 +173,7 @@ private:
     void IgnitionStopped() override;
     void ZoomRaised(int zoom) override;
     void StopTurning() override;
+    void StateChanged(core::Change what) override;
 
     void CreatePanel();
     void CreateViewButtons();
@@ -192,6 +192,7 @@ private:
     void RetranslateMenus();
     void ConnectTeaching();
     void FollowStatus();
+    void ShowStatusLine();
     void WaitForPace(bool stepped);
     void FollowChart();
     void DestroyChart();

@@ -76,14 +76,14 @@ void TOpenGL_box::FollowChart() {
         return;
     }
     chart::ChartInput input;
-    input.cylinders = Engine.CylinderCount;
-    input.stepWidth = Engine.StepWidth;
+    input.cylinders = Core.Engine.CylinderCount;
+    input.stepWidth = Core.Engine.StepWidth;
     input.clockwise = Clockwise;
     input.crankAngle = View.CrankAngle;
     chart::ChartMoment moment;
     moment.crankAngle = View.CrankAngle;
-    moment.lastFired = Core.LastFired;
-    moment.ignitionStop = CheckBox1->isChecked();
+    moment.lastFired = Core.LastFired();
+    moment.ignitionStop = Core.IgnitionStop();
     chart_->Follow(input, moment);
 }
 

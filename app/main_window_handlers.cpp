@@ -16,7 +16,6 @@ void TOpenGL_box::Darstellung1Click(QObject* sender) {
 
 void TOpenGL_box::Drehung1Click(QObject* sender) {
     Core.SetTurning(static_cast<core::Turning>(static_cast<RadioGroup*>(sender)->ItemIndex()));
-    emit StateChanged();
 }
 
 void TOpenGL_box::Maszstab1Change(QObject* sender) {
@@ -33,7 +32,6 @@ void TOpenGL_box::NumClick(QObject* sender) {
 
 void TOpenGL_box::ScrollBar1Change(QObject* sender) {
     Core.SetStepPosition(static_cast<QScrollBar*>(sender)->value());
-    emit StateChanged();
 }
 
 void TOpenGL_box::Spreizwinkel1Click(QObject* sender) {

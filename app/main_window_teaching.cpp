@@ -121,14 +121,12 @@ void TOpenGL_box::ConnectTeaching() {
     for (QAction* a : {TempoBild1, TempoLangsam1, TempoSehrLangsam1}) {
         connect(a, &QAction::triggered, this, [this, a] { TempoClick(a); });
     }
-    connect(Zylindernummern1, &QAction::toggled, this, [this](bool on) {
-        Core.CylinderNumbers = on;
-        RequestRepaint();
-    });
+    connect(Zylindernummern1, &QAction::toggled, this,
+            [this](bool on) { Core.SetCylinderNumbers(on); });
     connect(Statuszeile1, &QAction::toggled, this, [this] { Statuszeile1Click(Statuszeile1); });
     connect(AnsichtZurueck1, &QAction::triggered, this, [this] { Core.ResetView(); });
     connect(Anleitung1, &QAction::triggered, this, [this] { Anleitung1Click(Anleitung1); });
-    connect(this, &TOpenGL_box::StateChanged, this, &TOpenGL_box::FollowStatus);
+    connect(this, &TOpenGL_box::CycleShownChanged, this, &TOpenGL_box::FollowStatus);
     paceTimer_ = new QTimer(this);
     paceTimer_->setSingleShot(true);
     paceTimer_->setTimerType(Qt::PreciseTimer);
@@ -156,6 +154,10 @@ void TOpenGL_box::WaitForPace(bool stepped) {
 }
 
 void TOpenGL_box::Statuszeile1Click(QObject* /*sender*/) {
+    Core.SetStatusLine(Statuszeile1->isChecked());
+}
+
+void TOpenGL_box::ShowStatusLine() {
     if (StatusText1 == nullptr) {
         StatusText1 = new QLabel(this);
         StatusText1->setObjectName("StatusText1");
@@ -164,14 +166,14 @@ void TOpenGL_box::Statuszeile1Click(QObject* /*sender*/) {
     }
     // The status line takes its own room: the view keeps its size.
     const ClientSize client = ClientAreaSize();
-    statusBar()->setVisible(Statuszeile1->isChecked());
+    statusBar()->setVisible(Core.StatusLine());
     layout()->activate();
     SetClientSize(client);
     FollowStatus();
 }
 
 void TOpenGL_box::FollowStatus() {
-    if (StatusText1 == nullptr || !Statuszeile1->isChecked()) {
+    if (StatusText1 == nullptr || !Core.StatusLine()) {
         return;
     }
     const core::Program::Readout r = Core.ReadoutNow();

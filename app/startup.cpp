@@ -24,7 +24,7 @@ void TOpenGL_box::FormCreate() {
 }
 
 void TOpenGL_box::FormDestroy() {
-    Busy = true;
+    Core.ShutDown();
     DoneGL();
 }
 
@@ -66,12 +66,32 @@ void TOpenGL_box::BuildScene() {
 void TOpenGL_box::CompileScene(const engine::EnginePose& pose, bool newLayout) {
     TOpenGL::CompileScene(pose, newLayout);
     ++sceneBuilds_;
-    emit StateChanged();
 }
 
 void TOpenGL_box::ShowLastFired(int cylinder) {
     StaticText1->setText(QString::number(cylinder));
-    emit StateChanged();
+}
+
+void TOpenGL_box::StateChanged(core::Change what) {
+    // The controls that show a switch of the core's follow it, whoever changed it; setting a
+    // control to the value it has runs nothing.
+    switch (what) {
+    case core::Change::IgnitionStop:
+        CheckBox1->setChecked(Core.IgnitionStop());
+        break;
+    case core::Change::Labels:
+        Zylindernummern1->setChecked(Core.CylinderNumbers());
+        break;
+    case core::Change::StatusLine:
+        Statuszeile1->setChecked(Core.StatusLine());
+        ShowStatusLine();
+        break;
+    default:
+        break;
+    }
+    if (core::ShownInCycle(what)) {
+        emit CycleShownChanged();
+    }
 }
 
 void TOpenGL_box::IgnitionStopped() {

@@ -46,7 +46,7 @@ Measured OneCycle(TOpenGL_box& window, QAction* pace) {
     int last = 0;
     int covered = 0;
     const long framesBefore = window.FramesDrawn();
-    QObject::connect(&window, &TOpenGL_box::StateChanged, &loop, [&] {
+    QObject::connect(&window, &TOpenGL_box::CycleShownChanged, &loop, [&] {
         covered += (window.View.CrankAngle - last + Cycle) % Cycle;
         last = window.View.CrankAngle;
         if (covered >= Cycle && !m.finished) {

@@ -22,6 +22,26 @@ int Wrap(int angle) {
 
 } // namespace
 
+bool ShownInCycle(Change what) {
+    switch (what) {
+    case Change::Angle:
+    case Change::LastFired:
+    case Change::Layout:
+    case Change::Direction:
+    case Change::StepWidth:
+    case Change::IgnitionStop:
+        return true;
+    case Change::Style:
+    case Change::Zoom:
+    case Change::View:
+    case Change::Pace:
+    case Change::Labels:
+    case Change::StatusLine:
+        return false;
+    }
+    return false;
+}
+
 void Program::BeginStart() {
     Busy = true;
     Clockwise = true;
@@ -57,6 +77,7 @@ void Program::Apply(const Settings& settings) {
     }
     ChooseLayout(settings.cylinders);
     Engine.StepWidth = settings.stepWidth;
+    shell_.StateChanged(Change::StepWidth);
     SetDisplayMode(settings.displayMode);
     SetTurning(settings.clockwise ? Turning::Clockwise : Turning::Anticlockwise);
     if (settings.zoom) {
@@ -68,6 +89,7 @@ void Program::Apply(const Settings& settings) {
 void Program::SetDisplayMode(std::int32_t mode) {
     View.DisplayMode = mode;
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::Style);
 }
 
 void Program::SetTurning(Turning turning) {
@@ -88,16 +110,35 @@ void Program::SetTurning(Turning turning) {
         pace_->since.reset();
     }
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::Direction);
 }
 
 void Program::SetZoom(float zoom) {
     View.Zoom = zoom;
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::Zoom);
+}
+
+void Program::SetIgnitionStop(bool on) {
+    ignitionStop_ = on;
+    shell_.StateChanged(Change::IgnitionStop);
+}
+
+void Program::SetCylinderNumbers(bool on) {
+    cylinderNumbers_ = on;
+    shell_.RequestRepaint();
+    shell_.StateChanged(Change::Labels);
+}
+
+void Program::SetStatusLine(bool on) {
+    statusLine_ = on;
+    shell_.StateChanged(Change::StatusLine);
 }
 
 void Program::ViewButton(int tag) {
     TurnView(window_view::ViewButtonTurn(tag));
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::View);
 }
 
 void Program::TurnView(const PendingRotation& turn) {
@@ -117,12 +158,14 @@ void Program::TrackMouse(int x, int y) {
     }
     TurnView(MouseRotation(x, y, View.ViewRect.Width, View.ViewRect.Height));
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::View);
 }
 
 void Program::SetStepPosition(int position) {
     Engine.StepWidth = engine::StepTable.at(static_cast<std::size_t>(position));
     // Whole steps from 0 keep every phase on the same grid as the ignition windows.
     View.CrankAngle = (View.CrankAngle / Engine.StepWidth) * Engine.StepWidth;
+    shell_.StateChanged(Change::StepWidth);
 }
 
 void Program::ChooseLayout(int cylinders) {
@@ -194,6 +237,7 @@ void Program::SetPace(std::optional<double> cycleSeconds) {
         pace_.reset();
     }
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::Pace);
 }
 
 void Program::StopForCommand() {
@@ -235,22 +279,22 @@ void Program::MoveTo(int angle, bool forward) {
     pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise);
     shell_.CompileScene(pose_, false);
     const int fired = engine::LastFired(Engine, View.CrankAngle, Clockwise);
-    if (forward && fired != LastFired) {
+    if (forward && fired != lastFired_) {
         Register(fired);
-    } else if (fired != LastFired) {
-        LastFired = fired;
-        shell_.ShowLastFired(fired);
+    } else if (fired != lastFired_) {
+        ShowLastFired(fired);
     }
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::Angle);
 }
 
 Program::Readout Program::ReadoutNow() const {
     Readout r;
     r.crankAngle = View.CrankAngle;
-    r.cylinder = LastFired;
-    if (LastFired >= 1 && LastFired <= Engine.CylinderCount) {
+    r.cylinder = lastFired_;
+    if (lastFired_ >= 1 && lastFired_ <= Engine.CylinderCount) {
         r.phase =
-            engine::CylinderPhase(Engine, View.CrankAngle, static_cast<std::int16_t>(LastFired));
+            engine::CylinderPhase(Engine, View.CrankAngle, static_cast<std::int16_t>(lastFired_));
         r.stroke = engine::StrokeAt(r.phase, Clockwise);
     }
     return r;
@@ -266,6 +310,7 @@ void Program::ResetView() {
     shell_.ZoomRaised(static_cast<int>(zoom));
     View.Zoom = zoom;
     shell_.RequestRepaint();
+    shell_.StateChanged(Change::View);
 }
 
 void Program::Build() {
@@ -288,15 +333,20 @@ void Program::BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout
     } else if (cause == Cause::Outside) {
         // Whatever the indicator said belonged to another angle or layout. (An ignition in
         // the window is the cylinder that fired last there too, so Register said it already.)
-        LastFired = engine::LastFired(Engine, View.CrankAngle, Clockwise);
-        shell_.ShowLastFired(LastFired);
+        ShowLastFired(engine::LastFired(Engine, View.CrankAngle, Clockwise));
     }
+    shell_.StateChanged(newLayout ? Change::Layout : Change::Angle);
+}
+
+void Program::ShowLastFired(int cylinder) {
+    lastFired_ = cylinder;
+    shell_.ShowLastFired(cylinder);
+    shell_.StateChanged(Change::LastFired);
 }
 
 void Program::Register(int cylinder) {
-    LastFired = cylinder;
-    shell_.ShowLastFired(cylinder);
-    if (IgnitionStop) {
+    ShowLastFired(cylinder);
+    if (ignitionStop_) {
         Running = false;
         shell_.IgnitionStopped();
     }

@@ -13,6 +13,28 @@
 
 namespace core {
 
+// What a change of the core's state touched. The core tells its front end after every change,
+// so that what the front end shows of it (the chart, the status line, a menu's check mark)
+// follows without the front end knowing which command changes what.
+enum class Change {
+    Angle,     // the crank angle and the pose drawn for it
+    LastFired, // the cylinder the ignition indicator names
+    Layout,    // the number of cylinders and everything drawn from it
+    Direction, // turning one way or the other, or standing
+    StepWidth,
+    IgnitionStop, // the ignition stop switched on or off
+    Style,        // the drawing style
+    Zoom,
+    View, // the view turned or put back
+    Pace,
+    Labels,     // the numbers beside the cylinders shown or hidden
+    StatusLine, // the status line shown or hidden
+};
+
+// Whether a change touches what the working-cycle chart and the status line show: the angle,
+// the cylinder fired last, the layout, the direction, the step width or the ignition stop.
+bool ShownInCycle(Change what);
+
 // What the core asks of a front end.
 class Shell {
 public:
@@ -30,6 +52,9 @@ public:
     // A command needs the engine standing: a direction control shows it standing (setting it
     // runs SetTurning(Turning::Stopped)).
     virtual void StopTurning() = 0;
+    // The state has changed as `what` says; called once the change is complete. A front end
+    // without anything that follows the state (the exporter) leaves it alone.
+    virtual void StateChanged(Change what) { (void)what; }
 
 protected:
     ~Shell() = default;
@@ -63,11 +88,15 @@ public:
     bool Clockwise = false;
     bool MouseTracking = false;
     bool Running = false;
-    bool IgnitionStop = false;
+
+    // The ignition stop: the engine halts at each ignition.
+    bool IgnitionStop() const { return ignitionStop_; }
     // The cylinder the ignition indicator names; it starts as laid out.
-    int LastFired = 1;
+    int LastFired() const { return lastFired_; }
     // Numbers beside the cylinders in the view; off as the program starts.
-    bool CylinderNumbers = false;
+    bool CylinderNumbers() const { return cylinderNumbers_; }
+    // A line under the view with the crank angle and the stroke; off as the program starts.
+    bool StatusLine() const { return statusLine_; }
 
     // The pose of the last build.
     const engine::EnginePose& Pose() const { return pose_; }
@@ -86,6 +115,8 @@ public:
     // The end of start-up, once the controls have their first values: mouse tracking as its
     // check box says, idle steps allowed, the engine running.
     void EndStart(bool mouseTracking = false);
+    // Shut-down has begun: no step runs from now on, for good.
+    void ShutDown() { Busy = true; }
     // The whole start-up for a front end without controls: the context is made by `initGl`,
     // the scene built and the unseen first frame drawn by `drawFrame`.
     template <typename InitGl, typename DrawFrame>
@@ -100,6 +131,9 @@ public:
     void SetTurning(Turning turning);
     void SetZoom(float zoom);
     void SetMouseTracking(bool on) { MouseTracking = on; }
+    void SetIgnitionStop(bool on);
+    void SetCylinderNumbers(bool on);
+    void SetStatusLine(bool on);
     // The turn of an arrow button, by its tag (the digit of its place on a numeric keypad).
     void ViewButton(int tag);
     // A pending view turn; it replaces one not drawn yet.
@@ -153,6 +187,8 @@ private:
     enum class Cause { Step, Outside };
     void BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout);
     void Register(int cylinder);
+    // The indicator names `cylinder`.
+    void ShowLastFired(int cylinder);
     // Moves the crank to `angle` as time runs forward or back: forward, an ignition passed on the
     // way is registered as in a step; back, the indicator names who fired last there.
     void MoveTo(int angle, bool forward);
@@ -168,6 +204,10 @@ private:
     };
 
     Shell& shell_;
+    bool ignitionStop_ = false;
+    int lastFired_ = 1;
+    bool cylinderNumbers_ = false;
+    bool statusLine_ = false;
     engine::EnginePose pose_;
     std::optional<SlowPace> pace_;
     std::int32_t partsDisplayMode_ = DisplayFaces;

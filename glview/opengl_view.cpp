@@ -140,8 +140,8 @@ void TOpenGL::DrawScene() {
 }
 
 void TOpenGL::DrawLabels(QSize pixels) const {
-    if (Core.CylinderNumbers) {
-        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired,
+    if (Core.CylinderNumbers()) {
+        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired(),
                                                        pixels.width(), pixels.height()),
                                   pixels.width(), pixels.height());
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "crank_step.h"
@@ -38,6 +39,14 @@ public:
     void ZoomRaised(int zoom) override { zoomMoves.push_back(zoom); }
     void StopTurning() override { ++stopRequests; }
     int stopRequests = 0;
+    void StateChanged(Change what) override {
+        changes.push_back(what);
+        if (onChange) {
+            onChange(what);
+        }
+    }
+    std::vector<Change> changes;
+    std::function<void(Change)> onChange; // sees the state as the front end would
 };
 
 // A core after the window's start-up, set to a layout, step width and direction.
@@ -147,7 +156,7 @@ TEST(Ignitions, StopHaltsAtEveryIgnition) {
                           Case{8, 18, true}, Case{10, 27, false}}) {
         SCOPED_TRACE(testing::Message() << "V" << c.cylinders << " step " << c.step);
         Started s(c.cylinders, c.step, c.clockwise);
-        s.program.IgnitionStop = true;
+        s.program.SetIgnitionStop(true);
         int steps = 0;
         while (s.program.Running && steps < Cycle) {
             s.program.Step();
@@ -155,7 +164,7 @@ TEST(Ignitions, StopHaltsAtEveryIgnition) {
         }
         ASSERT_FALSE(s.program.Running);
         EXPECT_EQ(s.shell.stops, 1);
-        EXPECT_EQ(s.program.LastFired, s.shell.shown.back());
+        EXPECT_EQ(s.program.LastFired(), s.shell.shown.back());
         EXPECT_FALSE(s.program.Step()) << "standing engines take no steps";
         s.program.SetTurning(c.clockwise ? Turning::Clockwise : Turning::Anticlockwise);
         EXPECT_TRUE(s.program.Step());
@@ -192,13 +201,13 @@ TEST(LastFired, FollowsALayoutChangeAndAnAngleSetFromOutside) {
     Started s(6, 4, true);
     s.program.SetTurning(Turning::Stopped);
     s.program.SetCrankAngle(360);
-    EXPECT_EQ(s.program.LastFired, 2); // the V6's 2 is in its window at 360
+    EXPECT_EQ(s.program.LastFired(), 2); // the V6's 2 is in its window at 360
     s.program.ChooseLayout(4);
-    EXPECT_EQ(s.program.LastFired, 3);
+    EXPECT_EQ(s.program.LastFired(), 3);
     EXPECT_EQ(s.shell.shown.back(), 3);
     s.program.ChooseLayout(12);
     s.program.SetCrankAngle(300);
-    EXPECT_EQ(s.program.LastFired, 5);
+    EXPECT_EQ(s.program.LastFired(), 5);
 }
 
 // Along any run of steps the indicator agrees with what it would show if the angle had been
@@ -207,7 +216,7 @@ TEST(LastFired, AgreesWithTheStepsAlongTheWay) {
     ForEveryEngine([](Started& s, int /*cylinders*/, int step, bool clockwise) {
         for (int i = 0; i < Cycle / step; ++i) {
             s.program.Step();
-            ASSERT_EQ(s.program.LastFired,
+            ASSERT_EQ(s.program.LastFired(),
                       engine::LastFired(s.program.Engine, s.program.View.CrankAngle, clockwise))
                 << "at " << s.program.View.CrankAngle;
         }
@@ -242,7 +251,7 @@ TEST(Stepping, OneDegreeOverAnIgnitionBothWays) {
     for (bool clockwise : {true, false}) {
         SCOPED_TRACE(clockwise ? "clockwise" : "backwards");
         Started s(6, 4, clockwise);
-        s.program.IgnitionStop = true;
+        s.program.SetIgnitionStop(true);
         // Cylinder 1 fires at 120; start four degrees before it in time.
         s.program.SetCrankAngle(clockwise ? 116 : 124);
         s.shell.shown.clear();
@@ -262,7 +271,7 @@ TEST(Stepping, OneDegreeOverAnIgnitionBothWays) {
             s.program.StepDegree(false);
         }
         EXPECT_EQ(s.program.View.CrankAngle, clockwise ? 116 : 124);
-        EXPECT_EQ(s.program.LastFired, clockwise ? 6 : 4) << "the one before 1 in time";
+        EXPECT_EQ(s.program.LastFired(), clockwise ? 6 : 4) << "the one before 1 in time";
         EXPECT_EQ(s.shell.stops, 1);
     }
 }
@@ -275,7 +284,7 @@ TEST(Stepping, JumpsVisitTheIgnitionsInFiringOrder) {
         std::vector<int> forward, back;
         for (int i = 0; i < cylinders + 1; ++i) {
             s.program.JumpToIgnition(true);
-            const int c = s.program.LastFired;
+            const int c = s.program.LastFired();
             forward.push_back(c);
             ASSERT_EQ(engine::CylinderPhase(s.program.Engine, s.program.View.CrankAngle,
                                             static_cast<std::int16_t>(c)),
@@ -284,7 +293,7 @@ TEST(Stepping, JumpsVisitTheIgnitionsInFiringOrder) {
         ExpectFiringOrder(forward, s.program);
         for (int i = 0; i < cylinders; ++i) {
             s.program.JumpToIgnition(false);
-            back.push_back(s.program.LastFired);
+            back.push_back(s.program.LastFired());
         }
         // Back in time from the last one: the ones before it, in reverse.
         for (int i = 0; i < cylinders; ++i) {
@@ -347,6 +356,70 @@ TEST(View, ResetGivesTheStartTurnAndTheLayoutsZoom) {
     EXPECT_EQ(s.program.View.ViewAngle, window_view::FirstFrameTilt.angle);
     EXPECT_EQ(s.program.View.Zoom, 60.0f);
     EXPECT_EQ(s.shell.zoomMoves, std::vector<int>{60});
+}
+
+// Every command tells the front end what it changed, once the change is complete: what the
+// front end then reads is the new state.
+TEST(Notifications, EveryCommandTellsWhatItChangedAfterTheChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Program&)> command;
+        Change expected;
+        std::function<bool(const Program&)> done; // the new state, as seen when told
+    };
+    const std::vector<Case> cases = {
+        {"step", [](Program& p) { p.Step(); }, Change::Angle,
+         [](const Program& p) { return p.View.CrankAngle == 4 && p.Pose().CrankAngle == 4; }},
+        {"degree", [](Program& p) { p.StepDegree(true); }, Change::Angle,
+         [](const Program& p) { return p.View.CrankAngle == 1 && !p.Running; }},
+        {"ignition", [](Program& p) { p.JumpToIgnition(true); }, Change::LastFired,
+         [](const Program& p) {
+             return p.View.CrankAngle != 0 &&
+                    p.LastFired() == engine::LastFired(p.Engine, p.View.CrankAngle, p.Clockwise);
+         }},
+        {"angle", [](Program& p) { p.SetCrankAngle(300); }, Change::Angle,
+         [](const Program& p) { return p.Pose().CrankAngle == 300; }},
+        {"layout", [](Program& p) { p.ChooseLayout(12); }, Change::Layout,
+         [](const Program& p) { return p.Pose().Engine.CylinderCount == 12; }},
+        {"standing", [](Program& p) { p.SetTurning(Turning::Stopped); }, Change::Direction,
+         [](const Program& p) { return !p.Running; }},
+        {"backwards", [](Program& p) { p.SetTurning(Turning::Anticlockwise); }, Change::Direction,
+         [](const Program& p) { return !p.Clockwise && p.Running; }},
+        {"step width", [](Program& p) { p.SetStepPosition(2); }, Change::StepWidth,
+         [](const Program& p) { return p.Engine.StepWidth == engine::StepTable[2]; }},
+        {"ignition stop", [](Program& p) { p.SetIgnitionStop(true); }, Change::IgnitionStop,
+         [](const Program& p) { return p.IgnitionStop(); }},
+        {"style", [](Program& p) { p.SetDisplayMode(DisplayLines); }, Change::Style,
+         [](const Program& p) { return p.View.DisplayMode == DisplayLines; }},
+        {"zoom", [](Program& p) { p.SetZoom(30); }, Change::Zoom,
+         [](const Program& p) { return p.View.Zoom == 30.0f; }},
+        {"arrow", [](Program& p) { p.ViewButton(8); }, Change::View,
+         [](const Program& p) { return p.View.ViewAngle != 0; }},
+        {"reset", [](Program& p) { p.ResetView(); }, Change::View,
+         [](const Program& p) { return p.View.Zoom == float(window_view::ZoomStart); }},
+        {"pace", [](Program& p) { p.SetPace(6.0); }, Change::Pace,
+         [](const Program& p) { return p.Pace() == 6.0; }},
+        {"labels", [](Program& p) { p.SetCylinderNumbers(true); }, Change::Labels,
+         [](const Program& p) { return p.CylinderNumbers(); }},
+        {"status line", [](Program& p) { p.SetStatusLine(true); }, Change::StatusLine,
+         [](const Program& p) { return p.StatusLine(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Started s(6, 4, true);
+        s.program.SetCrankAngle(0);
+        s.shell.changes.clear();
+        bool toldAfter = false;
+        s.shell.onChange = [&](Change what) {
+            if (what == c.expected) {
+                toldAfter = c.done(s.program);
+            }
+        };
+        c.command(s.program);
+        EXPECT_NE(std::find(s.shell.changes.begin(), s.shell.changes.end(), c.expected),
+                  s.shell.changes.end());
+        EXPECT_TRUE(toldAfter);
+    }
 }
 
 } // namespace

@@ -186,10 +186,10 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key(key), Qt::AltModifier);
 
         QCOMPARE(w->SceneBuilds(), builds + 1);
-        QCOMPARE(w->Engine.CylinderCount, cylinders);
-        QCOMPARE(w->Engine.BankAngle, bankAngle);
-        QCOMPARE(w->Engine.FiringInterval, bankAngle);
-        QCOMPARE(&w->Engine.FiringRow(), &engine::FiringOrder[cylinders / 2]);
+        QCOMPARE(w->Core.Engine.CylinderCount, cylinders);
+        QCOMPARE(w->Core.Engine.BankAngle, bankAngle);
+        QCOMPARE(w->Core.Engine.FiringInterval, bankAngle);
+        QCOMPARE(&w->Core.Engine.FiringRow(), &engine::FiringOrder[cylinders / 2]);
         // The pose of the new layout turns its throws for that firing order.
         for (int i = 0; i < throwAngles.size(); ++i) {
             QCOMPARE(w->Core.Pose().ThrowAngles[i + 1], throwAngles[i]);
@@ -222,7 +222,7 @@ private slots:
 
         QTest::keyClick(w.get(), Qt::Key_6, Qt::AltModifier); // V6 is already shown
 
-        QCOMPARE(w->Engine.CylinderCount, 6);
+        QCOMPARE(w->Core.Engine.CylinderCount, 6);
         QCOMPARE(w->View.CrankAngle, angle);
         QCOMPARE(w->SceneBuilds(), builds + 1);
         QVERIFY(w->MakeCurrent());
@@ -253,10 +253,10 @@ private slots:
         QAction* item = cylinders == 8 ? w->V890Spreizwinkel1 : w->V1072Spreizwinkel1;
         QSignalSpy triggered(item, &QAction::triggered);
         QTest::keyClick(w->Zylinderanordnung1, Qt::Key(letter));
-        QVERIFY(RunLoopUntil([&] { return w->Engine.CylinderCount == cylinders; }));
+        QVERIFY(RunLoopUntil([&] { return w->Core.Engine.CylinderCount == cylinders; }));
         QCOMPARE(triggered.size(), 1);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
-        QCOMPARE(w->Engine.BankAngle, 720 / cylinders);
+        QCOMPARE(w->Core.Engine.BankAngle, 720 / cylinders);
         QCOMPARE(w->View.Zoom, cylinders > 8 ? 60.0f : 44.0f);
     }
 
@@ -287,7 +287,7 @@ private slots:
 
         QTest::keyClick(w->ScrollBar1, Qt::Key(keyAfter));
 
-        QCOMPARE(w->Engine.StepWidth, stepWidth);
+        QCOMPARE(w->Core.Engine.StepWidth, stepWidth);
         QCOMPARE(w->View.CrankAngle, roundedAngle);
         QVERIFY(!w->FramePending());
         RunLoop(150);
@@ -361,7 +361,7 @@ private slots:
         if (zoomBar) {
             QCOMPARE(w->View.Zoom, float(expected));
         } else {
-            QCOMPARE(w->Engine.StepWidth, int(engine::StepTable.at(expected)));
+            QCOMPARE(w->Core.Engine.StepWidth, int(engine::StepTable.at(expected)));
         }
     }
 
@@ -443,7 +443,7 @@ private slots:
                 continue;
             }
             QVERIFY2(RunLoopUntil([&] { return w->SceneBuilds() >= builds + 3; }), what);
-            const int turn = int(w->SceneBuilds() - builds) * w->Engine.StepWidth;
+            const int turn = int(w->SceneBuilds() - builds) * w->Core.Engine.StepWidth;
             const int expected = ((angle + (s.motion == Rises ? turn : -turn)) % 720 + 720) % 720;
             QCOMPARE(w->View.CrankAngle, expected);
         }
@@ -610,7 +610,7 @@ private slots:
             }
         });
         poll.start(10);
-        const int cylinders = w->Engine.CylinderCount;
+        const int cylinders = w->Core.Engine.CylinderCount;
 
         QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier); // returns when the box is closed
 
@@ -626,7 +626,7 @@ private slots:
                  "the engine stood still behind the box");
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(w->Running);
-        QCOMPARE(w->Engine.CylinderCount, cylinders);
+        QCOMPARE(w->Core.Engine.CylinderCount, cylinders);
     }
 };
 

@@ -137,10 +137,10 @@ class CycleChartTest : public QObject {
         QCOMPARE(w->View.CrankAngle, angle);
         QVERIFY(!w->Running);
         QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
-        QCOMPARE(w->Core.LastFired, engine::LastFired(w->Engine, angle, w->Clockwise));
-        QCOMPARE(w->StaticText1->text(), QString::number(w->Core.LastFired));
+        QCOMPARE(w->Core.LastFired(), engine::LastFired(w->Core.Engine, angle, w->Clockwise));
+        QCOMPARE(w->StaticText1->text(), QString::number(w->Core.LastFired()));
         QCOMPARE(Moment().crankAngle, angle);
-        QCOMPARE(Moment().lastFired, w->Core.LastFired);
+        QCOMPARE(Moment().lastFired, w->Core.LastFired());
     }
 
 private slots:
@@ -221,13 +221,13 @@ private slots:
             {Qt::Key_4, 4}, {Qt::Key_8, 8}, {Qt::Key_0, 10}, {Qt::Key_2, 12}, {Qt::Key_6, 6}};
         for (auto [key, cylinders] : layouts) {
             QTest::keyClick(chart->SortByNumber, key, Qt::AltModifier);
-            QCOMPARE(w->Engine.CylinderCount, cylinders);
+            QCOMPARE(w->Core.Engine.CylinderCount, cylinders);
             QCOMPARE(int(Data().rows.size()), cylinders);
         }
         // The keys the menus take do nothing here either.
         for (const char* key : {"Ctrl+D", "Ctrl+Z", "Ctrl+H"}) {
             QTest::keySequence(chart, QKeySequence(key));
-            QCOMPARE(w->Engine.CylinderCount, 6);
+            QCOMPARE(w->Core.Engine.CylinderCount, 6);
             QVERIFY(QApplication::activeModalWidget() == nullptr);
         }
         // The chart's own accelerator.

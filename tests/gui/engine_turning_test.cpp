@@ -98,7 +98,7 @@ private slots:
         QVERIFY(w->CheckBox1->isChecked());
         QVERIFY(RunLoopUntil([&] { return !w->Running; }));
         const int stopAngle = w->View.CrankAngle;
-        const QList<int> firing = Firing(6, stopAngle, w->Engine.StepWidth);
+        const QList<int> firing = Firing(6, stopAngle, w->Core.Engine.StepWidth);
         QCOMPARE(firing.size(), 1);
         QCOMPARE(w->StaticText1->text(), QString::number(firing.first()));
         QCOMPARE(w->Drehung1->ItemIndex(), 1);
@@ -136,7 +136,7 @@ private slots:
         QFETCH(bool, atAnIgnition);
         QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(6, 8));
         QVERIFY(RunLoopUntil([&] { return !w->Running; }));
-        const int step = w->Engine.StepWidth;
+        const int step = w->Core.Engine.StepWidth;
         if (atAnIgnition) {
             for (int a = 0; a < 720; a += step) {
                 if (Firing(cylinders, a, step).size() == 1) {
@@ -152,7 +152,7 @@ private slots:
 
         QTest::keyClick(w.get(), Qt::Key(key), Qt::AltModifier);
 
-        QCOMPARE(w->Engine.CylinderCount, cylinders);
+        QCOMPARE(w->Core.Engine.CylinderCount, cylinders);
         QCOMPARE(w->StaticText1->text(),
                  QString::number(FiredLast(cylinders, w->View.CrankAngle, step, w->Clockwise)));
         if (!firing.isEmpty()) {
@@ -176,7 +176,7 @@ private slots:
         w->Drehung1->SetItemIndex(1);
         constexpr int step = 18;
         w->ScrollBar1->setValue(2);
-        QCOMPARE(w->Engine.StepWidth, step);
+        QCOMPARE(w->Core.Engine.StepWidth, step);
         // A crank angle at which a V12 cylinder above 4 fires.
         int angle = -1;
         int v12 = 0;
@@ -192,7 +192,7 @@ private slots:
         w->V1260Spreizwinkel1->trigger();
         QCOMPARE(w->StaticText1->text(), QString::number(v12));
         w->V490Spreizwinkel1->trigger();
-        QCOMPARE(w->Engine.CylinderCount, 4);
+        QCOMPARE(w->Core.Engine.CylinderCount, 4);
         QCOMPARE(w->StaticText1->text(), QString::number(FiredLast(4, angle, step, true)));
         QVERIFY(w->StaticText1->text().toInt() <= 4);
 

@@ -161,7 +161,7 @@ private slots:
         QVERIFY(w->SpracheEnglisch1->isChecked());
 
         QCOMPARE(w->View.CrankAngle, 136);
-        QCOMPARE(w->Engine.CylinderCount, 8);
+        QCOMPARE(w->Core.Engine.CylinderCount, 8);
         QCOMPARE(GrabView(*w), before);
 
         w->SpracheDeutsch1->trigger();

@@ -172,7 +172,7 @@ public:
                 broken << what;
             }
         };
-        const engine::EngineState& e = w_.Engine;
+        const engine::EngineState& e = w_.Core.Engine;
         const ViewState& v = w_.View;
         expect(v.CrankAngle >= 0 && v.CrankAngle < engine::WorkingCycle,
                QString("CrankAngle %1").arg(v.CrankAngle));
@@ -561,7 +561,7 @@ private:
     // to fewer cylinders the old digit stands until the next ignition.
     void NoteDigit() {
         digit_ = w_.StaticText1->text();
-        digitLayout_ = w_.Engine.CylinderCount;
+        digitLayout_ = w_.Core.Engine.CylinderCount;
     }
     template <typename Expect> void CheckDigit(Expect& expect) {
         if (w_.StaticText1->text() != digit_) {
@@ -637,7 +637,7 @@ private slots:
                                     .arg(broken, monkey.Recent())));
             if (i % ProgressEvery == 0) {
                 std::printf("monkey: %ld events, %ld frames, V%d\n", i, window->FramesDrawn(),
-                            window->Engine.CylinderCount);
+                            window->Core.Engine.CylinderCount);
                 std::fflush(stdout);
             }
         }

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(XDo({"key", "Right"})); // the focused step bar moves one step
         QVERIFY(RunLoopUntil([&] { return w->ScrollBar1->value() == 1; }));
         QVERIFY(XDo({"key", "alt+2"})); // a menu shortcut
-        QVERIFY(RunLoopUntil([&] { return w->Engine.CylinderCount == 12; }));
+        QVERIFY(RunLoopUntil([&] { return w->Core.Engine.CylinderCount == 12; }));
         QVERIFY(XDo({"key", "alt+o"})); // an accelerator of the panel
         QVERIFY(RunLoopUntil([&] { return w->Maszstab1->hasFocus(); }));
         QVERIFY(XDo({"key", "Tab"})); // the tab order goes on in the panel

@@ -150,7 +150,7 @@ private slots:
         // Saving changed nothing of the window's engine or view.
         QCOMPARE(w->View.CrankAngle, before.CrankAngle);
         QVERIFY(w->View.ViewMatrix == before.ViewMatrix);
-        QCOMPARE(w->Engine.CylinderCount, 8);
+        QCOMPARE(w->Core.Engine.CylinderCount, 8);
         QCOMPARE(w->SceneBuilds(), builds);
         QVERIFY(!w->Running);
     }

@@ -166,7 +166,7 @@ private slots:
         w->Zylindernummern1->trigger();
         const QImage labelled = GrabView(*w);
         SaveArtifact(labelled, "teaching_cylinder_numbers");
-        const auto labels = core::CylinderLabels(w->Core.Pose(), w->View, w->Core.LastFired,
+        const auto labels = core::CylinderLabels(w->Core.Pose(), w->View, w->Core.LastFired(),
                                                  labelled.width(), labelled.height());
         QCOMPARE(int(labels.size()), 6);
         for (const core::CylinderLabel& l : labels) {

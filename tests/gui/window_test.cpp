@@ -59,8 +59,8 @@ private slots:
         QCOMPARE(w->View.DisplayMode, 1);
         QCOMPARE(w->View.Zoom, 44.0f);
         QCOMPARE(w->View.CrankAngle, 0);
-        QCOMPARE(w->Engine.StepWidth, 4);
-        QCOMPARE(w->Engine.CylinderCount, 6);
+        QCOMPARE(w->Core.Engine.StepWidth, 4);
+        QCOMPARE(w->Core.Engine.CylinderCount, 6);
         QVERIFY(w->Clockwise);
         QVERIFY(w->Running);
         QVERIFY(!w->MouseTracking);
@@ -273,7 +273,7 @@ private slots:
             QCOMPARE(activated.size(), 1); // the key reached the shortcut, not a control
             QVERIFY(QApplication::activeModalWidget() == nullptr);
             QVERIFY(QApplication::activePopupWidget() == nullptr);
-            QCOMPARE(w->Engine.CylinderCount, 6);
+            QCOMPARE(w->Core.Engine.CylinderCount, 6);
         }
     }
 

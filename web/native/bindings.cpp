@@ -59,9 +59,11 @@ val State(WebProgram& p) {
     s.set("stepWidth", c.Engine.StepWidth);
     s.set("clockwise", c.Clockwise);
     s.set("running", c.Running);
-    s.set("lastFired", c.LastFired);
+    s.set("lastFired", c.LastFired());
     s.set("mouseTracking", c.MouseTracking);
-    s.set("ignitionStop", c.IgnitionStop);
+    s.set("ignitionStop", c.IgnitionStop());
+    s.set("cylinderNumbers", c.CylinderNumbers());
+    s.set("statusLine", c.StatusLine());
     s.set("viewWidth", c.View.ViewRect.Width);
     s.set("viewHeight", c.View.ViewRect.Height);
     const auto pace = c.Pace();
@@ -93,7 +95,7 @@ val Readout(WebProgram& p) {
     return out;
 }
 
-    return out;
+return out;
 }
 
 // The gas colours by phase, with the stroke each begins, for the help's table.
@@ -254,9 +256,13 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "resetView", +[](WebProgram& p) { p.Core().ResetView(); })
         .function(
-            "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().IgnitionStop = on; })
+            "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().SetIgnitionStop(on); })
         .function(
-            "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().CylinderNumbers = on; });
+            "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().SetCylinderNumbers(on); })
+        .function(
+            "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); })
+        .function(
+            "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
     function("phaseColours", &PhaseColours);
     function("readOption", &ReadOption);
     function("readViewSize", &ReadViewSize);

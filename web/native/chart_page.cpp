@@ -33,8 +33,8 @@ bool ChartPage::Follow(const core::Program& program, bool byNumber, double width
     input.byNumber = byNumber;
     chart::ChartMoment moment;
     moment.crankAngle = program.View.CrankAngle;
-    moment.lastFired = program.LastFired;
-    moment.ignitionStop = program.IgnitionStop;
+    moment.lastFired = program.LastFired();
+    moment.ignitionStop = program.IgnitionStop();
 
     if (!hasData_ || !SameRows(input, data_.input)) {
         data_ = chart::BuildChart(input);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "web_program.h"
 
+#include <string>
+
 #include "scene.h"
 #include "window_view.h"
 
@@ -91,7 +93,6 @@ void WebProgram::CompileScene(const engine::EnginePose& pose, bool newLayout) {
             ++partsVersion_;
         }
     }
-    listener_.call<void>("sceneCompiled", newLayout);
 }
 
 void WebProgram::RequestRepaint() {
@@ -112,6 +113,45 @@ void WebProgram::ZoomRaised(int zoom) {
 
 void WebProgram::StopTurning() {
     listener_.call<void>("stopTurning");
+}
+
+namespace {
+
+// The page's names of the changes.
+const char* ChangeName(core::Change what) {
+    switch (what) {
+    case core::Change::Angle:
+        return "angle";
+    case core::Change::LastFired:
+        return "lastFired";
+    case core::Change::Layout:
+        return "layout";
+    case core::Change::Direction:
+        return "direction";
+    case core::Change::StepWidth:
+        return "stepWidth";
+    case core::Change::IgnitionStop:
+        return "ignitionStop";
+    case core::Change::Style:
+        return "style";
+    case core::Change::Zoom:
+        return "zoom";
+    case core::Change::View:
+        return "view";
+    case core::Change::Pace:
+        return "pace";
+    case core::Change::Labels:
+        return "labels";
+    case core::Change::StatusLine:
+        return "statusLine";
+    }
+    return "";
+}
+
+} // namespace
+
+void WebProgram::StateChanged(core::Change what) {
+    listener_.call<void>("stateChanged", std::string(ChangeName(what)), core::ShownInCycle(what));
 }
 
 } // namespace web

@@ -19,7 +19,9 @@ namespace web {
 class WebProgram final : private core::Shell {
 public:
     // `listener` gets requestRepaint(), showLastFired(n), ignitionStopped(), zoomRaised(z),
-    // stopTurning() and sceneCompiled(newLayout), as the window's panel would.
+    // and stopTurning(), as the window's panel would, and
+    // stateChanged(what, shownInCycle) after every change of the state (`what` names it:
+    // "ignitionStop", "labels", "statusLine" and so on).
     explicit WebProgram(emscripten::val listener) : listener_(std::move(listener)) {}
 
     core::Program& Core() { return core_; }
@@ -53,6 +55,7 @@ private:
     void IgnitionStopped() override;
     void ZoomRaised(int zoom) override;
     void StopTurning() override;
+    void StateChanged(core::Change what) override;
 
     emscripten::val listener_;
     core::Program core_{*this};

@@ -49,7 +49,7 @@
 
     // What is drawn rather than laid out in the page follows a switch of the language here.
     languageChanged() {
-      this.stateChanged();
+      this.followCycle();
       this.showNotices(this.notices || []);
       if ($('help').open) this.fillHelp();
     }
@@ -59,9 +59,7 @@
       return {
         requestRepaint: () => { this.framePending = true; },
         showLastFired: (n) => {
-          if (!this.panel) return;
-          this.panel.digit.textContent = String(n);
-          this.stateChanged();
+          if (this.panel) this.panel.digit.textContent = String(n);
         },
         ignitionStopped: () => {
           this.panel.turning.setIndex(TURN_STOPPED);
@@ -69,8 +67,7 @@
         },
         zoomRaised: (zoom) => this.panel.zoom.setValue(zoom),
         stopTurning: () => this.panel.turning.setIndex(TURN_STOPPED),
-        // As the window's StateChanged: the chart and the status line follow at once.
-        sceneCompiled: () => { if (this.panel) this.stateChanged(); },
+        stateChanged: (what, shownInCycle) => { if (this.panel) this.coreChanged(what, shownInCycle); },
       };
     }
 
@@ -166,7 +163,7 @@
     }
 
     drawLabels() {
-      const wanted = this.menu.isChecked('Zylindernummern1');
+      const wanted = this.program.cylinderNumbers();
       const canvas = $('labels');
       // Cleared only when it held labels; and without labels the overlay is not shown at all,
       // so the compositor does not blend an empty layer over every frame.
@@ -189,22 +186,35 @@
     // --- The commands of the panel (called by panel.js) --------------------------------------
     setDisplayMode(mode) { this.program.setDisplayMode(mode); }
     setZoom(zoom) { this.program.setZoom(zoom); }
-    setTurning(index) { this.program.setTurning(index); this.stateChanged(); }
+    setTurning(index) { this.program.setTurning(index); }
     setMouseTracking(on) { this.program.setMouseTracking(on); }
     viewButton(tag) { this.program.viewButton(tag); }
-    setStepPosition(position) { this.program.setStepPosition(position); this.stateChanged(); }
-    setIgnitionStop(on) { this.program.setIgnitionStop(on); this.stateChanged(); }
+    setStepPosition(position) { this.program.setStepPosition(position); }
+    setIgnitionStop(on) { this.program.setIgnitionStop(on); }
+
+    // The core has changed `what`: the controls that show a switch follow it, whoever changed
+    // it, and so do the chart and the status line where the cycle is touched.
+    coreChanged(what, shownInCycle) {
+      const s = this.program.state();
+      if (what === 'ignitionStop') this.panel.stop.checked = s.ignitionStop;
+      if (what === 'labels') this.menu.setChecked('Zylindernummern1', s.cylinderNumbers);
+      if (what === 'statusLine') {
+        this.menu.setChecked('Statuszeile1', s.statusLine);
+        $('statusline').hidden = !s.statusLine;
+        this.followStatus();
+      }
+      if (shownInCycle) this.followCycle();
+    }
 
     // An angle chosen in the chart is set by hand, which needs the engine standing, as the
     // window's chart does it.
     chooseAngle(angle) {
       if (this.program.state().running) this.panel.turning.setIndex(TURN_STOPPED);
       this.program.setCrankAngle(angle);
-      this.stateChanged();
     }
 
     // What the chart and the status line show has changed, whether a frame follows or not.
-    stateChanged() {
+    followCycle() {
       if (!this.chart) return;
       this.chart.dirty = true;
       this.followChart();
@@ -237,8 +247,8 @@
         {
           id: 'Ansicht1', title: '&Ansicht', items: [
             item('Taktdiagramm1', '&Taktdiagramm', 'Ctrl+T', (on) => this.showChart(on), { checkable: true }),
-            item('Zylindernummern1', '&Zylindernummern', null, (on) => { p.setCylinderNumbers(on); this.framePending = true; }, { checkable: true }),
-            item('Statuszeile1', '&Statuszeile', null, (on) => { $('statusline').hidden = !on; this.followStatus(); }, { checkable: true }),
+            item('Zylindernummern1', '&Zylindernummern', null, (on) => p.setCylinderNumbers(on), { checkable: true }),
+            item('Statuszeile1', '&Statuszeile', null, (on) => p.setStatusLine(on), { checkable: true }),
             '-',
             item('AnsichtZurueck1', 'Ansicht zu&rücksetzen', 'Ctrl+Home', () => p.resetView()),
           ],
