@@ -95,9 +95,6 @@ val Readout(WebProgram& p) {
     return out;
 }
 
-return out;
-}
-
 // The gas colours by phase, with the stroke each begins, for the help's table.
 val PhaseColours() {
     val out = val::array();
