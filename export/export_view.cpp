@@ -11,7 +11,7 @@ ExportView::ExportView(const PictureState& state, const headless::Framebuffer& t
     topRowFirst_ = frame::DrawTopRowFirst(headless::ClipControl());
     ViewState& view = core_.View;
     core_.StartUp(
-        window_view::ClientWidth, window_view::ClientHeight, state.width, state.height,
+        window_view::ClientWidth, window_view::ClientHeight, state.size.width, state.size.height,
         [&view] { SceneRenderer::InitContext(view); }, [this, &view] { renderer_.Draw(view); });
     core_.Apply(state.Settings());
     if (state.viewMatrix) {
