@@ -124,6 +124,11 @@ void Program::SetStepPosition(int position) {
     View.CrankAngle = (View.CrankAngle / Engine.StepWidth) * Engine.StepWidth;
 }
 
+int Program::StepPosition() const {
+    const auto at = std::find(engine::StepTable.begin(), engine::StepTable.end(), Engine.StepWidth);
+    return static_cast<int>(at - engine::StepTable.begin());
+}
+
 void Program::ChooseLayout(int cylinders) {
     Engine.SetLayout(cylinders);
     if (window_view::LayoutRaisesZoom(Engine.CylinderCount, View.Zoom)) {
