@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace core::options {
 
@@ -25,49 +26,49 @@ int LargestSide(Reader reader) {
 }
 
 constexpr std::array<Option, 11> Options = {{
-    {Id::Layout, "layout", "cylinders", Part::Settings, true, false,
+    {Id::Layout, "layout", "cylinders", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Layout(text)); },
      [](State& s, const Value& v) { s.cylinders = std::get<int>(v); },
      [](const State& s) { return One(std::to_string(s.cylinders)); }},
     // Named only when the parts were not built in the faces style the exporter starts with.
-    {Id::PartsStyle, "parts-style", "partsDisplayMode", Part::Settings, false, false,
+    {Id::PartsStyle, "parts-style", "partsDisplayMode", Part::Settings, Links::No, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Style(text)); },
      [](State& s, const Value& v) { s.partsDisplayMode = std::get<int>(v); },
      [](const State& s) {
          return s.partsDisplayMode ? One(StyleName(*s.partsDisplayMode))
                                    : std::vector<std::string>{};
      }},
-    {Id::Style, "style", "displayMode", Part::Settings, true, false,
+    {Id::Style, "style", "displayMode", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Style(text)); },
      [](State& s, const Value& v) { s.displayMode = std::get<int>(v); },
      [](const State& s) { return One(StyleName(s.displayMode)); }},
-    {Id::Direction, "direction", "clockwise", Part::Settings, true, false,
+    {Id::Direction, "direction", "clockwise", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Clockwise(text)); },
      [](State& s, const Value& v) { s.clockwise = std::get<bool>(v); },
      [](const State& s) { return One(s.clockwise ? "cw" : "ccw"); }},
-    {Id::Angle, "angle", "crankAngle", Part::Settings, true, false,
+    {Id::Angle, "angle", "crankAngle", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(CrankAngle(text)); },
      [](State& s, const Value& v) { s.crankAngle = std::get<int>(v); },
      [](const State& s) { return One(std::to_string(s.crankAngle)); }},
-    {Id::Step, "step", "stepWidth", Part::Settings, true, false,
+    {Id::Step, "step", "stepWidth", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(StepWidth(text)); },
      [](State& s, const Value& v) { s.stepWidth = std::get<int>(v); },
      [](const State& s) { return One(std::to_string(s.stepWidth)); }},
     // The zoom bar's position: a whole number, whatever the view computes with.
-    {Id::Zoom, "zoom", "zoom", Part::Settings, true, false,
+    {Id::Zoom, "zoom", "zoom", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Zoom(text)); },
      [](State& s, const Value& v) { s.zoom = static_cast<float>(std::get<int>(v)); },
      [](const State& s) {
          return s.zoom ? One(std::to_string(static_cast<int>(std::lround(*s.zoom))))
                        : std::vector<std::string>{};
      }},
-    {Id::View, "view", "viewMatrix", Part::Picture, false, false,
+    {Id::View, "view", "viewMatrix", Part::Picture, Links::No, Values::Last,
      [](std::string_view text, Reader) { return AsValue(ViewMatrix(text)); },
      [](State& s, const Value& v) { s.viewMatrix = std::get<TMatrix>(v); },
      [](const State& s) {
          return s.viewMatrix ? One(MatrixText(*s.viewMatrix)) : std::vector<std::string>{};
      }},
-    {Id::Turn, "turn", "turns", Part::Picture, true, true,
+    {Id::Turn, "turn", "turns", Part::Picture, Links::Too, Values::Each,
      [](std::string_view text, Reader) { return AsValue(Turn(text)); },
      [](State& s, const Value& v) { s.turns.push_back(std::get<PendingRotation>(v)); },
      [](const State& s) {
@@ -75,7 +76,7 @@ constexpr std::array<Option, 11> Options = {{
          std::transform(s.turns.begin(), s.turns.end(), std::back_inserter(texts), TurnText);
          return texts;
      }},
-    {Id::Size, "size", "size", Part::Picture, true, false,
+    {Id::Size, "size", "size", Part::Picture, Links::Too, Values::Last,
      [](std::string_view text, Reader reader) {
          return AsValue(ViewSize(text, LargestSide(reader)));
      },
@@ -84,7 +85,7 @@ constexpr std::array<Option, 11> Options = {{
          return One(std::to_string(s.size.width) + "x" + std::to_string(s.size.height));
      }},
     // Left out at one device pixel per window pixel, which the exporter takes unless told.
-    {Id::Scale, "scale", "scale", Part::Picture, false, false,
+    {Id::Scale, "scale", "scale", Part::Picture, Links::No, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Scale(text)); },
      [](State& s, const Value& v) { s.scale = std::get<double>(v); },
      [](const State& s) {
@@ -115,7 +116,7 @@ const Option& Row(Id id) {
 
 const Option* Find(std::string_view name, Reader reader) {
     const auto it = std::find_if(Options.begin(), Options.end(), [&](const Option& o) {
-        return o.name == name && (reader == Reader::CommandLine || o.inLinks);
+        return o.name == name && (reader == Reader::CommandLine || o.links == Links::Too);
     });
     return it == Options.end() ? nullptr : &*it;
 }

@@ -50,14 +50,19 @@ enum class Part { Settings, Picture };
 // parts were built in first, as the window reaches a state.
 enum class Id { Layout, PartsStyle, Style, Direction, Angle, Step, Zoom, View, Turn, Size, Scale };
 
+// Whether a link may name an option too, or only the command line.
+enum class Links { No, Too };
+// Which values of an option given more than once count: the last one, or each in order.
+enum class Values { Last, Each };
+
 struct Option {
     Id id;
     std::string_view name; // --name on a command line, name= in a link
     // The field of State it sets, by its name there, and which part of the state holds it.
     std::string_view field;
     Part part;
-    bool inLinks;    // a link may name it
-    bool repeatable; // every value counts, in order; otherwise only the last one given
+    Links links;
+    Values values;
     Read<Value> (*read)(std::string_view text, Reader reader);
     void (*set)(State& state, const Value& value);
     // The texts a command line gives it for `state`, one per value; none leaves it out.

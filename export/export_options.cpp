@@ -315,7 +315,7 @@ constexpr Id ReadOrder[] = {Id::Layout,    Id::Style, Id::PartsStyle, Id::View,
 // Every value of a repeatable option, in order; of any other option the last one given.
 QStringList ValuesOf(const QCommandLineParser& parser, const core::options::Option& option) {
     const QString name = Name(option);
-    if (option.repeatable) {
+    if (option.values == core::options::Values::Each) {
         return parser.values(name);
     }
     return parser.isSet(name) ? QStringList{parser.value(name)} : QStringList{};

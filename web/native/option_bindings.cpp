@@ -63,7 +63,7 @@ val ReadLinkOption(const std::string& name, const std::string& text) {
     }
     out.set("part", std::string(option->part == o::Part::Settings ? "settings" : "picture"));
     out.set("field", std::string(option->field));
-    out.set("repeatable", option->repeatable);
+    out.set("repeatable", option->values == o::Values::Each);
     out.set("value", std::visit(ToVal{}, *read.value));
     return out;
 }
