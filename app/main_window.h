@@ -142,9 +142,6 @@ public:
     // The exporter's command line that draws the view as it is now.
     QString ExportCommandLine() const;
 
-    // The seconds of a working cycle at each slow pace.
-    static constexpr double SlowCycleSeconds = 6.0;
-    static constexpr double SlowerCycleSeconds = 24.0;
     // The help window, once it has been opened.
     QWidget* Help() const;
 

@@ -135,9 +135,9 @@ void TOpenGL_box::ConnectTeaching() {
 
 void TOpenGL_box::TempoClick(QObject* sender) {
     if (sender == TempoLangsam1) {
-        Core.SetPace(SlowCycleSeconds);
+        Core.SetPace(core::SlowCycleSeconds);
     } else if (sender == TempoSehrLangsam1) {
-        Core.SetPace(SlowerCycleSeconds);
+        Core.SetPace(core::SlowerCycleSeconds);
     } else {
         Core.SetPace(std::nullopt);
     }

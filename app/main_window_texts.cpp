@@ -94,8 +94,9 @@ void TOpenGL_box::RetranslateMenus() {
     AnsichtZurueck1->setText(tr("Ansicht zu&rücksetzen"));
     Bewegung1->setTitle(tr("Bewe&gung"));
     TempoBild1->setText(tr("&Ein Schritt je Bild"));
-    TempoLangsam1->setText(tr("&Langsam (%1 s je Arbeitsspiel)").arg(SlowCycleSeconds));
-    TempoSehrLangsam1->setText(tr("&Sehr langsam (%1 s je Arbeitsspiel)").arg(SlowerCycleSeconds));
+    TempoLangsam1->setText(tr("&Langsam (%1 s je Arbeitsspiel)").arg(core::SlowCycleSeconds));
+    TempoSehrLangsam1->setText(
+        tr("&Sehr langsam (%1 s je Arbeitsspiel)").arg(core::SlowerCycleSeconds));
     Hilfe1->setTitle(tr("&Hilfe"));
     Anleitung1->setText(tr("&Anleitung"));
     ber1->setText(tr("übe&r"));

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     std::printf("renderer: %s\n", qPrintable(context->Renderer()));
     const exporter::PictureState start;
     std::printf("view %dx%d, step %d degrees, %ld timed frames after %ld, each read back\n",
-                start.width, start.height, start.stepWidth, frames, WarmUpFrames);
+                start.size.width, start.size.height, start.stepWidth, frames, WarmUpFrames);
     std::printf("%-6s %-6s %7s %9s %9s %9s %9s\n", "layout", "style", "frames", "seconds", "fps",
                 "ms/frame", "cpu ms/f");
 

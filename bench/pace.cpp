@@ -101,9 +101,8 @@ int main(int argc, char* argv[]) {
             const QString shown =
                 QString("%1x%2").arg(window->ViewArea()->width()).arg(window->ViewArea()->height());
             for (QAction* pace : {window->TempoLangsam1, window->TempoSehrLangsam1}) {
-                const double target = pace == window->TempoLangsam1
-                                          ? TOpenGL_box::SlowCycleSeconds
-                                          : TOpenGL_box::SlowerCycleSeconds;
+                const double target = pace == window->TempoLangsam1 ? core::SlowCycleSeconds
+                                                                    : core::SlowerCycleSeconds;
                 const Measured m = OneCycle(*window, pace);
                 if (!m.finished) {
                     std::printf("%-10s %-5s %6.0f s  did not finish\n", qPrintable(shown),

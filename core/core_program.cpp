@@ -168,6 +168,11 @@ void Program::SetStepPosition(int position) {
     shell_.StateChanged(Change::StepWidth);
 }
 
+int Program::StepPosition() const {
+    const auto at = std::find(engine::StepTable.begin(), engine::StepTable.end(), Engine.StepWidth);
+    return static_cast<int>(at - engine::StepTable.begin());
+}
+
 void Program::ChooseLayout(int cylinders) {
     Engine.SetLayout(cylinders);
     if (window_view::LayoutRaisesZoom(Engine.CylinderCount, View.Zoom)) {

@@ -60,6 +60,11 @@ protected:
     ~Shell() = default;
 };
 
+// The seconds of a working cycle at each slow pace the program offers besides one step per
+// frame.
+inline constexpr double SlowCycleSeconds = 6.0;
+inline constexpr double SlowerCycleSeconds = 24.0;
+
 // The three choices of the direction control, in its order.
 enum class Turning { Anticlockwise = 0, Stopped = 1, Clockwise = 2 };
 
@@ -144,6 +149,8 @@ public:
     void TrackMouse(int x, int y);
     // The step-width bar at `position`: the crank angle is rounded down to the new grid.
     void SetStepPosition(int position);
+    // Where the step-width bar stands for the step width.
+    int StepPosition() const;
     void ChooseLayout(int cylinders);
     // The crank angle set from outside; the indicator then names the cylinder that fired last.
     void SetCrankAngle(int angle);

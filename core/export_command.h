@@ -7,19 +7,16 @@
 #include <string>
 
 #include "core_program.h"
+#include "option_values.h"
 
 namespace core {
 
-// `program` names the exporter; width x height is the view in window pixels, `scale` the
-// device pixels per window pixel.
+// What `program` shows now as the options name it; width x height is the view in window
+// pixels, `scale` the device pixels per window pixel.
+options::State ShownState(const Program& program, int width, int height, double scale);
+
+// The command line of ShownState, the exporter called `exporter`.
 std::string ExportCommand(const Program& program, const std::string& exporter, int width,
                           int height, double scale);
-
-// A matrix as the exporter's --view takes it: 16 numbers, column by column, each written so
-// that it reads back to the same single-precision value.
-std::string MatrixText(const TMatrix& matrix);
-
-// The exporter's names of the drawing styles and directions.
-const char* StyleName(std::int32_t displayMode);
 
 } // namespace core

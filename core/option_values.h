@@ -1,74 +1,84 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The values a state is named by, as text: the exporter's options and a page link's parameters
-// read by the same rules. Each reader takes the text as given and returns the value, or what
-// the option allows (one line, for the caller's message) when the text is no such value.
-// That line is German with its values apart, so that a front end can translate it first.
-//
-// Numbers are written plainly everywhere: digits, a leading minus and, where fractions are
-// allowed, one decimal point between digits. No spaces, no plus sign, no exponent, no "nan" or
-// "inf": what is refused in one option is refused in all.
+// The options that name a state, in one table: the exporter reads its command line by it, a
+// front end writes the command line it copies by it, and a page reads its link by it. A row
+// holds the option's name, the field of the state it sets, how its text is read (and what it
+// allows when the text is no such value) and how it is written back.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-#include "view_state.h"
+#include "core_program.h"
+#include "value_texts.h"
+#include "window_view.h"
 
 namespace core::options {
 
-// What an option allows: a German template marked for the program's catalogue under the
-// context "CommandLine" (translated there to the exporter's English), and the texts for its
-// %1, %2 ... in order.
-struct Allowed {
-    const char* text = "";
-    std::vector<std::string> arguments;
+// Everything the options name: the whole state the core is set to (unnamed, what the program
+// starts with), and how the view is turned and sized for a picture of it.
+struct State : Settings {
+    // The view's turn exactly, in place of the start's; the turns follow it.
+    std::optional<TMatrix> viewMatrix;
+    // Turns the view takes one frame after another, after the first visible frame.
+    std::vector<PendingRotation> turns;
+    // The view in window pixels, and the device pixels per window pixel.
+    Size size{window_view::ViewWidth, window_view::ViewHeight};
+    double scale = 1.0;
 };
 
-// `text` (the template or its translation) with %1 ... %9 replaced by `arguments`; the
-// arguments themselves are not searched for placeholders.
-std::string Filled(std::string_view text, const std::vector<std::string>& arguments);
+// Who reads the options: the exporter's command line, or a page's link (which names fewer of
+// them and takes a smaller view).
+enum class Reader { CommandLine, Link };
 
-template <typename T> struct Read {
-    std::optional<T> value;
-    Allowed allowed; // set only when `value` is not
+// The largest side of the view each reader takes: six digits for the exporter (its picture's
+// pixels stay far inside an int even at the largest scale), and for a link far beyond any
+// screen yet within what a browser draws into.
+inline constexpr int CommandLineLargestSide = 999999;
+inline constexpr int LinkLargestSide = 8192;
 
-    explicit operator bool() const { return value.has_value(); }
+// A value as an option's text gives it.
+using Value = std::variant<int, bool, double, PendingRotation, TMatrix, Size>;
+
+// Where an option's field is: in the core's settings, or in how the picture shows them.
+enum class Part { Settings, Picture };
+
+// The options by row, in the order a command line writes them: the layout and the style its
+// parts were built in first, as the window reaches a state.
+enum class Id { Layout, PartsStyle, Style, Direction, Angle, Step, Zoom, View, Turn, Size, Scale };
+
+// Whether a link may name an option too, or only the command line.
+enum class Links { No, Too };
+// Which values of an option given more than once count: the last one, or each in order.
+enum class Values { Last, Each };
+
+struct Option {
+    Id id;
+    std::string_view name; // --name on a command line, name= in a link
+    // The field of State it sets, by its name there, and which part of the state holds it.
+    std::string_view field;
+    Part part;
+    Links links;
+    Values values;
+    Read<Value> (*read)(std::string_view text, Reader reader);
+    void (*set)(State& state, const Value& value);
+    // The texts a command line gives it for `state`, one per value; none leaves it out.
+    std::vector<std::string> (*write)(const State& state);
 };
 
-struct Size {
-    int width = 0;
-    int height = 0;
-};
+std::span<const Option> Table();
+const Option& Row(Id id);
+// The option of that name that `reader` takes; nothing when there is none.
+const Option* Find(std::string_view name, Reader reader);
 
-// A whole number that fits an int; nothing otherwise.
-std::optional<int> WholeNumber(std::string_view text);
-// A finite decimal number; nothing otherwise.
-std::optional<double> DecimalNumber(std::string_view text);
+// Reads `text` into `state` by `option`; what the option allows when the text is no such value.
+std::optional<Allowed> ReadInto(const Option& option, std::string_view text, Reader reader,
+                                State& state);
 
-// A whole number from `low` to `high`.
-Read<int> NumberIn(std::string_view text, int low, int high);
-
-Read<int> Layout(std::string_view text);    // a cylinder count the program offers
-Read<int> StepWidth(std::string_view text); // a step width of the step-width bar
-Read<int> CrankAngle(std::string_view text);
-Read<int> Zoom(std::string_view text);
-// faces, lines, points, or the window's German names: a DisplayMode.
-Read<std::int32_t> Style(std::string_view text);
-// cw or ccw: whether the engine turns clockwise.
-Read<bool> Clockwise(std::string_view text);
-// An arrow button's turn by name (up, down-left, ...), or DEGREES,X,Y,Z about an axis that is
-// not zero.
-Read<PendingRotation> Turn(std::string_view text);
-// The view's turn as 16 numbers, column by column.
-Read<TMatrix> ViewMatrix(std::string_view text);
-// WIDTHxHEIGHT, each side from 1 to `largest`.
-Read<Size> ViewSize(std::string_view text, int largest);
-// Device pixels per window pixel.
-Read<double> Scale(std::string_view text);
-
-// The names Turn takes, in the order they are offered.
-std::vector<std::string> TurnNames();
+// `state` as options: " --name text" for every text the table writes, in the table's order.
+std::string CommandLine(const State& state);
 
 } // namespace core::options

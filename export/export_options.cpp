@@ -20,12 +20,12 @@ namespace exporter {
 
 namespace {
 
+using core::options::Id;
+
 constexpr int DefaultDelayMs = 40;
 constexpr int MinDelayMs = 10;
 constexpr int MaxDelayMs = 60000;
 constexpr int MaxQuality = 100;
-// Six digits per side; the product with the scale stays far inside an int.
-constexpr int MaxSide = 999999;
 
 // German is the source; the English catalogue gives the text a terminal in a C locale shows.
 constexpr char Description[] = QT_TRANSLATE_NOOP(
@@ -98,17 +98,28 @@ struct BadInput : std::runtime_error {
                        .toStdString());
 }
 
+// What an option allows, in the command line's language: the core's template is translated
+// before its values go in.
+QString Translated(const core::options::Allowed& allowed) {
+    const QString text = QCoreApplication::translate("CommandLine", allowed.text);
+    return QString::fromStdString(core::options::Filled(text.toStdString(), allowed.arguments));
+}
+
 // The value `read` found in `value`, or the message naming the option and what it allows.
 template <typename T>
 T Accept(const QString& option, const QString& value, const core::options::Read<T>& read) {
     if (!read) {
-        // The core's template is translated before its values go in.
-        const QString text = QCoreApplication::translate("CommandLine", read.allowed.text);
-        Reject(option, value,
-               QString::fromStdString(
-                   core::options::Filled(text.toStdString(), read.allowed.arguments)));
+        Reject(option, value, Translated(read.allowed));
     }
     return *read.value;
+}
+
+QString Name(const core::options::Option& option) {
+    return QString::fromUtf8(option.name.data(), static_cast<qsizetype>(option.name.size()));
+}
+
+QString Name(Id id) {
+    return Name(core::options::Row(id));
 }
 
 // Readers of core::options take the text as the command line gave it.
@@ -183,42 +194,42 @@ QString ParseFrameFolder(const QString& value) {
 }
 
 struct Options {
-    QCommandLineOption layout{QStringLiteral("layout"),
+    QCommandLineOption layout{Name(Id::Layout),
                               QCoreApplication::translate("CommandLine",
                                                           "Zylinderanordnung: 4, 6, 8, 10 oder 12 "
                                                           "Zylinder (Standard 6)."),
                               QStringLiteral("N")};
     QCommandLineOption style{
-        QStringLiteral("style"),
+        Name(Id::Style),
         QCoreApplication::translate("CommandLine",
                                     "Zeichenart: faces, lines oder points oder, wie das Fenster "
                                     "sie nennt, Flächen, Linien, Punkte (Standard faces)."),
         QCoreApplication::translate("CommandLine", "ART")};
     QCommandLineOption direction{
-        QStringLiteral("direction"),
+        Name(Id::Direction),
         QCoreApplication::translate("CommandLine",
                                     "Drehrichtung, der die Gasfarben folgen: cw (im "
                                     "Uhrzeigersinn, Standard) oder ccw (gegen ihn)."),
         QCoreApplication::translate("CommandLine", "RICHTUNG")};
     QCommandLineOption angle{
-        QStringLiteral("angle"),
+        Name(Id::Angle),
         QCoreApplication::translate("CommandLine", "Kurbelwinkel in Grad, 0 bis 719 (Standard "
                                                    "0); der Anfang eines Arbeitsspiels."),
         QCoreApplication::translate("CommandLine", "GRAD")};
     QCommandLineOption step{
-        QStringLiteral("step"),
+        Name(Id::Step),
         QCoreApplication::translate("CommandLine",
                                     "Schrittweite eines Arbeitsspiels in Grad Kurbelwinkel je "
                                     "Bild: 4, 12, 18 oder 27 (Standard 4)."),
         QCoreApplication::translate("CommandLine", "GRAD")};
     QCommandLineOption zoom{
-        QStringLiteral("zoom"),
+        Name(Id::Zoom),
         QCoreApplication::translate("CommandLine",
                                     "Stellung des Zoom-Schiebers, 1 bis 100; kleiner zeigt den "
                                     "Motor größer (Standard 44, 60 bei 10 und 12 Zylindern)."),
         QStringLiteral("N")};
     QCommandLineOption turn{
-        QStringLiteral("turn"),
+        Name(Id::Turn),
         QCoreApplication::translate(
             "CommandLine",
             "Dreht die Ansicht wie ein Pfeilknopf um 15 Grad: up, down, left, right, up-left, "
@@ -227,26 +238,26 @@ struct Options {
             "die Drehungen folgen aufeinander."),
         QCoreApplication::translate("CommandLine", "DREHUNG")};
     QCommandLineOption view{
-        QStringLiteral("view"),
+        Name(Id::View),
         QCoreApplication::translate("CommandLine",
                                     "Die Drehung der Ansicht genau, als 16 Zahlen Spalte für "
                                     "Spalte (Ctrl+Shift+C im Fenster schreibt sie); Drehungen "
                                     "mit --turn folgen ihr."),
         QStringLiteral("M")};
     QCommandLineOption partsStyle{
-        QStringLiteral("parts-style"),
+        Name(Id::PartsStyle),
         QCoreApplication::translate("CommandLine",
                                     "Zeichenart, in der die Teile aufgebaut wurden, wenn die "
                                     "Zeichenart des Fensters vor seiner Zylinderanordnung "
                                     "geändert wurde: faces (Standard), lines oder points."),
         QCoreApplication::translate("CommandLine", "ART")};
-    QCommandLineOption size{QStringLiteral("size"),
+    QCommandLineOption size{Name(Id::Size),
                             QCoreApplication::translate(
                                 "CommandLine", "Größe der Ansicht in Pixeln des Fensters (Standard "
                                                "515x434, die des Fensters beim Start)."),
                             QCoreApplication::translate("CommandLine", "BxH")};
     QCommandLineOption scale{
-        QStringLiteral("scale"),
+        Name(Id::Scale),
         QCoreApplication::translate("CommandLine",
                                     "Gerätepixel je Fensterpixel, 0.1 bis 16, für scharfe "
                                     "Bilder auf Folien (Standard 1); das Bild misst --size mal "
@@ -295,8 +306,31 @@ struct Options {
                                                    "auf der Standardfehlerausgabe.")};
 };
 
-std::int32_t ParseStyle(const QString& option, const QString& value) {
-    return Accept(option, value, core::options::Style(Text(value)));
+// The order the options of the state are checked in: of two wrong values, the one first here
+// is named.
+constexpr Id ReadOrder[] = {Id::Layout,    Id::Style, Id::PartsStyle, Id::View,
+                            Id::Direction, Id::Angle, Id::Step,       Id::Zoom,
+                            Id::Turn,      Id::Size,  Id::Scale};
+
+// Every value of a repeatable option, in order; of any other option the last one given.
+QStringList ValuesOf(const QCommandLineParser& parser, const core::options::Option& option) {
+    const QString name = Name(option);
+    if (option.values == core::options::Values::Each) {
+        return parser.values(name);
+    }
+    return parser.isSet(name) ? QStringList{parser.value(name)} : QStringList{};
+}
+
+void ReadState(const QCommandLineParser& parser, PictureState& s) {
+    for (const Id id : ReadOrder) {
+        const core::options::Option& option = core::options::Row(id);
+        for (const QString& value : ValuesOf(parser, option)) {
+            if (const auto allowed = core::options::ReadInto(
+                    option, Text(value), core::options::Reader::CommandLine, s)) {
+                Reject(Name(option), value, Translated(*allowed));
+            }
+        }
+    }
 }
 
 void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
@@ -308,55 +342,9 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
                            .arg(parser.positionalArguments().first())
                            .toStdString());
     }
-    if (parser.isSet(o.layout)) {
-        const QString value = parser.value(o.layout);
-        s.cylinders = Accept(QStringLiteral("layout"), value, core::options::Layout(Text(value)));
-    }
-    if (parser.isSet(o.style)) {
-        s.displayMode = ParseStyle(QStringLiteral("style"), parser.value(o.style));
-    }
-    if (parser.isSet(o.partsStyle)) {
-        s.partsDisplayMode = ParseStyle(QStringLiteral("parts-style"), parser.value(o.partsStyle));
-    }
-    if (parser.isSet(o.view)) {
-        const QString value = parser.value(o.view);
-        s.viewMatrix =
-            Accept(QStringLiteral("view"), value, core::options::ViewMatrix(Text(value)));
-    }
-    if (parser.isSet(o.direction)) {
-        const QString value = parser.value(o.direction);
-        s.clockwise =
-            Accept(QStringLiteral("direction"), value, core::options::Clockwise(Text(value)));
-    }
-    if (parser.isSet(o.angle)) {
-        const QString value = parser.value(o.angle);
-        s.crankAngle =
-            Accept(QStringLiteral("angle"), value, core::options::CrankAngle(Text(value)));
-    }
-    if (parser.isSet(o.step)) {
-        const QString value = parser.value(o.step);
-        s.stepWidth = Accept(QStringLiteral("step"), value, core::options::StepWidth(Text(value)));
-    }
-    if (parser.isSet(o.zoom)) {
-        const QString value = parser.value(o.zoom);
-        s.zoom = Accept(QStringLiteral("zoom"), value, core::options::Zoom(Text(value)));
-    }
-    for (const QString& value : parser.values(o.turn)) {
-        s.turns.push_back(Accept(QStringLiteral("turn"), value, core::options::Turn(Text(value))));
-    }
-    if (parser.isSet(o.size)) {
-        const QString value = parser.value(o.size);
-        const core::options::Size size =
-            Accept(QStringLiteral("size"), value, core::options::ViewSize(Text(value), MaxSide));
-        s.width = size.width;
-        s.height = size.height;
-    }
-    if (parser.isSet(o.scale)) {
-        const QString value = parser.value(o.scale);
-        s.scale = Accept(QStringLiteral("scale"), value, core::options::Scale(Text(value)));
-    }
+    ReadState(parser, s);
     if (s.PixelWidth() < 1 || s.PixelHeight() < 1) {
-        Reject(QStringLiteral("scale"), parser.value(o.scale),
+        Reject(Name(Id::Scale), parser.value(o.scale),
                QCoreApplication::translate("CommandLine",
                                            "das Bild muss je Seite mindestens ein Pixel behalten"));
     }

@@ -214,8 +214,8 @@ Drawing OpenDrawing(const PictureState& state, QString& error, bool& tooLarge) {
         error = QCoreApplication::translate("CommandLine",
                                             "--size/--scale: %1x%2 bei Skalierung %3 ergibt %4 x "
                                             "%5 Pixel; dieses OpenGL zeichnet höchstens %6 x %7")
-                    .arg(state.width)
-                    .arg(state.height)
+                    .arg(state.size.width)
+                    .arg(state.size.height)
                     .arg(state.scale)
                     .arg(state.PixelWidth())
                     .arg(state.PixelHeight())

@@ -12,7 +12,7 @@ ExportView::ExportView(const PictureState& state, const headless::Framebuffer& t
     ViewState& view = core_.View;
     // The context is current already; the unseen first frame goes to the target as well.
     core_.StartUp(
-        window_view::ClientWidth, window_view::ClientHeight, state.width, state.height, [] {},
+        window_view::ClientWidth, window_view::ClientHeight, state.size.width, state.size.height, [] {},
         [this] { DrawNext(); });
     core_.Apply(state.Settings());
     if (state.viewMatrix) {

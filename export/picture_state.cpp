@@ -9,25 +9,11 @@
 namespace exporter {
 
 int PictureState::PixelWidth() const {
-    return static_cast<int>(std::lround(width * scale));
+    return static_cast<int>(std::lround(size.width * scale));
 }
 
 int PictureState::PixelHeight() const {
-    return static_cast<int>(std::lround(height * scale));
-}
-
-core::Settings PictureState::Settings() const {
-    core::Settings settings;
-    settings.cylinders = cylinders;
-    settings.stepWidth = stepWidth;
-    settings.displayMode = displayMode;
-    settings.clockwise = clockwise;
-    if (zoom) {
-        settings.zoom = static_cast<float>(*zoom);
-    }
-    settings.crankAngle = crankAngle;
-    settings.partsDisplayMode = partsDisplayMode;
-    return settings;
+    return static_cast<int>(std::lround(size.height * scale));
 }
 
 std::vector<int> PictureState::CycleAngles() const {

@@ -804,18 +804,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>&quot;%1&quot; is not a Kurbelschau parameter; ignored.</translation>
     </message>
     <message>
-        <source>%1 bis %2</source>
-        <translation>%1 to %2</translation>
-    </message>
-    <message>
-        <source>%1 oder GRAD,X,Y,Z</source>
-        <translation>%1 or DEGREES,X,Y,Z</translation>
-    </message>
-    <message>
-        <source>BREITExHÖHE, %1 bis %2</source>
-        <translation>WIDTHxHEIGHT, %1 to %2</translation>
-    </message>
-    <message>
         <source>Finger auf dem Bild (Tablet)</source>
         <translation>Finger on the picture (tablet)</translation>
     </message>
@@ -842,6 +830,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&lt;h3&gt;Ein Zustand als Link&lt;/h3&gt;&lt;p&gt;Die Adresse kann den Zustand nennen, mit den Namen des Bildexports: &lt;tt&gt;?layout=8&amp;amp;angle=136&amp;amp;turn=up&amp;amp;stop&lt;/tt&gt; zeigt den V8 bei 136° von oben, stehend. Dazu &lt;tt&gt;style&lt;/tt&gt; (faces, lines, points), &lt;tt&gt;direction&lt;/tt&gt; (cw, ccw), &lt;tt&gt;step&lt;/tt&gt; (4, 12, 18, 27), &lt;tt&gt;zoom&lt;/tt&gt; (1–100), &lt;tt&gt;turn&lt;/tt&gt; (mehrfach), &lt;tt&gt;size&lt;/tt&gt; (BREITExHÖHE der Ansicht) und &lt;tt&gt;lang&lt;/tt&gt; (de, en: die Sprache der Seite).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;A state as a link&lt;/h3&gt;&lt;p&gt;The address can name the state, with the names of the picture export: &lt;tt&gt;?layout=8&amp;amp;angle=136&amp;amp;turn=up&amp;amp;stop&lt;/tt&gt; shows the V8 at 136° from above, standing. Also &lt;tt&gt;style&lt;/tt&gt; (faces, lines, points), &lt;tt&gt;direction&lt;/tt&gt; (cw, ccw), &lt;tt&gt;step&lt;/tt&gt; (4, 12, 18, 27), &lt;tt&gt;zoom&lt;/tt&gt; (1–100), &lt;tt&gt;turn&lt;/tt&gt; (repeatable), &lt;tt&gt;size&lt;/tt&gt; (WIDTHxHEIGHT of the view) and &lt;tt&gt;lang&lt;/tt&gt; (de, en: the page&apos;s language).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>„%1=%2“ gilt nicht; %3; es gilt der Standardwert.</source>
+        <translation>&quot;%1=%2&quot; is not valid; %3; the default applies.</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,14 @@ TEST(Layout, WideLayoutsRaiseALowZoomThroughTheShell) {
     }
 }
 
+// A step width set as a whole (a link, a picture) puts the bar where choosing it would.
+TEST(Stepping, TheBarStandsWhereItsStepWidthIs) {
+    for (int position = 0; position < static_cast<int>(engine::StepTable.size()); ++position) {
+        Started s(6, engine::StepTable[static_cast<std::size_t>(position)], true);
+        EXPECT_EQ(s.program.StepPosition(), position);
+    }
+}
+
 // Stepping by a degree over an ignition, forward and back in time, in both directions of turn:
 // forward registers it once (and stops there once with the stop on), back names who fired
 // last at the new angle without stopping anything.

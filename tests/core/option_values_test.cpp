@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The option rules the exporter and the page share: what each accepts, and the one line that
-// says what is allowed when it refuses (German here; the exporter translates its template).
+// says what is allowed when it refuses (German here; the exporter translates its template);
+// and the table of options made of them, which writes what it reads.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,131 @@ TEST(OptionValues, ViewMatrixAndSize) {
                   "Fensters misst 515x434)")
             << bad;
     }
+}
+
+namespace {
+
+// Every field the options name.
+void ExpectSame(const o::State& a, const o::State& b) {
+    EXPECT_EQ(a.cylinders, b.cylinders);
+    EXPECT_EQ(a.partsDisplayMode, b.partsDisplayMode);
+    EXPECT_EQ(a.displayMode, b.displayMode);
+    EXPECT_EQ(a.clockwise, b.clockwise);
+    EXPECT_EQ(a.crankAngle, b.crankAngle);
+    EXPECT_EQ(a.stepWidth, b.stepWidth);
+    EXPECT_EQ(a.zoom, b.zoom);
+    EXPECT_EQ(a.viewMatrix, b.viewMatrix);
+    ASSERT_EQ(a.turns.size(), b.turns.size());
+    for (std::size_t i = 0; i < a.turns.size(); ++i) {
+        EXPECT_EQ(a.turns[i].angle, b.turns[i].angle);
+        EXPECT_EQ(a.turns[i].axis.x, b.turns[i].axis.x);
+        EXPECT_EQ(a.turns[i].axis.y, b.turns[i].axis.y);
+        EXPECT_EQ(a.turns[i].axis.z, b.turns[i].axis.z);
+    }
+    EXPECT_EQ(a.size.width, b.size.width);
+    EXPECT_EQ(a.size.height, b.size.height);
+    EXPECT_EQ(a.scale, b.scale);
+}
+
+// A command line read back by the table, as the exporter reads its own.
+o::State ReadBack(const std::string& line) {
+    o::State state;
+    std::istringstream words(line);
+    for (std::string name, text; words >> name >> text;) {
+        const o::Option* option = o::Find(name.substr(2), o::Reader::CommandLine);
+        if (option == nullptr) {
+            ADD_FAILURE() << "no option " << name;
+            continue;
+        }
+        EXPECT_FALSE(o::ReadInto(*option, text, o::Reader::CommandLine, state)) << name << text;
+    }
+    return state;
+}
+
+} // namespace
+
+TEST(OptionTable, WhatIsWrittenReadsBackToTheSameState) {
+    const o::State started;
+    o::State everything;
+    everything.cylinders = 12;
+    everything.partsDisplayMode = DisplayLines;
+    everything.displayMode = DisplayPoints;
+    everything.clockwise = false;
+    everything.crankAngle = 719;
+    everything.stepWidth = 27;
+    everything.zoom = 100.0f;
+    everything.viewMatrix =
+        TMatrix{1e-7f, -0.8660254f, 0.5f, 0, 3.4e38f, 1, 0, 0, -1e-30f, 0, 1, 0, 0, 0, -7.25f, 1};
+    everything.turns = {{15.0f, {-1.0f, 0.0f, 0.0f}}, {-0.1f, {1e-5f, 2.5f, -3.0f}}};
+    everything.size = {999999, 1};
+    everything.scale = 0.25;
+    o::State faces = started;
+    faces.partsDisplayMode = DisplayFaces; // named, though it is the start's
+    faces.zoom = 1.0f;
+    faces.scale = 16.0;
+    for (const o::State& state : {started, everything, faces}) {
+        const std::string line = o::CommandLine(state);
+        SCOPED_TRACE(line);
+        ExpectSame(ReadBack(line), state);
+    }
+}
+
+TEST(OptionTable, WrongValuesGetTheExportersAnswer) {
+    struct Case {
+        std::string option;
+        std::string text;
+        o::Reader reader;
+        std::string allowed;
+    };
+    const std::string turns = "erlaubt ist up, down, left, right, up-left, up-right, down-left, "
+                              "down-right oder GRAD,X,Y,Z aus schlichten endlichen Zahlen mit "
+                              "einer Achse, die nicht null ist";
+    const auto c = o::Reader::CommandLine;
+    const auto link = o::Reader::Link;
+    const std::vector<Case> cases = {
+        {"layout", "7", link, "erlaubt ist einer der Werte 4, 6, 8, 10, 12"},
+        {"parts-style", "wire", c,
+         "erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)"},
+        {"style", "Lines", link,
+         "erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)"},
+        {"direction", "left", link, "erlaubt ist cw oder ccw"},
+        {"angle", "+5", link, "erlaubt ist eine ganze Zahl von 0 bis 719"},
+        {"step", "5", c, "erlaubt ist einer der Werte 4, 12, 18, 27"},
+        {"zoom", "1e1", link, "erlaubt ist eine ganze Zahl von 1 bis 100"},
+        {"view", "1,0", c, "erlaubt sind 16 endliche Zahlen, durch Kommas getrennt"},
+        {"turn", "10,0,0,0", link, turns},
+        {"size", "1000000x1", c,
+         "erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 bis 999999 (die Ansicht des "
+         "Fensters misst 515x434)"},
+        // A link's view stays within what a browser draws into.
+        {"size", "8193x1", link,
+         "erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 bis 8192 (die Ansicht des "
+         "Fensters misst 515x434)"},
+        {"scale", "0", c, "erlaubt ist eine Zahl von 0.1 bis 16"},
+    };
+    for (const Case& k : cases) {
+        const o::Option* option = o::Find(k.option, k.reader);
+        ASSERT_NE(option, nullptr) << k.option;
+        o::State state;
+        const std::optional<o::Allowed> allowed = o::ReadInto(*option, k.text, k.reader, state);
+        ASSERT_TRUE(allowed) << k.option << "=" << k.text;
+        EXPECT_EQ(o::Filled(allowed->text, allowed->arguments), k.allowed) << k.option;
+        ExpectSame(state, o::State{});
+    }
+    o::State state;
+    EXPECT_FALSE(o::ReadInto(*o::Find("size", link), "8192x8192", link, state));
+}
+
+TEST(OptionTable, ALinkNamesTheStateButNotThePicturesExactTurnOrScale) {
+    for (const std::string name :
+         {"layout", "style", "direction", "angle", "step", "zoom", "turn", "size"}) {
+        EXPECT_NE(o::Find(name, o::Reader::Link), nullptr) << name;
+    }
+    for (const std::string name : {"parts-style", "view", "scale", "out", "lang", ""}) {
+        EXPECT_EQ(o::Find(name, o::Reader::Link), nullptr) << name;
+    }
+    for (const o::Option& option : o::Table()) {
+        EXPECT_EQ(o::Find(option.name, o::Reader::CommandLine), &option) << option.name;
+    }
+    EXPECT_EQ(o::Find("out", o::Reader::CommandLine), nullptr);
 }

@@ -7,11 +7,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "export_command.h"
 #include "language.h"
-#include "option_values.h"
 #include "page_texts.h"
 #include "phase.h"
 #include "web_program.h"
@@ -57,6 +57,7 @@ val State(WebProgram& p) {
     s.set("cylinders", c.Engine.CylinderCount);
     s.set("bankAngle", c.Engine.BankAngle);
     s.set("stepWidth", c.Engine.StepWidth);
+    s.set("stepPosition", c.StepPosition());
     s.set("clockwise", c.Clockwise);
     s.set("running", c.Running);
     s.set("lastFired", c.LastFired());
@@ -71,17 +72,31 @@ val State(WebProgram& p) {
     return s;
 }
 
+bool Given(const val& v) {
+    return !v.isUndefined() && !v.isNull();
+}
+
+// `settings[key]` into `to` when it is given.
+template <typename T> void Take(const val& settings, const char* key, T& to) {
+    if (Given(settings[key])) {
+        to = settings[key].as<T>();
+    }
+}
+template <typename T> void Take(const val& settings, const char* key, std::optional<T>& to) {
+    if (Given(settings[key])) {
+        to = settings[key].as<T>();
+    }
+}
+
+// The settings a page names (a link's, say); what it leaves out is as the program starts.
 void Apply(WebProgram& p, val settings) {
     core::Settings s;
-    s.cylinders = settings["cylinders"].as<int>();
-    s.stepWidth = settings["stepWidth"].as<int>();
-    s.displayMode = settings["displayMode"].as<int>();
-    s.clockwise = settings["clockwise"].as<bool>();
-    const val zoom = settings["zoom"];
-    if (!zoom.isUndefined() && !zoom.isNull()) {
-        s.zoom = zoom.as<float>();
-    }
-    s.crankAngle = settings["crankAngle"].as<int>();
+    Take(settings, "cylinders", s.cylinders);
+    Take(settings, "stepWidth", s.stepWidth);
+    Take(settings, "displayMode", s.displayMode);
+    Take(settings, "clockwise", s.clockwise);
+    Take(settings, "zoom", s.zoom);
+    Take(settings, "crankAngle", s.crankAngle);
     p.Core().Apply(s);
 }
 
@@ -108,68 +123,6 @@ val PhaseColours() {
         entry.set("stroke", std::string(engine::StrokeName(engine::StrokeAt(phase, true))));
         out.call<void>("push", entry);
     }
-    return out;
-}
-
-// A read option as {ok: true, value} or {ok: false, allowed}.
-template <typename T, typename ToVal>
-val OptionResult(const core::options::Read<T>& read, ToVal toVal) {
-    val out = val::object();
-    out.set("ok", read.value.has_value());
-    if (read) {
-        out.set("value", toVal(*read.value));
-    } else {
-        // The page words its own notices; this is the core's German line for anyone who asks.
-        out.set("allowed", core::options::Filled(read.allowed.text, read.allowed.arguments));
-    }
-    return out;
-}
-
-val TurnValue(const PendingRotation& turn) {
-    val out = val::object();
-    out.set("angle", turn.angle);
-    out.set("axis", val::array(std::vector<float>{turn.axis.x, turn.axis.y, turn.axis.z}));
-    return out;
-}
-
-// A link's parameter read by the exporter's rule for the option of that name.
-val ReadOption(const std::string& name, const std::string& text) {
-    namespace o = core::options;
-    const auto same = [](auto v) { return val(v); };
-    if (name == "layout")
-        return OptionResult(o::Layout(text), same);
-    if (name == "style")
-        return OptionResult(o::Style(text), same);
-    if (name == "direction")
-        return OptionResult(o::Clockwise(text), same);
-    if (name == "angle")
-        return OptionResult(o::CrankAngle(text), same);
-    if (name == "step")
-        return OptionResult(o::StepWidth(text), same);
-    if (name == "zoom")
-        return OptionResult(o::Zoom(text), same);
-    if (name == "turn")
-        return OptionResult(o::Turn(text), TurnValue);
-    return val::undefined();
-}
-
-val ReadViewSize(const std::string& text, int largest) {
-    return OptionResult(core::options::ViewSize(text, largest), [](core::options::Size s) {
-        val out = val::object();
-        out.set("width", s.width);
-        out.set("height", s.height);
-        return out;
-    });
-}
-
-// The values the options offer by name, for the page's notices.
-val OptionLists() {
-    val out = val::object();
-    out.set("layouts",
-            val::array(std::vector<int>(engine::Layouts.begin(), engine::Layouts.end())));
-    out.set("stepWidths",
-            val::array(std::vector<int>(engine::StepTable.begin(), engine::StepTable.end())));
-    out.set("turnNames", val::array(core::options::TurnNames()));
     return out;
 }
 
@@ -261,9 +214,6 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
     function("phaseColours", &PhaseColours);
-    function("readOption", &ReadOption);
-    function("readViewSize", &ReadViewSize);
-    function("optionLists", &OptionLists);
     function("languageForTag", &LanguageOfTag);
     function("pageTexts", &PageTextList);
 }

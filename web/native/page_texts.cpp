@@ -33,12 +33,10 @@ constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("Page",
                       "Der Browser lässt keinen Text in die Zwischenablage; der Befehl: %1"),
     QT_TRANSLATE_NOOP("Page", "Das Bild konnte nicht gespeichert werden."),
-    // Notices about a link's parameters.
+    // Notices about a link's parameters; an option's with what the exporter says it allows.
+    QT_TRANSLATE_NOOP("Page", "„%1=%2“ gilt nicht; %3; es gilt der Standardwert."),
     QT_TRANSLATE_NOOP("Page", "„%1=%2“ gilt nicht (erlaubt: %3); es gilt der Standardwert."),
     QT_TRANSLATE_NOOP("Page", "„%1“ ist keine Angabe der Kurbelschau; übergangen."),
-    QT_TRANSLATE_NOOP("Page", "%1 bis %2"),
-    QT_TRANSLATE_NOOP("Page", "%1 oder GRAD,X,Y,Z"),
-    QT_TRANSLATE_NOOP("Page", "BREITExHÖHE, %1 bis %2"),
     // The help's lines for what only the page has.
     QT_TRANSLATE_NOOP("Page", "Finger auf dem Bild (Tablet)"),
     QT_TRANSLATE_NOOP("Page", "dreht die Ansicht wie die Maus mit „Maus“ angekreuzt"),

@@ -4,13 +4,6 @@
 // that makes one step per displayed frame.
 'use strict';
 (function (KS) {
-  const VIEW_WIDTH = 515;
-  const VIEW_HEIGHT = 434;
-  const SLOW_CYCLE_SECONDS = 6;
-  const SLOWER_CYCLE_SECONDS = 24;
-  const TURN_STOPPED = 1;
-  const TURN_CLOCKWISE = 2;
-  const TURN_ANTICLOCKWISE = 0;
   const LAYOUT_ITEMS = [
     ['V490Spreizwinkel1', 'V&4  (180° Spreizwinkel)', 'Alt+4', 4],
     ['V6120Spreizwinkel1', 'V&6 (120° Spreizwinkel)', 'Alt+6', 6],
@@ -28,6 +21,8 @@
   class App {
     constructor(core, url) {
       this.core = core;
+      // The panel's ranges, the slow paces and the direction control's order, as the core has them.
+      this.controls = core.controls();
       this.url = url;
       this.framePending = false;
       this.ended = false;
@@ -62,11 +57,11 @@
           if (this.panel) this.panel.digit.textContent = String(n);
         },
         ignitionStopped: () => {
-          this.panel.turning.setIndex(TURN_STOPPED);
+          this.panel.turning.setIndex(this.controls.turning.stopped);
           this.panel.turning.focus();
         },
         zoomRaised: (zoom) => this.panel.zoom.setValue(zoom),
-        stopTurning: () => this.panel.turning.setIndex(TURN_STOPPED),
+        stopTurning: () => this.panel.turning.setIndex(this.controls.turning.stopped),
         stateChanged: (what, shownInCycle) => { if (this.panel) this.coreChanged(what, shownInCycle); },
       };
     }
@@ -87,10 +82,10 @@
       this.resize();
       this.followPanel();
       if (Object.keys(url.settings).length > 0) {
-        this.program.apply(KS.UrlState.coreSettings(url.settings));
+        this.program.apply(url.settings);
         this.followPanel();
       }
-      if (url.stop) this.panel.turning.setIndex(TURN_STOPPED);
+      if (url.stop) this.panel.turning.setIndex(this.controls.turning.stopped);
       this.drawFrame();
       for (const turn of url.turns) {
         this.program.turnView(turn.angle, turn.axis[0], turn.axis[1], turn.axis[2]);
@@ -104,9 +99,10 @@
     followPanel() {
       const s = this.program.state();
       this.panel.style.showIndex(s.displayMode - 1);
-      this.panel.turning.showIndex(s.running ? (s.clockwise ? TURN_CLOCKWISE : TURN_ANTICLOCKWISE) : TURN_STOPPED);
+      const turning = this.controls.turning;
+      this.panel.turning.showIndex(s.running ? (s.clockwise ? turning.clockwise : turning.anticlockwise) : turning.stopped);
       this.panel.zoom.showValue(Math.round(s.zoom));
-      this.panel.step.showValue(KS.UrlState.STEPS.indexOf(s.stepWidth));
+      this.panel.step.showValue(s.stepPosition);
       this.panel.digit.textContent = String(s.lastFired);
     }
 
@@ -209,7 +205,7 @@
     // An angle chosen in the chart is set by hand, which needs the engine standing, as the
     // window's chart does it.
     chooseAngle(angle) {
-      if (this.program.state().running) this.panel.turning.setIndex(TURN_STOPPED);
+      if (this.program.state().running) this.panel.turning.setIndex(this.controls.turning.stopped);
       this.program.setCrankAngle(angle);
     }
 
@@ -224,6 +220,7 @@
     // --- The menus -----------------------------------------------------------------------------
     menuItems() {
       const p = this.program;
+      const { slow, slower } = this.controls.paces;
       const item = (id, text, key, run, extra) => ({ id, text, key, run, ...extra });
       return [
         {
@@ -261,8 +258,8 @@
             item('ZuendungZurueck1', 'V&orige Zündung', 'Ctrl+Shift+Left', () => p.jumpToIgnition(false)),
             '-',
             item('TempoBild1', '&Ein Schritt je Bild', null, () => p.setPace(0), { checkable: true, group: 'pace' }),
-            item('TempoLangsam1', '&Langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(SLOW_CYCLE_SECONDS), { checkable: true, group: 'pace', args: [SLOW_CYCLE_SECONDS] }),
-            item('TempoSehrLangsam1', '&Sehr langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(SLOWER_CYCLE_SECONDS), { checkable: true, group: 'pace', args: [SLOWER_CYCLE_SECONDS] }),
+            item('TempoLangsam1', '&Langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(slow), { checkable: true, group: 'pace', args: [slow] }),
+            item('TempoSehrLangsam1', '&Sehr langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(slower), { checkable: true, group: 'pace', args: [slower] }),
           ],
         },
         {

@@ -5,9 +5,6 @@
 (function (KS) {
   const { RadioGroup, ScrollBar, box, windowCaption, mnemonic } = KS.Controls;
   const { WINDOW, title } = KS.I18n;
-  const ZOOM_MIN = 1;
-  const ZOOM_MAX = 100;
-  const ZOOM_START = 44;
   const STEP_BAR_LAID_OUT = 1;
 
   // Placed like the digits of a numeric keypad, each arrow pointing from the empty middle.
@@ -41,12 +38,13 @@
   // `app` carries out the commands; the panel only shows and forwards.
   function createPanel(parent, app) {
     const p = {};
+    const { zoom, stepPositions } = app.controls;
     p.style = new RadioGroup(parent, 'Darstellung1', 'Darstellung',
       ['&Flächen', '&Linien', '&Punkte'], [13, 1, 98, 85], (i) => app.setDisplayMode(i + 1));
     title(p.style.element, WINDOW, 'Zeichenart des Modells: Flächen, Kanten oder Eckpunkte');
 
     const zoomBox = box(parent, 'Groesse1', 'Z&oom', [13, 85, 98, 32]);
-    p.zoom = new ScrollBar(zoomBox, 'Maszstab1', ZOOM_MIN, ZOOM_MAX, ZOOM_START,
+    p.zoom = new ScrollBar(zoomBox, 'Maszstab1', zoom.min, zoom.max, zoom.start,
       (v) => app.setZoom(v));
     title(p.zoom.element, WINDOW, 'Größe des Modells: nach links größer, nach rechts kleiner');
 
@@ -79,7 +77,7 @@
     });
 
     const stepBox = box(parent, 'GroupBox1', 'Schritt&weite', [13, 280, 98, 32]);
-    p.step = new ScrollBar(stepBox, 'ScrollBar1', 0, KS.UrlState.STEPS.length - 1,
+    p.step = new ScrollBar(stepBox, 'ScrollBar1', 0, stepPositions - 1,
       STEP_BAR_LAID_OUT, (v) => app.setStepPosition(v));
     title(p.step.element, WINDOW, 'Kurbelwinkel je Bild: 4°, 12°, 18° oder 27°');
 

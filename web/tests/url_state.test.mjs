@@ -55,6 +55,25 @@ test('turns, size and stop', async () => {
   }
 });
 
+test('a wrong value\'s notice says what the exporter allows, in either language', async () => {
+  const texts = await parser.evaluate((search) => {
+    const state = KS.UrlState.parse(search, window.kurbelschau.app.core);
+    const shown = [];
+    for (const language of ['de', 'en']) {
+      KS.I18n.setLanguage(language);
+      shown.push(state.notices.map((notice) => notice()));
+    }
+    KS.I18n.setLanguage('de');
+    return shown;
+  }, '?zoom=0&size=9000x10');
+  assert.deepEqual(texts, [
+    ['„zoom=0“ gilt nicht; erlaubt ist eine ganze Zahl von 1 bis 100; es gilt der Standardwert.',
+      '„size=9000x10“ gilt nicht; erlaubt ist BREITExHÖHE in Pixeln, jede Seite von 1 bis 8192 (die Ansicht des Fensters misst 515x434); es gilt der Standardwert.'],
+    ['"zoom=0" is not valid; a whole number from 1 to 100; the default applies.',
+      '"size=9000x10" is not valid; WIDTHxHEIGHT in pixels, each from 1 to 8192 (the window\'s view is 515x434); the default applies.'],
+  ]);
+});
+
 async function pageState(query) {
   const { page, errors } = await open(browser.context, PAGE_URL + query);
   const result = await page.evaluate(() => {
