@@ -33,10 +33,15 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
     };
     const TMatrix turned = {1.0f, 0.0f,        0.0f, 0.0f, 0.0f,  0.5f,       0.8660254f, 0.0f,
                             0.0f, -0.8660254f, 0.5f, 0.0f, 1e-7f, -123456.7f, -7.0f,      1.0f};
+    // The view the start-up leaves shown, Ry(-180) Rx(45) and 30 degrees about (0, -1, 0), as
+    // the core composes it; the first visible frame's tilt is still pending and not written.
+    const std::string startView = "0.866025388,-0.353553385,0.353553385,0,0,0.707106769,"
+                                  "0.707106769,0,-0.5,-0.612372398,0.612372398,0,0,0,0,1";
     const std::vector<Case> cases = {
         {"as started", [](Program&) {}, 515, 434, 1.0,
          "kurbelschau-export --layout 6 --style faces --direction cw --angle 0 --step 4 --zoom 44 "
-         "--view 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 --size 515x434"},
+         "--view " +
+             startView + " --size 515x434"},
         {"the style chosen before the layout, turned backwards, at a fractional scale",
          [](Program& p) {
              p.SetDisplayMode(DisplayLines);
@@ -49,8 +54,8 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
          },
          360, 300, 1.1,
          "kurbelschau-export --layout 10 --parts-style lines --style points --direction ccw "
-         "--angle 33 --step 27 --zoom 70 --view 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 --size 360x300 "
-         "--scale 1.10000002"},
+         "--angle 33 --step 27 --zoom 70 --view " +
+             startView + " --size 360x300 --scale 1.10000002"},
         {"a view turned by hand, with a tiny and a large entry",
          [&turned](Program& p) {
              p.View.ViewMatrix = turned;
