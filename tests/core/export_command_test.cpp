@@ -33,8 +33,8 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
     };
     const TMatrix turned = {1.0f, 0.0f,        0.0f, 0.0f, 0.0f,  0.5f,       0.8660254f, 0.0f,
                             0.0f, -0.8660254f, 0.5f, 0.0f, 1e-7f, -123456.7f, -7.0f,      1.0f};
-    // The view the start-up leaves shown, Ry(-180) Rx(45) and 30 degrees about (0, -1, 0), as
-    // the core composes it; the first visible frame's tilt is still pending and not written.
+    // The view the start-up leaves shown, as the core composes it (the window's, by the identity
+    // tests); the first visible frame's tilt is still pending and not written.
     const std::string startView = "0.866025388,-0.353553385,0.353553385,0,0,0.707106769,"
                                   "0.707106769,0,-0.5,-0.612372398,0.612372398,0,0,0,0,1";
     const std::vector<Case> cases = {
