@@ -69,7 +69,8 @@ private:
             return;
         }
         w.Busy = true;
-        w.View.CrankAngle = AdvanceCrankAngle(w.View.CrankAngle, w.Core.Engine.StepWidth, w.Clockwise);
+        w.View.CrankAngle =
+            AdvanceCrankAngle(w.View.CrankAngle, w.Core.Engine.StepWidth, w.Clockwise);
         if (glIsList(w.SceneList())) {
             glDeleteLists(w.SceneList(), 1);
         }
@@ -208,8 +209,8 @@ QSize MeasureWindow(QSize size, long steps, std::vector<Row>& rows, const QElaps
     std::printf("renderer: %s\nversion:  %s\n", glGetString(GL_RENDERER), glGetString(GL_VERSION));
     std::printf("window %s, client %dx%d, view %dx%d, step %d degrees, %ld timed steps after %ld\n",
                 qPrintable(label), window->ClientAreaSize().width, window->ClientAreaSize().height,
-                window->View.ViewRect.Width, window->View.ViewRect.Height, window->Core.Engine.StepWidth,
-                steps, WarmUpSteps);
+                window->View.ViewRect.Width, window->View.ViewRect.Height,
+                window->Core.Engine.StepWidth, steps, WarmUpSteps);
     std::printf("%-6s %-6s %7s %7s %9s %9s %9s %9s %10s\n", "layout", "style", "frames", "steps",
                 "seconds", "fps", "ms/frame", "cpu ms/f", "VmHWM kB");
 

@@ -12,8 +12,8 @@ ExportView::ExportView(const PictureState& state, const headless::Framebuffer& t
     ViewState& view = core_.View;
     // The context is current already; the unseen first frame goes to the target as well.
     core_.StartUp(
-        window_view::ClientWidth, window_view::ClientHeight, state.size.width, state.size.height, [] {},
-        [this] { DrawNext(); });
+        window_view::ClientWidth, window_view::ClientHeight, state.size.width, state.size.height,
+        [] {}, [this] { DrawNext(); });
     core_.Apply(state.Settings());
     if (state.viewMatrix) {
         // The turn as the window had it drawn, with nothing pending any more.

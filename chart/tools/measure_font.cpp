@@ -66,8 +66,8 @@ void WriteFace(bool bold) {
                                                b.unicode(), Units(m.horizontalAdvance(pair)));
                 continue;
             }
-            const long kern = Units(m.horizontalAdvance(pair) - m.horizontalAdvance(a) -
-                                    m.horizontalAdvance(b));
+            const long kern =
+                Units(m.horizontalAdvance(pair) - m.horizontalAdvance(a) - m.horizontalAdvance(b));
             if (kern != 0) {
                 std::printf("    {0x%04x, 0x%04x, %ld},\n", a.unicode(), b.unicode(), kern);
             }
