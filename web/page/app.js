@@ -152,7 +152,7 @@
       const canvas = $('gl');
       this.renderer.draw(this.program, canvas.width, canvas.height);
       this.drawLabels();
-      this.followStatus();
+      // The status line follows the core's changes; the chart looks again for a new pixel ratio.
       this.followChart();
       this.stats.drawMs += performance.now() - t0;
       ++this.stats.frames;
@@ -212,7 +212,7 @@
     // What the chart and the status line show has changed, whether a frame follows or not.
     followCycle() {
       if (!this.chart) return;
-      this.chart.dirty = true;
+      // The chart repaints only where its scene or its moment changed.
       this.followChart();
       this.followStatus();
     }
