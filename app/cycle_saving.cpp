@@ -12,8 +12,7 @@
 #include <atomic>
 #include <thread>
 
-#include "export_options.h"
-#include "export_run.h"
+#include "cycle_writer.h"
 
 namespace {
 
@@ -36,9 +35,9 @@ void Complain(QWidget* parent, const QString& path, const QString& reason) {
 }
 
 // Runs the cycle on a thread of its own; the dialog shows the frames done and cancels.
-exporter::CycleOutcome RunWithProgress(QWidget* parent, const exporter::ExportRequest& request,
-                                       QString& error) {
-    const int total = static_cast<int>(request.state.CycleAngles().size());
+output::CycleOutcome RunWithProgress(QWidget* parent, const output::PictureState& state,
+                                     const output::CycleTargets& targets, QString& error) {
+    const int total = static_cast<int>(state.CycleAngles().size());
     QProgressDialog dialog(QCoreApplication::translate(
                                "CycleSaving", "Die Animation wird gezeichnet und gespeichert …"),
                            QCoreApplication::translate("CycleSaving", "Abbrechen"), 0, total,
@@ -54,14 +53,14 @@ exporter::CycleOutcome RunWithProgress(QWidget* parent, const exporter::ExportRe
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};
     QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
-    exporter::CycleWatch watch;
+    output::CycleWatch watch;
     watch.frameDone = [&done](int frames, int /*total*/) { done = frames; };
     watch.cancelled = [&cancelled] { return cancelled.load(); };
 
-    exporter::CycleOutcome outcome = exporter::CycleOutcome::Failed;
+    output::CycleOutcome outcome = output::CycleOutcome::Failed;
     QString threadError;
     std::thread worker([&] {
-        outcome = exporter::WriteCycle(request, watch, threadError);
+        outcome = output::WriteCycle(state, targets, watch, threadError);
         finished = true;
     });
     QEventLoop loop;
@@ -108,10 +107,9 @@ QString WithCycleSuffix(const QString& path, CycleFormat format) {
     return path + '.' + suffix;
 }
 
-bool SaveCycle(QWidget* parent, const QStringList& exportArguments, const QString& path,
+bool SaveCycle(QWidget* parent, const core::options::State& state, const QString& path,
                CycleFormat format) {
-    QStringList arguments{QStringLiteral("kurbelschau-export")};
-    arguments << exportArguments << QStringLiteral("--quiet");
+    output::CycleTargets targets;
     // A folder made for the frames goes again when they do not come.
     bool madeFolder = false;
     if (format == CycleFormat::FrameFolder) {
@@ -124,21 +122,22 @@ bool SaveCycle(QWidget* parent, const QStringList& exportArguments, const QStrin
                 return false;
             }
         }
-        arguments << QStringLiteral("--frames") << path;
+        targets.framesFolder = path;
     } else {
-        arguments << QStringLiteral("--cycle") << path;
+        targets.file = path;
     }
-    const exporter::ParsedCommandLine parsed = exporter::ParseCommandLine(arguments);
-    QString error = parsed.error;
-    exporter::CycleOutcome outcome = exporter::CycleOutcome::Failed;
-    if (parsed.outcome == exporter::ParsedCommandLine::Outcome::Run) {
-        outcome = RunWithProgress(parent, parsed.request, error);
+    QString error;
+    output::CycleOutcome outcome = output::CycleOutcome::Failed;
+    if (const std::optional<QString> refused = output::ForbiddenTargets(targets)) {
+        error = *refused;
+    } else {
+        outcome = RunWithProgress(parent, output::PictureState{state}, targets, error);
     }
-    if (outcome != exporter::CycleOutcome::Written && madeFolder) {
+    if (outcome != output::CycleOutcome::Written && madeFolder) {
         QDir().rmdir(path);
     }
-    if (outcome == exporter::CycleOutcome::Failed) {
+    if (outcome == output::CycleOutcome::Failed) {
         Complain(parent, path, error);
     }
-    return outcome == exporter::CycleOutcome::Written;
+    return outcome == output::CycleOutcome::Written;
 }

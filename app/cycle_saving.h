@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Saving one working cycle of the view from the window: drawn and written on a thread of its
-// own with the exporter's code, while a progress dialog keeps the window answering and offers
+// Saving one working cycle of the view from the window: drawn headless and written on a thread
+// of its own, while a progress dialog keeps the window answering and offers
 // to cancel.
 
 #include <QString>
 #include <QStringList>
+
+#include "option_values.h"
 
 class QWidget;
 
@@ -18,9 +20,9 @@ CycleFormat CycleFormatOf(const QString& filter);
 // The path with the format's suffix added when it has none of its own.
 QString WithCycleSuffix(const QString& path, CycleFormat format);
 
-// Writes the cycle that `exportArguments` (the exporter's command line without the program
-// name, as core::ExportCommand gives it) describes to `path`, showing progress over `parent`.
+// Writes the cycle of `state` (what the view shows, as core::ShownState gives it) to `path`,
+// showing progress over `parent`.
 // A cancelled or failed run leaves nothing behind; a failure is told in a message box.
 // Returns whether the cycle was written.
-bool SaveCycle(QWidget* parent, const QStringList& exportArguments, const QString& path,
+bool SaveCycle(QWidget* parent, const core::options::State& state, const QString& path,
                CycleFormat format);

@@ -109,8 +109,9 @@ void TOpenGL_box::AnimationSpeichern1Click(QObject* /*sender*/) {
 }
 
 bool TOpenGL_box::SaveAnimation(const QString& path, CycleFormat format) {
-    // The state as the copied command line has it, so the cycle starts with what is shown.
-    QStringList arguments = ExportCommandLine().split(' ', Qt::SkipEmptyParts);
-    arguments.removeFirst();
-    return SaveCycle(this, arguments, path, format);
+    // The cycle starts with what is shown, as the copied command line would draw it.
+    return SaveCycle(this,
+                     core::ShownState(Core, View.ViewRect.Width, View.ViewRect.Height,
+                                      ViewSurface()->devicePixelRatio()),
+                     path, format);
 }

@@ -15,8 +15,8 @@
 #include <ctime>
 #include <memory>
 
-#include "export_view.h"
 #include "headless_gl.h"
+#include "picture_view.h"
 #include "process_usage.h"
 
 using bench::CpuSeconds;
@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::printf("renderer: %s\n", qPrintable(context->Renderer()));
-    const exporter::PictureState start;
+    const output::PictureState start;
     std::printf("view %dx%d, step %d degrees, %ld timed frames after %ld, each read back\n",
                 start.size.width, start.size.height, start.stepWidth, frames, WarmUpFrames);
     std::printf("%-6s %-6s %7s %9s %9s %9s %9s\n", "layout", "style", "frames", "seconds", "fps",
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     };
     long checksum = 0; // keeps the read-back pictures in use
     for (const Case& c : cases) {
-        exporter::PictureState state;
+        output::PictureState state;
         state.cylinders = c.cylinders;
         state.displayMode = c.mode;
         const auto target =
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "export_frames: %s\n", qPrintable(error));
             return 1;
         }
-        exporter::ExportView view(state, *target);
+        output::PictureView view(state, *target);
         const std::vector<int> cycle = state.CycleAngles();
         double wall = 0;
         double cpu = 0;

@@ -22,7 +22,6 @@ namespace {
 
 using core::options::Id;
 
-constexpr int DefaultDelayMs = 40;
 constexpr int MinDelayMs = 10;
 constexpr int MaxDelayMs = 60000;
 constexpr int MaxQuality = 100;
@@ -171,7 +170,7 @@ QString ParseOutputFile(const QString& option, const QString& value,
                QCoreApplication::translate("CommandLine", "erwartet wird ein Dateiname, kein "
                                                           "Ordner"));
     }
-    if (const std::optional<QString> forbidden = ForbiddenTarget(value)) {
+    if (const std::optional<QString> forbidden = output::ForbiddenTarget(value)) {
         Reject(option, value,
                QCoreApplication::translate("CommandLine",
                                            "das ist %1; geschrieben werden nur reguläre Dateien")
@@ -184,7 +183,7 @@ QString ParseOutputFile(const QString& option, const QString& value,
 QString ParseFrameFolder(const QString& value) {
     const QString option = QStringLiteral("frames");
     RequireWritableFolder(option, value, value);
-    if (const std::optional<QString> forbidden = ForbiddenFrameFile(value)) {
+    if (const std::optional<QString> forbidden = output::ForbiddenFrameFile(value)) {
         Reject(option, value,
                QCoreApplication::translate("CommandLine",
                                            "%1; ersetzt werden nur reguläre Bilddateien")
@@ -321,7 +320,7 @@ QStringList ValuesOf(const QCommandLineParser& parser, const core::options::Opti
     return parser.isSet(name) ? QStringList{parser.value(name)} : QStringList{};
 }
 
-void ReadState(const QCommandLineParser& parser, PictureState& s) {
+void ReadState(const QCommandLineParser& parser, output::PictureState& s) {
     for (const Id id : ReadOrder) {
         const core::options::Option& option = core::options::Row(id);
         for (const QString& value : ValuesOf(parser, option)) {
@@ -334,7 +333,7 @@ void ReadState(const QCommandLineParser& parser, PictureState& s) {
 }
 
 void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
-    PictureState& s = request.state;
+    output::PictureState& s = request.state;
     if (!parser.positionalArguments().isEmpty()) {
         throw BadInput(QCoreApplication::translate("CommandLine",
                                                    "unerwartetes Argument „%1“; jeder Wert gehört "
@@ -348,27 +347,27 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
                QCoreApplication::translate("CommandLine",
                                            "das Bild muss je Seite mindestens ein Pixel behalten"));
     }
-    request.delayMs =
+    request.cycle.delayMs =
         parser.isSet(o.delay)
             ? ParseInt(QStringLiteral("delay"), parser.value(o.delay), MinDelayMs, MaxDelayMs)
-            : DefaultDelayMs;
+            : output::DefaultFrameDelayMs;
     if (parser.isSet(o.out)) {
         request.picturePath =
             ParseOutputFile(QStringLiteral("out"), parser.value(o.out), {QStringLiteral("png")});
     }
     if (parser.isSet(o.cycle)) {
-        request.cyclePath = ParseOutputFile(QStringLiteral("cycle"), parser.value(o.cycle),
-                                            {QStringLiteral("gif"), QStringLiteral("webp")});
+        request.cycle.file = ParseOutputFile(QStringLiteral("cycle"), parser.value(o.cycle),
+                                             {QStringLiteral("gif"), QStringLiteral("webp")});
     }
     if (parser.isSet(o.frames)) {
-        request.framesFolder = ParseFrameFolder(parser.value(o.frames));
+        request.cycle.framesFolder = ParseFrameFolder(parser.value(o.frames));
     }
     if (parser.isSet(o.chart)) {
         request.chartPath = ParseOutputFile(QStringLiteral("chart"), parser.value(o.chart),
                                             {QStringLiteral("svg"), QStringLiteral("png")});
     }
-    if (request.picturePath.isEmpty() && request.cyclePath.isEmpty() &&
-        request.framesFolder.isEmpty() && request.chartPath.isEmpty()) {
+    if (request.picturePath.isEmpty() && request.cycle.file.isEmpty() &&
+        request.cycle.framesFolder.isEmpty() && request.chartPath.isEmpty()) {
         throw BadInput(QCoreApplication::translate("CommandLine",
                                                    "nichts zu schreiben; --out, --cycle, --frames "
                                                    "oder --chart angeben (siehe --help)")
@@ -376,11 +375,11 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
     }
     if (parser.isSet(o.webpQuality)) {
         const QString value = parser.value(o.webpQuality);
-        if (QFileInfo(request.cyclePath).suffix().toLower() != QLatin1String("webp")) {
+        if (QFileInfo(request.cycle.file).suffix().toLower() != QLatin1String("webp")) {
             Reject(QStringLiteral("webp-quality"), value,
                    QCoreApplication::translate("CommandLine", "nur mit --cycle DATEI.webp"));
         }
-        request.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
+        request.cycle.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
     }
     request.quiet = parser.isSet(o.quiet);
 }

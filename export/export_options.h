@@ -5,20 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
+#include "cycle_writer.h"
 #include "picture_state.h"
 
 namespace exporter {
 
 struct ExportRequest {
-    PictureState state;
-    QString picturePath;  // one PNG, or empty
-    QString cyclePath;    // an animated GIF or WebP, or empty
-    QString framesFolder; // a numbered PNG sequence, or empty
-    QString chartPath;    // the working-cycle chart, SVG or PNG, or empty
-    int delayMs = 0;
-    std::optional<int> webpQuality; // lossy WebP at this quality; unset: lossless
+    output::PictureState state;
+    QString picturePath;        // one PNG, or empty
+    output::CycleTargets cycle; // the working cycle's files, or none
+    QString chartPath;          // the working-cycle chart, SVG or PNG, or empty
     bool quiet = false;
 };
 

@@ -642,6 +642,13 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
 </context>
 <context>
+    <name>CycleWriter</name>
+    <message>
+        <source>Die Bilder wären %1 x %2 Pixel groß; dieses OpenGL zeichnet höchstens %3 x %4 Pixel.</source>
+        <translation>The frames would be %1 x %2 pixels; this OpenGL draws at most %3 x %4 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>es ist keiner gesetzt (DISPLAY und WAYLAND_DISPLAY sind leer)</source>

@@ -116,7 +116,7 @@ TEST(CycleAngles, LoopsCloseOnTheStartAngle) {
     };
     for (const Case c : {Case{4, 180}, Case{12, 60}, Case{18, 40}, Case{27, 80}}) {
         for (bool clockwise : {true, false}) {
-            exporter::PictureState state;
+            output::PictureState state;
             state.stepWidth = c.step;
             state.clockwise = clockwise;
             state.crankAngle = 100;

@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "export_view.h"
 #include "gif_palette.h"
 #include "headless_gl.h"
 #include "picture_state.h"
+#include "picture_view.h"
 
 namespace {
 
-using exporter::PictureState;
+using output::PictureState;
 
 // Rows of the background above every part of the engine at the start's zoom.
 constexpr int TopStripRows = 40;
@@ -45,13 +45,13 @@ int Channel(QRgb c, int channel) {
     return channel == 0 ? qRed(c) : channel == 1 ? qGreen(c) : qBlue(c);
 }
 
-QImage Decoded(const exporter::Palette& palette, const std::vector<std::uint8_t>& indices,
-               int width, int height) {
+QImage Decoded(const output::Palette& palette, const std::vector<std::uint8_t>& indices, int width,
+               int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const exporter::PaletteColour& c =
+            const output::PaletteColour& c =
                 palette[indices[static_cast<std::size_t>(y) * width + x]];
             line[x] = qRgb(c.red, c.green, c.blue);
         }
@@ -79,17 +79,17 @@ const Cycle& V6Cycle() {
         state.stepWidth = 4;
         const auto target =
             headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
-        exporter::ExportView view(state, *target);
+        output::PictureView view(state, *target);
         for (const int angle : state.CycleAngles()) {
             c.exact.push_back(view.Picture(angle).convertToFormat(QImage::Format_RGB32));
         }
-        exporter::GifQuantizer quantizer;
-        for (const QImage& sample : exporter::SampleFrames(c.exact)) {
+        output::GifQuantizer quantizer;
+        for (const QImage& sample : output::SampleFrames(c.exact)) {
             quantizer.AddSample(reinterpret_cast<const std::uint32_t*>(sample.constBits()),
                                 sample.width(), sample.height());
         }
         for (const QImage& frame : c.exact) {
-            const exporter::PalettedFrame paletted =
+            const output::PalettedFrame paletted =
                 quantizer.Map(reinterpret_cast<const std::uint32_t*>(frame.constBits()),
                               frame.width(), frame.height());
             c.gif.push_back(

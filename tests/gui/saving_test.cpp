@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -181,33 +183,70 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
-    // Where nothing can be written the user is told so, and nothing is left.
+    // Where nothing can be written the user is told so, before a frame is drawn where the
+    // target is seen to be wrong, and nothing is left or replaced.
     void failingTargetReportsAndLeavesNothing_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("standing"); // what is made at the path first
+        QTest::addColumn<QString>("reason");   // part of the message
         // Not even root may make files in /proc.
-        QTest::newRow("unwritable folder") << int(CycleFormat::Gif) << "/proc/kurbelschau.gif";
+        QTest::newRow("unwritable folder") << int(CycleFormat::Gif) << "/proc/kurbelschau.gif"
+                                           << ""
+                                           << "";
         QTest::newRow("frames under a missing folder")
-            << int(CycleFormat::FrameFolder) << "missing/frames";
+            << int(CycleFormat::FrameFolder) << "missing/frames"
+            << ""
+            << "";
+        QTest::newRow("FIFO at the file") << int(CycleFormat::Webp) << "pipe.webp"
+                                          << "fifo"
+                                          << "FIFO";
+        QTest::newRow("FIFO among the frames") << int(CycleFormat::FrameFolder) << "frames"
+                                               << "fifo frame"
+                                               << "frame-0000.png";
     }
     void failingTargetReportsAndLeavesNothing() {
         QFETCH(int, format);
         QFETCH(QString, path);
+        QFETCH(QString, standing);
+        QFETCH(QString, reason);
         Prepare(ShortStepItem);
         QTemporaryDir folder;
         const QString target = path.startsWith('/') ? path : folder.filePath(path);
+        QString fifo;
+        if (standing == "fifo") {
+            fifo = target;
+        } else if (standing == "fifo frame") {
+            QVERIFY(QDir().mkdir(target));
+            fifo = QDir(target).filePath("frame-0000.png");
+        }
+        if (!fifo.isEmpty()) {
+            QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        }
+        const QStringList before = Entries(folder.path());
         QString message;
-        const OnModal<QMessageBox> close([&](QMessageBox* box) {
-            message = box->text();
-            box->accept();
+        bool progressShown = false;
+        const OnModal<QWidget> close([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                box->accept();
+            } else if (qobject_cast<QProgressDialog*>(modal) != nullptr) {
+                progressShown = true;
+            }
         });
 
         QVERIFY(!w->SaveAnimation(target, static_cast<CycleFormat>(format)));
 
         QVERIFY2(message.startsWith("Die Animation konnte nicht nach"), qPrintable(message));
         QVERIFY(message.contains(target));
-        QVERIFY(!QFileInfo::exists(target));
-        QCOMPARE(Entries(folder.path()), QStringList());
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        if (fifo.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(target));
+        } else {
+            QVERIFY2(!progressShown, "frames were drawn for a target that is refused");
+            QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        }
+        QCOMPARE(Entries(folder.path()), before);
     }
 
     void chartFilesAreWritten_data() {

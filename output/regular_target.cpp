@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-namespace exporter {
+namespace output {
 
 namespace {
 
@@ -93,4 +93,4 @@ QString WrittenPath(const QString& path) {
     return info.filePath();
 }
 
-} // namespace exporter
+} // namespace output

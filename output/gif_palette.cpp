@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace exporter {
+namespace output {
 
 namespace {
 
@@ -308,4 +308,4 @@ std::vector<QImage> SampleFrames(const std::vector<QImage>& frames) {
     return samples;
 }
 
-} // namespace exporter
+} // namespace output

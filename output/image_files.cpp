@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace exporter {
+namespace output {
 
 namespace {
 
@@ -307,4 +307,4 @@ std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, 
     return sink;
 }
 
-} // namespace exporter
+} // namespace output

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace exporter {
+namespace output {
 
 class FileWriter {
 public:
@@ -39,4 +39,4 @@ private:
 // "cannot write PATH: REASON", the reason in words a user knows; a full disk is named so.
 QString CannotWrite(const QString& path, int errnum);
 
-} // namespace exporter
+} // namespace output

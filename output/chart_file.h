@@ -9,7 +9,7 @@
 #include "picture_state.h"
 #include "staged_file.h"
 
-namespace exporter {
+namespace output {
 
 // The chart at about the size the chart window opens with, in the window's pixels.
 inline constexpr int ChartWidth = 640;
@@ -22,4 +22,4 @@ inline constexpr int ChartHeight = 410;
 std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString& path,
                                        QString& error);
 
-} // namespace exporter
+} // namespace output

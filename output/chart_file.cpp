@@ -8,7 +8,7 @@
 #include "image_files.h"
 #include "pose.h"
 
-namespace exporter {
+namespace output {
 
 std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString& path,
                                        QString& error) {
@@ -33,4 +33,4 @@ std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString&
     return StagePng(chart::SceneImage(scene, state.scale), path, error);
 }
 
-} // namespace exporter
+} // namespace output

@@ -11,17 +11,17 @@
 #include "picture_state.h"
 #include "scene_renderer.h"
 
-namespace exporter {
+namespace output {
 
-class ExportView final : private core::Shell {
+class PictureView final : private core::Shell {
 public:
     // Starts the core as the window starts (its unseen first frame included), sets the state
     // of `state`, then draws the first visible frame and one frame for each turn. Draws into
     // `target`, which must stay bound.
-    ExportView(const PictureState& state, const headless::Framebuffer& target);
-    ~ExportView();
-    ExportView(const ExportView&) = delete;
-    ExportView& operator=(const ExportView&) = delete;
+    PictureView(const PictureState& state, const headless::Framebuffer& target);
+    ~PictureView();
+    PictureView(const PictureView&) = delete;
+    PictureView& operator=(const PictureView&) = delete;
 
     // The view with the engine at `crankAngle`, as the window draws it after a step there.
     QImage Picture(int crankAngle);
@@ -46,4 +46,4 @@ private:
     SceneRenderer renderer_;
 };
 
-} // namespace exporter
+} // namespace output

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "export_view.h"
+#include "picture_view.h"
 
 #include "frame_drawing.h"
 #include "window_view.h"
 
-namespace exporter {
+namespace output {
 
-ExportView::ExportView(const PictureState& state, const headless::Framebuffer& target)
+PictureView::PictureView(const PictureState& state, const headless::Framebuffer& target)
     : target_(target) {
     topRowFirst_ = frame::DrawTopRowFirst(headless::ClipControl());
     ViewState& view = core_.View;
@@ -27,29 +27,29 @@ ExportView::ExportView(const PictureState& state, const headless::Framebuffer& t
     }
 }
 
-ExportView::~ExportView() {
+PictureView::~PictureView() {
     renderer_.Release();
 }
 
-void ExportView::CompileScene(const engine::EnginePose& pose, bool newLayout) {
+void PictureView::CompileScene(const engine::EnginePose& pose, bool newLayout) {
     renderer_.Compile(pose, core_.View.DisplayMode, newLayout);
 }
 
-void ExportView::DrawNext() {
+void PictureView::DrawNext() {
     renderer_.Draw(core_.View, target_.Width(), target_.Height());
 }
 
-void ExportView::Draw(int crankAngle) {
+void PictureView::Draw(int crankAngle) {
     if (crankAngle != core_.View.CrankAngle) {
         core_.SetCrankAngle(crankAngle);
     }
     DrawNext();
 }
 
-QImage ExportView::Picture(int crankAngle) {
+QImage PictureView::Picture(int crankAngle) {
     Draw(crankAngle);
     glFinish();
     return target_.Read(topRowFirst_);
 }
 
-} // namespace exporter
+} // namespace output

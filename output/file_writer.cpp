@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace exporter {
+namespace output {
 
 namespace {
 // Read and write for everyone; the umask takes away what the user does not want.
@@ -96,4 +96,4 @@ QString CannotWrite(const QString& path, int errnum) {
         .arg(path, reason);
 }
 
-} // namespace exporter
+} // namespace output

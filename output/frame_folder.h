@@ -23,7 +23,7 @@
 
 #include "image_files.h"
 
-namespace exporter {
+namespace output {
 
 // The file name of frame `index`: frame-0000.png, frame-0001.png, ...
 QString FrameFileName(int index);
@@ -39,4 +39,4 @@ std::optional<QString> ForbiddenFrameFile(const QString& folder);
 // not even the hidden folder can be made.
 std::unique_ptr<FrameSink> OpenFrameFolder(const QString& folder, QString& error);
 
-} // namespace exporter
+} // namespace output

@@ -7,10 +7,11 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "file_writer.h"
 
-namespace exporter {
+namespace output {
 
 class StagedOutput {
 public:
@@ -18,6 +19,14 @@ public:
     // Puts the completed output in place; false with the reason in `error`.
     virtual bool Commit(QString& error) = 0;
 };
+
+// Everything a run has staged, in the order it was staged.
+using StagedOutputs = std::vector<std::unique_ptr<StagedOutput>>;
+
+// Puts every output in place, the last staged first; stops at the first that fails, with the
+// reason in `error`. A frame folder is staged last: of all outputs its commit is the one that
+// can still fail, and then it is taken back while every other target is still untouched.
+bool CommitAll(StagedOutputs& outputs, QString& error);
 
 // One file, written under a hidden temporary name beside its target (beside the file a link
 // leads to) and renamed over it: the target holds its old content or the complete new one,
@@ -53,4 +62,4 @@ private:
     FileWriter writer_;
 };
 
-} // namespace exporter
+} // namespace output

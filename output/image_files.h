@@ -14,7 +14,7 @@
 
 #include "staged_file.h"
 
-namespace exporter {
+namespace output {
 
 // The picture as the bytes of a PNG file; empty when it cannot be encoded (out of memory).
 QByteArray EncodePng(const QImage& picture);
@@ -45,4 +45,4 @@ std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, i
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
                                     std::optional<int> lossyQuality, QString& error);
 
-} // namespace exporter
+} // namespace output

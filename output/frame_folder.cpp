@@ -18,7 +18,7 @@
 #include "file_writer.h"
 #include "regular_target.h"
 
-namespace exporter {
+namespace output {
 
 namespace {
 
@@ -209,4 +209,4 @@ std::unique_ptr<FrameSink> OpenFrameFolder(const QString& folder, QString& error
     return sink;
 }
 
-} // namespace exporter
+} // namespace output

@@ -6,7 +6,7 @@
 
 #include "crank_step.h"
 
-namespace exporter {
+namespace output {
 
 int PictureState::PixelWidth() const {
     return static_cast<int>(std::lround(size.width * scale));
@@ -28,4 +28,4 @@ std::vector<int> PictureState::CycleAngles() const {
     return angles;
 }
 
-} // namespace exporter
+} // namespace output

@@ -12,7 +12,7 @@
 
 #include "regular_target.h"
 
-namespace exporter {
+namespace output {
 
 namespace {
 
@@ -99,4 +99,13 @@ bool StagedFile::Commit(QString& error) {
     return true;
 }
 
-} // namespace exporter
+bool CommitAll(StagedOutputs& outputs, QString& error) {
+    for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
+        if (!(*output)->Commit(error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace output

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frame_queue.h"
 
-namespace exporter {
+namespace output {
 
 namespace {
 // Enough to ride over an uneven frame; each waiting frame holds a whole picture.
@@ -87,4 +87,4 @@ void FrameQueue::Work() {
     }
 }
 
-} // namespace exporter
+} // namespace output

@@ -8,7 +8,7 @@
 #include "core_program.h"
 #include "option_values.h"
 
-namespace exporter {
+namespace output {
 
 struct PictureState : core::options::State {
     // The picture's size in pixels, rounded as the window rounds its device pixels.
@@ -21,4 +21,4 @@ struct PictureState : core::options::State {
     std::vector<int> CycleAngles() const;
 };
 
-} // namespace exporter
+} // namespace output

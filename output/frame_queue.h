@@ -15,7 +15,7 @@
 
 #include "image_files.h"
 
-namespace exporter {
+namespace output {
 
 class FrameQueue {
 public:
@@ -44,4 +44,4 @@ private:
     std::thread worker_;
 };
 
-} // namespace exporter
+} // namespace output

@@ -13,7 +13,7 @@
 
 class QImage;
 
-namespace exporter {
+namespace output {
 
 struct PaletteColour {
     std::uint8_t red, green, blue;
@@ -57,4 +57,4 @@ std::vector<QImage> SampleFrames(const std::vector<QImage>& frames);
 // The indices of the frames SampleFrames picks from `count` frames.
 std::vector<int> SampleIndices(int count);
 
-} // namespace exporter
+} // namespace output

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The exporter writes regular files only: a device, a FIFO, a socket or a folder standing
+// Only regular files are written: a device, a FIFO, a socket or a folder standing
 // where a file is to go (directly or at the end of links) is never replaced. A link to a
 // regular file is written through, so the link stays and the file it leads to gets the
 // content.
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace exporter {
+namespace output {
 
 // What stands at `path` that must not be replaced ("a link to a character device", "a FIFO",
 // ..., in the command line's language), or nothing when the path is free or leads to a regular
@@ -23,4 +23,4 @@ std::optional<QString> NotPlainFile(const QString& path);
 // Where the content of `path` goes: the path itself, or the end of the links it names.
 QString WrittenPath(const QString& path);
 
-} // namespace exporter
+} // namespace output

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#include "cycle_writer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "frame_folder.h"
+#include "frame_queue.h"
+#include "gif_palette.h"
+#include "image_files.h"
+#include "regular_target.h"
+
+namespace output {
+
+namespace {
+
+constexpr double NanosecondsPerSecond = 1e9;
+
+bool AnimatesAsGif(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
+}
+
+std::unique_ptr<FrameSink> OpenCycleFile(const CycleTargets& targets, int width, int height,
+                                         QString& error) {
+    return AnimatesAsGif(targets.file)
+               ? OpenGif(targets.file, width, height, targets.delayMs, error)
+               : OpenWebp(targets.file, width, height, targets.delayMs, targets.webpQuality, error);
+}
+
+// The sinks of the targets, or none with the reason in `error`.
+std::vector<std::unique_ptr<FrameSink>> OpenSinks(const CycleTargets& targets, int width,
+                                                  int height, QString& error) {
+    std::vector<std::unique_ptr<FrameSink>> sinks;
+    if (!targets.file.isEmpty()) {
+        sinks.push_back(OpenCycleFile(targets, width, height, error));
+        if (sinks.back() == nullptr) {
+            return {};
+        }
+    }
+    if (!targets.framesFolder.isEmpty()) {
+        sinks.push_back(OpenFrameFolder(targets.framesFolder, error));
+        if (sinks.back() == nullptr) {
+            return {};
+        }
+    }
+    return sinks;
+}
+
+bool WantsSamples(const std::vector<std::unique_ptr<FrameSink>>& sinks) {
+    return std::any_of(sinks.begin(), sinks.end(),
+                       [](const auto& sink) { return sink->WantsSamples(); });
+}
+
+// Hands the sinks that ask for them a few frames spread over the cycle, before the first frame.
+void PrepareSinks(const std::vector<std::unique_ptr<FrameSink>>& sinks, PictureView& view,
+                  const std::vector<int>& angles, const CycleWatch& watch) {
+    if (!WantsSamples(sinks)) {
+        return;
+    }
+    std::vector<QImage> samples;
+    for (const int i : SampleIndices(static_cast<int>(angles.size()))) {
+        if (watch.cancelled()) {
+            return;
+        }
+        samples.push_back(view.Picture(angles[static_cast<std::size_t>(i)]));
+    }
+    for (const auto& sink : sinks) {
+        sink->Prepare(samples);
+    }
+}
+
+// The message for a picture larger than the context draws, as a front end without options
+// says it.
+QString TooLarge(const PictureState& state, const headless::PixelLimit& limit) {
+    return QCoreApplication::translate("CycleWriter",
+                                       "Die Bilder wären %1 x %2 Pixel groß; dieses OpenGL "
+                                       "zeichnet höchstens %3 x %4 Pixel.")
+        .arg(state.PixelWidth())
+        .arg(state.PixelHeight())
+        .arg(limit.width)
+        .arg(limit.height);
+}
+
+} // namespace
+
+std::optional<QString> ForbiddenTargets(const CycleTargets& targets) {
+    if (!targets.file.isEmpty()) {
+        if (const std::optional<QString> forbidden = ForbiddenTarget(targets.file)) {
+            return QCoreApplication::translate(
+                       "CommandLine", "das ist %1; geschrieben werden nur reguläre Dateien")
+                .arg(*forbidden);
+        }
+    }
+    if (!targets.framesFolder.isEmpty()) {
+        if (const std::optional<QString> forbidden = ForbiddenFrameFile(targets.framesFolder)) {
+            return QCoreApplication::translate("CommandLine",
+                                               "%1; ersetzt werden nur reguläre Bilddateien")
+                .arg(*forbidden);
+        }
+    }
+    return std::nullopt;
+}
+
+Drawing OpenDrawing(const PictureState& state, QString& error) {
+    Drawing drawing;
+    drawing.context = headless::Context::Create(error);
+    if (!drawing.context) {
+        error =
+            QCoreApplication::translate("CommandLine", "kein OpenGL zum Zeichnen: %1").arg(error);
+        return drawing;
+    }
+    drawing.limit = drawing.context->MaxPicture();
+    if (state.PixelWidth() > drawing.limit.width || state.PixelHeight() > drawing.limit.height) {
+        drawing.tooLarge = true;
+        error.clear();
+        return drawing;
+    }
+    drawing.target = headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
+    if (!drawing.target) {
+        error = QCoreApplication::translate("CommandLine", "Zeichnen nicht möglich: %1").arg(error);
+    }
+    return drawing;
+}
+
+bool StageCycle(const PictureState& state, const CycleTargets& targets, PictureView& view,
+                const headless::Framebuffer& drawing, StagedOutputs& outputs, StagedCycle& staged,
+                const CycleWatch& watch, QString& error) {
+    std::vector<std::unique_ptr<FrameSink>> sinks =
+        OpenSinks(targets, drawing.Width(), drawing.Height(), error);
+    if (sinks.empty()) {
+        return !targets.Any();
+    }
+    const std::vector<int> angles = state.CycleAngles();
+    const int total = static_cast<int>(angles.size());
+    QElapsedTimer clock;
+    clock.start();
+    PrepareSinks(sinks, view, angles, watch);
+    FrameQueue writers(sinks);
+    bool ok = true;
+    for (int i = 0; ok && !watch.cancelled() && i < total; ++i) {
+        ok = writers.Push(view.Picture(angles[static_cast<std::size_t>(i)]));
+        watch.frameDone(i + 1, total);
+    }
+    if (watch.cancelled()) {
+        return true; // the caller sees it, and puts nothing in place
+    }
+    if (!writers.Finish(error) || !ok) {
+        return false;
+    }
+    staged.frames = total;
+    staged.seconds = static_cast<double>(clock.nsecsElapsed()) / NanosecondsPerSecond;
+    for (auto& sink : sinks) {
+        outputs.push_back(std::move(sink));
+    }
+    return true;
+}
+
+CycleOutcome WriteCycle(const PictureState& state, const CycleTargets& targets,
+                        const CycleWatch& watch, QString& error) {
+    if (const std::optional<QString> forbidden = ForbiddenTargets(targets)) {
+        error = *forbidden;
+        return CycleOutcome::Failed;
+    }
+    const Drawing drawing = OpenDrawing(state, error);
+    if (drawing.tooLarge) {
+        error = TooLarge(state, drawing.limit);
+    }
+    if (!drawing.target) {
+        return CycleOutcome::Failed;
+    }
+    PictureView view(state, *drawing.target);
+    StagedOutputs outputs;
+    StagedCycle staged;
+    if (!StageCycle(state, targets, view, *drawing.target, outputs, staged, watch, error)) {
+        return CycleOutcome::Failed;
+    }
+    if (watch.cancelled()) {
+        return CycleOutcome::Cancelled;
+    }
+    return CommitAll(outputs, error) ? CycleOutcome::Written : CycleOutcome::Failed;
+}
+
+} // namespace output
