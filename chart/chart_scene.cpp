@@ -36,6 +36,7 @@ constexpr double SampleRoom = 0.95;
 constexpr double ItemGap = 1.2;
 constexpr double SampleWedgeHalfWidth = 0.4;
 constexpr double SampleWedgeHeight = 0.45;
+constexpr double SampleDeadCentreHeight = 0.8;
 constexpr double SampleFrameInset = 0.2;
 constexpr double SampleBarWidth = 2.0;
 
@@ -334,7 +335,7 @@ void Legend(Shapes& s, const ChartGeometry& g, const ChartTexts& t, bool stop) {
          {std::pair{engine::DeadCentre::GasExchangeTop, &t.gasExchangeTop},
           std::pair{engine::DeadCentre::Bottom, &t.bottom}}) {
         LegendItem(s, x, line, font, *text, [&, centre = centre](Rect r) {
-            DeadCentreWedge(s, centre, r.center().x, r, r.height() * SampleWedgeHeight);
+            DeadCentreWedge(s, centre, r.center().x, r, r.height() * SampleDeadCentreHeight);
         });
     }
     LegendItem(s, x, line, font, t.crankAngle, [&](Rect r) {

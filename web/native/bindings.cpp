@@ -121,7 +121,7 @@ val PhaseColours() {
         entry.set("rgb", val::array(std::vector<int>{static_cast<int>(e.Colour & 0xff),
                                                      static_cast<int>((e.Colour >> 8) & 0xff),
                                                      static_cast<int>((e.Colour >> 16) & 0xff)}));
-        entry.set("stroke", std::string(engine::CyclePlaceName(phase)));
+        entry.set("place", std::string(engine::CyclePlaceName(phase)));
         out.call<void>("push", entry);
     }
     return out;

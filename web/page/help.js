@@ -58,7 +58,7 @@
       'die Totpunkte in jeder Zeile.</p>') + '<table>';
     for (const c of colours) {
       html += `<tr><td style="background:rgb(${c.rgb.join(',')})">&nbsp;&nbsp;&nbsp;&nbsp;</td>` +
-        `<td>${escape(arg(help('Phase %1°'), c.angle))}</td><td>${escape(tr('Stroke', c.stroke))}</td></tr>`;
+        `<td>${escape(arg(help('Phase %1°'), c.angle))}</td><td>${escape(tr('Stroke', c.place))}</td></tr>`;
     }
     return html + '</table>';
   }
