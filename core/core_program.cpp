@@ -304,7 +304,6 @@ Program::Readout Program::ReadoutNow() const {
         const int phase =
             engine::CylinderPhase(Engine, View.CrankAngle, static_cast<std::int16_t>(lastFired_));
         r.phase = engine::CyclePhase(phase, Clockwise);
-        r.stroke = engine::StrokeAt(phase, Clockwise);
         r.place = engine::CyclePlaceName(r.phase);
     }
     return r;

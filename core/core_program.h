@@ -189,7 +189,6 @@ public:
         int crankAngle = 0;
         int cylinder = 0;
         int phase = 0; // as the working cycle runs, the same in either direction of turn
-        engine::Stroke stroke = engine::Stroke::Intake;
         // The dead centre at the phase, or else the stroke, to translate under StrokeContext.
         const char* place = "";
     };
