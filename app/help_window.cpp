@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "cycle_place.h"
 #include "licence.h"
 #include "phase.h"
 #include "translations.h"
@@ -80,8 +81,14 @@ QString ColourSection() {
     QString html =
         HelpWindow::tr(
             "<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres "
-            "Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere "
-            "Totpunkt am Ende des Verdichtens, die Zündung.</p>") +
+            "Zylinders. Die Phase zählt die 720° Kurbelwinkel eines Arbeitsspiels in der "
+            "Reihenfolge, in der es abläuft, in beiden Drehrichtungen gleich (dreht der Motor "
+            "mathematisch, zählt sie mit fallendem Kurbelwinkel weiter): 180° und 540° sind "
+            "untere Totpunkte (UT), 360° ist der obere Totpunkt am Ende des Verdichtens, die "
+            "Zündung (Zünd-OT), 720° der obere Totpunkt zwischen Ausstoßen und Ansaugen "
+            "(Ladungswechsel-OT, nach der Ventilüberschneidung dort auch Überschneidungs-OT). So "
+            "nennt die Statuszeile die Phase; das Taktdiagramm markiert die Totpunkte in jeder "
+            "Zeile.</p>") +
         QStringLiteral("<table cellspacing=4>");
     for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
         const int phase = e.Angle == 0 ? engine::WorkingCycle : e.Angle;
@@ -91,9 +98,21 @@ QString ColourSection() {
         html += QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
                                "<td>%2</td><td>%3</td></tr>")
                     .arg(colour.name(), HelpWindow::tr("Phase %1°").arg(e.Angle),
-                         i18n::StrokeText(engine::StrokeAt(phase, true)));
+                         QCoreApplication::translate(engine::StrokeContext,
+                                                     engine::CyclePlaceName(phase)));
     }
     return html + QStringLiteral("</table>");
+}
+
+QString FiredSection() {
+    return HelpWindow::tr(
+        "<h3>Wann ein Zylinder gezündet hat</h3><p>Von Hand bewegt (einen Grad vor oder "
+        "zurück, zur nächsten oder vorigen Zündung, im langsamen Tempo, auf einen Winkel im "
+        "Taktdiagramm) hat ein Zylinder gezündet, sobald seine Phase 360° erreicht hat: einen "
+        "Grad davor nennt die Ziffer noch den Zylinder davor, und der Zündstopp hält genau "
+        "bei 360°. Im Lauf mit der Schrittweite reagieren Ziffer und Zündstopp in einem "
+        "Fenster um 360°, so breit wie ein Schritt; das Taktdiagramm zeigt es als Balken "
+        "unter dem Zündkeil.</p>");
 }
 
 QString MeaningSection() {
@@ -136,8 +155,8 @@ HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
 QString HelpWindow::HelpHtml(QMainWindow& main) {
     return tr("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als "
               "drehendes Modell.</p>") +
-           PanelSection(main) + MenuSection(main) + ColourSection() + MeaningSection() +
-           LicenceSection();
+           PanelSection(main) + MenuSection(main) + ColourSection() + FiredSection() +
+           MeaningSection() + LicenceSection();
 }
 
 void HelpWindow::Rebuild() {

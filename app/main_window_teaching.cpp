@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -180,7 +181,7 @@ void TOpenGL_box::FollowStatus() {
     StatusText1->setText(tr("Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)")
                              .arg(r.crankAngle)
                              .arg(r.cylinder)
-                             .arg(i18n::StrokeText(r.stroke))
+                             .arg(QCoreApplication::translate(engine::StrokeContext, r.place))
                              .arg(r.phase));
 }
 

@@ -36,6 +36,7 @@ constexpr double SampleRoom = 0.95;
 constexpr double ItemGap = 1.2;
 constexpr double SampleWedgeHalfWidth = 0.4;
 constexpr double SampleWedgeHeight = 0.45;
+constexpr double SampleDeadCentreHeight = 0.8;
 constexpr double SampleFrameInset = 0.2;
 constexpr double SampleBarWidth = 2.0;
 
@@ -80,6 +81,16 @@ public:
         s.points = std::move(corners);
         s.fill = colour;
         s.stroke = LightText;
+        s.lineWidth = WedgeOutline;
+        out_.push_back(std::move(s));
+    }
+    // A light triangle with a dark outline: seen on the dark bands and the light ones.
+    void OpenWedge(std::vector<Point> corners) {
+        Shape s;
+        s.kind = ShapeKind::Polygon;
+        s.points = std::move(corners);
+        s.fill = Paper;
+        s.stroke = Ink;
         s.lineWidth = WedgeOutline;
         out_.push_back(std::move(s));
     }
@@ -233,6 +244,26 @@ void Ignition(Shapes& s, const ChartGeometry& g, const IgnitionMark& mark, const
     }
 }
 
+// The wedge of a dead centre other than the ignition's, centred at x: an open one hanging from
+// the top of `bar` for the gas-exchange top dead centre, one standing on its bottom for a bottom
+// dead centre, as the piston stands at the top or the bottom.
+void DeadCentreWedge(Shapes& s, engine::DeadCentre centre, double x, const Rect& bar, double size) {
+    const double half = size * WedgeHalfWidth;
+    if (centre == engine::DeadCentre::GasExchangeTop) {
+        s.OpenWedge({{x - half, bar.top()}, {x + half, bar.top()}, {x, bar.top() + size}});
+    } else if (centre == engine::DeadCentre::Bottom) {
+        s.OpenWedge({{x - half, bar.bottom()}, {x + half, bar.bottom()}, {x, bar.bottom() - size}});
+    }
+}
+
+// The dead centres besides the ignition, which its own mark shows, in the ignition wedge's size.
+void DeadCentres(Shapes& s, const ChartGeometry& g, const ChartRow& row, const Rect& bar) {
+    const double size = std::min(bar.height() * WedgeHeight, g.fontPx * WedgeMaxHeight);
+    for (const DeadCentreMark& mark : row.deadCentres) {
+        DeadCentreWedge(s, mark.centre, g.X(mark.angle + 0.5), bar, size);
+    }
+}
+
 // The cylinder's number and, where the row is tall enough, the crank pin it shares with the
 // cylinder of the other bank.
 void Label(Shapes& s, const ChartGeometry& g, const Rect& label, const ChartRow& row,
@@ -264,6 +295,7 @@ void Row(Shapes& s, const ChartGeometry& g, const ChartRow& row, int index, cons
         s.Fill(AngleSpan(g, bar, run.angles.first, end), ColourOf(run.colour), true);
     }
     StrokeNames(s, g, row, bar, t);
+    DeadCentres(s, g, row, bar);
     Ignition(s, g, row.ignition, bar, stop);
     s.Outline(bar, RowOutline, LineWidth);
     Label(s, g, g.Label(index), row, t, Ink);
@@ -299,6 +331,13 @@ void Legend(Shapes& s, const ChartGeometry& g, const ChartTexts& t, bool stop) {
                  {cx, r.top() + r.height() * SampleWedgeHeight}},
                 ink);
     });
+    for (const auto& [centre, text] :
+         {std::pair{engine::DeadCentre::GasExchangeTop, &t.gasExchangeTop},
+          std::pair{engine::DeadCentre::Bottom, &t.bottom}}) {
+        LegendItem(s, x, line, font, *text, [&, centre = centre](Rect r) {
+            DeadCentreWedge(s, centre, r.center().x, r, r.height() * SampleDeadCentreHeight);
+        });
+    }
     LegendItem(s, x, line, font, t.crankAngle, [&](Rect r) {
         s.Fill(Rect{r.center().x - CursorWidth / 2, r.top(), CursorWidth, r.height()}, Ink);
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart_texts.h"
 
+#include "cycle_place.h"
 #include "translatable.h"
 
 namespace chart {
@@ -27,9 +28,12 @@ ChartTexts TranslateChartTexts(const Translate& translate) {
     t.stop = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Zündstopp"));
     t.cylinders = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Zyl."));
     t.crankPin = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Zapfen %1"));
-    t.ignition = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Zündung"));
+    t.ignition = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Zündung (Zünd-OT)"));
     t.ignitionStop =
         translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Zündung: hier hält der Zündstopp"));
+    t.gasExchangeTop = translate(engine::StrokeContext,
+                                 engine::DeadCentreName(engine::DeadCentre::GasExchangeTop));
+    t.bottom = translate(engine::StrokeContext, engine::DeadCentreName(engine::DeadCentre::Bottom));
     t.crankAngle = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Kurbelwinkel"));
     t.lastFired = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "zuletzt gezündet"));
     t.fileTitle = translate(FileContext, QT_TRANSLATE_NOOP("ChartFiles", "Taktdiagramm V%1"));

@@ -23,8 +23,10 @@ struct ChartTexts {
     std::string stop;
     std::string cylinders;
     std::string crankPin; // %1 throw
-    std::string ignition;
+    std::string ignition; // at the ignition top dead centre
     std::string ignitionStop;
+    std::string gasExchangeTop; // the other top dead centre
+    std::string bottom;         // bottom dead centre
     std::string crankAngle;
     std::string lastFired;
     std::array<std::string, 4> strokes; // by engine::Stroke

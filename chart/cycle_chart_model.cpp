@@ -96,6 +96,18 @@ IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder) {
     return mark;
 }
 
+std::vector<DeadCentreMark> DeadCentreMarks(const engine::EngineState& engine, int cylinder) {
+    std::vector<DeadCentreMark> marks;
+    for (int angle = 0; angle < Cycle; ++angle) {
+        const int phase = engine::CylinderPhase(engine, angle, Number(cylinder));
+        if (const engine::DeadCentre centre = engine::DeadCentreAt(phase);
+            centre != engine::DeadCentre::None) {
+            marks.push_back({angle, centre});
+        }
+    }
+    return marks;
+}
+
 bool InMark(const IgnitionMark& mark, int angle) {
     const int offset = Wrap(angle - mark.centre + (mark.width - 1) / 2);
     return offset < mark.width;
@@ -110,9 +122,10 @@ ChartData BuildChart(const ChartInput& input) {
     const auto sequence = engine::FiringSequence(engine, input.clockwise);
     chart.firingOrder.assign(sequence.begin(), sequence.begin() + engine.CylinderCount);
     for (int cylinder : RowOrder(engine, input.byNumber)) {
-        chart.rows.push_back(
-            {cylinder, CrankPinOf(engine, cylinder), ColourRuns(engine, cylinder, input.clockwise),
-             StrokeBands(engine, cylinder, input.clockwise), IgnitionMarkOf(engine, cylinder)});
+        chart.rows.push_back({cylinder, CrankPinOf(engine, cylinder),
+                              ColourRuns(engine, cylinder, input.clockwise),
+                              StrokeBands(engine, cylinder, input.clockwise),
+                              IgnitionMarkOf(engine, cylinder), DeadCentreMarks(engine, cylinder)});
     }
     return chart;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cycle_place.h"
 #include "parameters.h"
 #include "phase.h"
 
@@ -52,12 +53,19 @@ struct IgnitionMark {
     int width = 0; // number of crank angles; the first is centre - (width - 1) / 2, wrapped
 };
 
+// A crank angle at which the cylinder's piston stands at a dead centre.
+struct DeadCentreMark {
+    int angle = 0;
+    engine::DeadCentre centre = engine::DeadCentre::None;
+};
+
 struct ChartRow {
     int cylinder = 0;
     int crankPin = 0;                // throw 1 (far end) to n/2; each carries one per bank
     std::vector<ColourRun> colours;  // cover 0 to 719 in order
     std::vector<StrokeBand> strokes; // cover 0 to 719 in order
     IgnitionMark ignition;
+    std::vector<DeadCentreMark> deadCentres; // the four of the cycle, by angle
 };
 
 struct ChartData {
@@ -80,6 +88,9 @@ std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinde
 std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylinder,
                                     bool clockwise);
 IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder);
+// Where the piston reaches its dead centres; they lie at the same angles in either direction of
+// turn, and so does which top dead centre is the ignition.
+std::vector<DeadCentreMark> DeadCentreMarks(const engine::EngineState& engine, int cylinder);
 // Whether `angle` is one of the mark's crank angles.
 bool InMark(const IgnitionMark& mark, int angle);
 

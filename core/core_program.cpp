@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "crank_step.h"
+#include "cycle_place.h"
 
 namespace core {
 
@@ -184,12 +185,9 @@ void Program::ChooseLayout(int cylinders) {
 }
 
 void Program::SetCrankAngle(int angle) {
-    View.CrankAngle = angle;
-    if (pace_) {
-        pace_->since.reset();
-    }
-    Build();
-    shell_.RequestRepaint();
+    RestartPaceClock();
+    // Set, not travelled to: nothing is registered, the indicator names who fired last there.
+    MoveTo(angle, 0);
 }
 
 bool Program::Step(double nowSeconds) {
@@ -207,11 +205,15 @@ bool Program::Step(double nowSeconds) {
     Busy = true;
     const int from = View.CrankAngle;
     if (pace_) {
-        pace_->degreesDone += due;
-        MoveTo(from + (Clockwise ? due : -due), true);
+        // The ignition stop halts with the phase at 360 exactly, however far the time has run.
+        const int move =
+            ignitionStop_ ? std::min(due, engine::DegreesToIgnition(Engine, from, Clockwise)) : due;
+        pace_->degreesDone += move;
+        MoveTo(from + (Clockwise ? move : -move), move);
     } else {
         View.CrankAngle = AdvanceCrankAngle(from, Engine.StepWidth, Clockwise);
         BuildPose(Cause::Step, from, false);
+        RegisterPassedIgnition(Engine.StepWidth);
         shell_.RequestRepaint();
     }
     Busy = false;
@@ -254,43 +256,44 @@ void Program::StopForCommand() {
 
 void Program::StepDegree(bool forward) {
     StopForCommand();
-    const int towardsTime = Clockwise ? 1 : -1;
-    MoveTo(View.CrankAngle + (forward ? towardsTime : -towardsTime), forward);
+    RestartPaceClock();
+    const bool up = Clockwise == forward;
+    MoveTo(View.CrankAngle + (up ? 1 : -1), forward ? 1 : 0);
 }
 
 void Program::JumpToIgnition(bool forward) {
     StopForCommand();
-    // Degrees of travel, forward or back in time, to each cylinder's ignition; at least one,
-    // so that standing at an ignition moves on to the next.
-    int best = engine::WorkingCycle + 1;
-    for (int k = 1; k <= Engine.CylinderCount; ++k) {
-        const int ahead = engine::IgnitionAngle(Engine, k) - View.CrankAngle;
-        const int towards = (Clockwise == forward) ? ahead : -ahead;
-        int travel = Wrap(towards);
-        if (travel == 0) {
-            travel = engine::WorkingCycle;
-        }
-        best = std::min(best, travel);
-    }
+    RestartPaceClock();
     const bool up = Clockwise == forward;
-    MoveTo(View.CrankAngle + (up ? best : -best), forward);
+    const int travel = engine::DegreesToIgnition(Engine, View.CrankAngle, up);
+    MoveTo(View.CrankAngle + (up ? travel : -travel), forward ? travel : 0);
 }
 
-void Program::MoveTo(int angle, bool forward) {
+void Program::MoveTo(int angle, int travelled) {
     View.CrankAngle = Wrap(angle);
-    if (pace_ && !forward) {
-        pace_->since.reset();
-    }
     pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise);
     shell_.CompileScene(pose_, false);
-    const int fired = engine::LastFired(Engine, View.CrankAngle, Clockwise);
-    if (forward && fired != lastFired_) {
-        Register(fired);
-    } else if (fired != lastFired_) {
-        ShowLastFired(fired);
+    const engine::RecentIgnition last = engine::LastIgnition(Engine, View.CrankAngle, Clockwise);
+    if (last.degreesAgo < travelled) {
+        Register(last.cylinder);
+    } else if (last.cylinder != lastFired_) {
+        ShowLastFired(last.cylinder);
     }
     shell_.RequestRepaint();
     shell_.StateChanged(Change::Angle);
+}
+
+void Program::RegisterPassedIgnition(int travelled) {
+    const engine::RecentIgnition last = engine::LastIgnition(Engine, View.CrankAngle, Clockwise);
+    if (last.degreesAgo < travelled && last.cylinder != lastFired_) {
+        Register(last.cylinder);
+    }
+}
+
+void Program::RestartPaceClock() {
+    if (pace_) {
+        pace_->since.reset();
+    }
 }
 
 Program::Readout Program::ReadoutNow() const {
@@ -298,9 +301,10 @@ Program::Readout Program::ReadoutNow() const {
     r.crankAngle = View.CrankAngle;
     r.cylinder = lastFired_;
     if (lastFired_ >= 1 && lastFired_ <= Engine.CylinderCount) {
-        r.phase =
+        const int phase =
             engine::CylinderPhase(Engine, View.CrankAngle, static_cast<std::int16_t>(lastFired_));
-        r.stroke = engine::StrokeAt(r.phase, Clockwise);
+        r.phase = engine::CyclePhase(phase, Clockwise);
+        r.place = engine::CyclePlaceName(r.phase);
     }
     return r;
 }

@@ -152,7 +152,8 @@ public:
     // Where the step-width bar stands for the step width.
     int StepPosition() const;
     void ChooseLayout(int cylinders);
-    // The crank angle set from outside; the indicator then names the cylinder that fired last.
+    // The crank angle set from outside (the chart, a link, a picture's options); the indicator
+    // then names the cylinder whose phase last reached 360 there, and nothing is registered.
     void SetCrankAngle(int angle);
     // The animation step of an idle moment at `nowSeconds` (any steady clock); false when the
     // engine stands, a step is under way, or a slow pace has no degree due yet.
@@ -166,12 +167,14 @@ public:
 
     // --- Teaching commands -------------------------------------------------------------------
     // One crank degree forward or back in time; forward is the direction last chosen. A running
-    // engine stops first.
+    // engine stops first. A cylinder has fired once its phase has reached 360 in time: going
+    // forward it is registered there, going back to a degree short of it the indicator names
+    // the cylinder before.
     void StepDegree(bool forward);
     // To where the next (or, back in time, the previous) cylinder fires: its phase at 360.
     void JumpToIgnition(bool forward);
     // One working cycle in `cycleSeconds` of real time instead of one step per frame; unset
-    // goes back to one step per frame.
+    // goes back to one step per frame. The ignition stop halts it with the phase at 360.
     void SetPace(std::optional<double> cycleSeconds);
     std::optional<double> Pace() const {
         return pace_ ? std::optional(pace_->cycleSeconds) : std::nullopt;
@@ -185,8 +188,9 @@ public:
     struct Readout {
         int crankAngle = 0;
         int cylinder = 0;
-        int phase = 0;
-        engine::Stroke stroke = engine::Stroke::Intake;
+        int phase = 0; // as the working cycle runs, the same in either direction of turn
+        // The dead centre at the phase, or else the stroke, to translate under StrokeContext.
+        const char* place = "";
     };
     Readout ReadoutNow() const;
 
@@ -196,9 +200,15 @@ private:
     void Register(int cylinder);
     // The indicator names `cylinder`.
     void ShowLastFired(int cylinder);
-    // Moves the crank to `angle` as time runs forward or back: forward, an ignition passed on the
-    // way is registered as in a step; back, the indicator names who fired last there.
-    void MoveTo(int angle, bool forward);
+    // Moves the crank to `angle` by hand, `travelled` crank degrees forward in time (0 for a move
+    // back in time or to a set angle): an ignition reached on the way forward is registered as
+    // in a step; otherwise the indicator names the cylinder whose phase last reached 360.
+    void MoveTo(int angle, int travelled);
+    // After an animation step of `travelled` degrees: an ignition the step carried to or past
+    // 360 that no build registered, as when a move by degrees left the crank one degree short
+    // of it, off the step width's grid.
+    void RegisterPassedIgnition(int travelled);
+    void RestartPaceClock();
     void StopForCommand();
     int DegreesDue(double nowSeconds) const;
 

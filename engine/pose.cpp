@@ -78,22 +78,38 @@ EnginePose ComputePose(const EngineState& engine, int crankAngle, bool clockwise
 }
 
 int LastFired(const EngineState& engine, int crankAngle, bool clockwise) {
-    int last = 0;
-    int sinceLast = WorkingCycle;
     for (int k = 1; k <= engine.CylinderCount; ++k) {
-        const int phase = CylinderPhase(engine, crankAngle, Number(k));
-        if (InIgnitionWindow(phase, engine.StepWidth)) {
+        if (InIgnitionWindow(CylinderPhase(engine, crankAngle, Number(k)), engine.StepWidth)) {
             return k;
         }
+    }
+    return LastIgnition(engine, crankAngle, clockwise).cylinder;
+}
+
+RecentIgnition LastIgnition(const EngineState& engine, int crankAngle, bool clockwise) {
+    RecentIgnition last{0, WorkingCycle};
+    for (int k = 1; k <= engine.CylinderCount; ++k) {
+        const int phase = CylinderPhase(engine, crankAngle, Number(k));
         // Crank degrees travelled since this cylinder's top dead centre.
         const int travelled = clockwise ? phase - IgnitionPhase : IgnitionPhase - phase;
         const int since = (travelled + WorkingCycle) % WorkingCycle;
-        if (since < sinceLast) {
-            sinceLast = since;
-            last = k;
+        if (since < last.degreesAgo) {
+            last = {k, since};
         }
     }
     return last;
+}
+
+int DegreesToIgnition(const EngineState& engine, int crankAngle, bool rising) {
+    int nearest = WorkingCycle;
+    for (int k = 1; k <= engine.CylinderCount; ++k) {
+        const int ahead = IgnitionAngle(engine, k) - crankAngle;
+        const int travel = ((rising ? ahead : -ahead) % WorkingCycle + WorkingCycle) % WorkingCycle;
+        if (travel > 0 && travel < nearest) {
+            nearest = travel;
+        }
+    }
+    return nearest;
 }
 
 int IgnitionAngle(const EngineState& engine, int cylinder) {

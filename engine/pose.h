@@ -54,8 +54,23 @@ bool StepSkipsIgnition(int phaseBefore, int step, bool clockwise);
 
 // The cylinder that fired last at `crankAngle` for an engine turning in the given direction:
 // the one whose phase lies in the ignition window, else the one that passed top dead centre
-// most recently. What the ignition indicator must show whenever the angle is set from outside.
+// most recently. What the ignition indicator shows after a scene build of the animation (at
+// start-up and after a change of layout too).
 int LastFired(const EngineState& engine, int crankAngle, bool clockwise);
+
+// The cylinder whose phase has reached 360 most recently in time, as the engine turns this way,
+// and the crank degrees since. A cylinder standing at 360 has fired (0 degrees ago); one degree
+// short of it in time, it has not. The rule for the crank moved by degrees, whatever the step
+// width.
+struct RecentIgnition {
+    int cylinder = 0;
+    int degreesAgo = 0;
+};
+RecentIgnition LastIgnition(const EngineState& engine, int crankAngle, bool clockwise);
+
+// Crank degrees from `crankAngle` to the nearest angle where a cylinder's phase is 360, with the
+// crank angle rising or falling; 1 to 720, so that from an ignition it is the next one.
+int DegreesToIgnition(const EngineState& engine, int crankAngle, bool rising);
 
 // The crank angle at which the cylinder's phase is 360: its top dead centre at the end of
 // compression, where it fires.

@@ -524,16 +524,16 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>Ignition: the ignition stop halts here</translation>
     </message>
     <message>
-        <source>Zündung</source>
-        <translation>Ignition</translation>
-    </message>
-    <message>
         <source>Kurbelwinkel</source>
         <translation>Crank angle</translation>
     </message>
     <message>
         <source>zuletzt gezündet</source>
         <translation>last fired</translation>
+    </message>
+    <message>
+        <source>Zündung (Zünd-OT)</source>
+        <translation>Ignition (ignition TDC)</translation>
     </message>
 </context>
 <context>
@@ -692,10 +692,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>turn the view by 15° in the arrow&apos;s direction</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Farben der Gassäulen&lt;/h3&gt;&lt;p&gt;Jede Säule über einem Kolben zeigt den Takt ihres Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere Totpunkt am Ende des Verdichtens, die Zündung.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Colours of the gas columns&lt;/h3&gt;&lt;p&gt;Each column above a piston shows the stroke of its cylinder; the phase counts 720° of crank angle per working cycle, and 360° is top dead centre at the end of compression, the ignition.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Phase %1°</source>
         <translation>Phase %1°</translation>
     </message>
@@ -722,6 +718,14 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Farben der Gassäulen&lt;/h3&gt;&lt;p&gt;Jede Säule über einem Kolben zeigt den Takt ihres Zylinders. Die Phase zählt die 720° Kurbelwinkel eines Arbeitsspiels in der Reihenfolge, in der es abläuft, in beiden Drehrichtungen gleich (dreht der Motor mathematisch, zählt sie mit fallendem Kurbelwinkel weiter): 180° und 540° sind untere Totpunkte (UT), 360° ist der obere Totpunkt am Ende des Verdichtens, die Zündung (Zünd-OT), 720° der obere Totpunkt zwischen Ausstoßen und Ansaugen (Ladungswechsel-OT, nach der Ventilüberschneidung dort auch Überschneidungs-OT). So nennt die Statuszeile die Phase; das Taktdiagramm markiert die Totpunkte in jeder Zeile.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Colours of the gas columns&lt;/h3&gt;&lt;p&gt;Each column above a piston shows the stroke of its cylinder. The phase counts the 720° of crank angle of a working cycle in the order the cycle runs, the same in both directions of turn (turning anticlockwise, it counts on as the crank angle falls): 180° and 540° are bottom dead centres (BDC), 360° is top dead centre at the end of compression, the ignition (ignition TDC), 720° top dead centre between exhaust and intake (gas-exchange TDC, also called overlap TDC after the valve overlap there). The status line gives the phase this way; the chart marks the dead centres on every row.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Wann ein Zylinder gezündet hat&lt;/h3&gt;&lt;p&gt;Von Hand bewegt (einen Grad vor oder zurück, zur nächsten oder vorigen Zündung, im langsamen Tempo, auf einen Winkel im Taktdiagramm) hat ein Zylinder gezündet, sobald seine Phase 360° erreicht hat: einen Grad davor nennt die Ziffer noch den Zylinder davor, und der Zündstopp hält genau bei 360°. Im Lauf mit der Schrittweite reagieren Ziffer und Zündstopp in einem Fenster um 360°, so breit wie ein Schritt; das Taktdiagramm zeigt es als Balken unter dem Zündkeil.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;When a cylinder has fired&lt;/h3&gt;&lt;p&gt;Moved by hand (a degree forward or back, to the next or previous ignition, at a slow pace, to an angle in the chart), a cylinder has fired once its phase has reached 360°: one degree before, the digit still names the cylinder before it, and the ignition stop halts at 360° exactly. Running at the step width, the digit and the ignition stop react in a window around 360° as wide as a step; the chart shows it as the bar under the ignition wedge.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -860,6 +864,18 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Ausstoßen</source>
         <translation>Exhaust</translation>
+    </message>
+    <message>
+        <source>Zünd-OT</source>
+        <translation>ignition TDC</translation>
+    </message>
+    <message>
+        <source>Ladungswechsel-OT</source>
+        <translation>gas-exchange TDC</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>BDC</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,10 @@ std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString&
     const chart::ChartData data = chart::BuildChart(input);
     chart::ChartMoment moment;
     moment.crankAngle = state.crankAngle;
-    moment.lastFired = engine::LastFired(chart::EngineFor(state.cylinders, state.stepWidth),
-                                         state.crankAngle, state.clockwise);
+    // A set angle, as the window's chart and the page's link set it.
+    moment.lastFired = engine::LastIgnition(chart::EngineFor(state.cylinders, state.stepWidth),
+                                            state.crankAngle, state.clockwise)
+                           .cylinder;
     const chart::ChartScene scene =
         chart::BuildScene(ChartWidth, ChartHeight, data, chart::QtChartTexts(), moment);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "pose.h"
@@ -198,6 +199,50 @@ TEST(IgnitionMarks, SitWhereTheEngineReportsTheIgnition) {
                         << "V" << cylinders << " step " << step << " cylinder " << row.cylinder
                         << " angle " << angle;
                 }
+            }
+        }
+    }
+}
+
+// Every row marks the piston's four turning points where the model's piston turns: the top
+// ones at its highest lift (the ignition's where the ignition mark stands, the gas exchange's a
+// revolution away), the bottom ones at its lowest, half a revolution from each; the same in
+// either direction of turn.
+TEST(DeadCentreMarks, WhereTheModelsPistonTurns) {
+    using engine::DeadCentre;
+    const auto lift = [](const engine::EngineState& e, int angle, int cylinder) {
+        return engine::ComputePose(e, (angle + Cycle) % Cycle, true).Cylinders[cylinder].PistonLift;
+    };
+    for (int cylinders : Layouts) {
+        for (bool clockwise : {true, false}) {
+            ChartInput input;
+            input.cylinders = cylinders;
+            input.clockwise = clockwise;
+            const ChartData chart = BuildChart(input);
+            const engine::EngineState e = EngineFor(cylinders, input.stepWidth);
+            for (const ChartRow& row : chart.rows) {
+                SCOPED_TRACE(testing::Message() << "V" << cylinders << " cylinder " << row.cylinder
+                                                << (clockwise ? "" : " backwards"));
+                std::map<DeadCentre, std::vector<int>> at;
+                for (const DeadCentreMark& mark : row.deadCentres) {
+                    at[mark.centre].push_back(mark.angle);
+                    const double here = lift(e, mark.angle, row.cylinder);
+                    const double before = lift(e, mark.angle - 1, row.cylinder);
+                    const double after = lift(e, mark.angle + 1, row.cylinder);
+                    if (mark.centre == DeadCentre::Bottom) {
+                        EXPECT_LT(here, std::min(before, after)) << mark.angle;
+                    } else {
+                        EXPECT_GT(here, std::max(before, after)) << mark.angle;
+                    }
+                }
+                const int ignition = row.ignition.centre;
+                EXPECT_EQ(at[DeadCentre::IgnitionTop], std::vector<int>{ignition});
+                EXPECT_EQ(at[DeadCentre::GasExchangeTop],
+                          std::vector<int>{(ignition + Cycle / 2) % Cycle});
+                std::vector<int> bottoms = {(ignition + Cycle / 4) % Cycle,
+                                            (ignition + 3 * Cycle / 4) % Cycle};
+                std::sort(bottoms.begin(), bottoms.end());
+                EXPECT_EQ(at[DeadCentre::Bottom], bottoms);
             }
         }
     }

@@ -284,6 +284,165 @@ TEST(Stepping, OneDegreeOverAnIgnitionBothWays) {
     }
 }
 
+// The crank moved by degrees rather than by the animation's steps: a cylinder has fired once its
+// phase has reached 360 in time, and not a degree before, in every layout, both directions of
+// turn and by every kind of move (a degree, a jump, a slow pace, an angle set from outside,
+// and the animation's next step from where such a move left the crank). With the ignition stop
+// on, a move forward in time that reaches 360 registers the ignition and halts there, once.
+TEST(Ignitions, ExactWhenMovedByDegrees) {
+    // Each move gets `at`: the crank angle so many degrees of time from the ignition.
+    struct Move {
+        const char* name;
+        int endsAt; // degrees of time from the ignition
+        bool fired; // whether that ignition's cylinder has fired there
+        bool stops; // whether the ignition stop halted the engine on the way
+        std::function<void(Program&, const std::function<int(int)>& at)> run;
+    };
+    const std::vector<Move> moves = {
+        {"a degree forward, one short of it", -1, false, false,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-2));
+             p.StepDegree(true);
+         }},
+        {"a degree forward onto it", 0, true, true,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-1));
+             p.StepDegree(true);
+         }},
+        {"a degree back off it", -1, false, false,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(0));
+             p.StepDegree(false);
+         }},
+        {"a degree back onto it", 0, true, false,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(1));
+             p.StepDegree(false);
+         }},
+        {"a jump forward onto it", 0, true, true,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-5));
+             p.JumpToIgnition(true);
+         }},
+        {"a jump forward onto it, then a degree back", -1, false, true,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-5));
+             p.JumpToIgnition(true);
+             p.StepDegree(false);
+         }},
+        {"a jump back onto it", 0, true, false,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(5));
+             p.JumpToIgnition(false);
+         }},
+        // 6 s a cycle: 120 degrees a second; 24 degrees due, from 20 short of it.
+        {"a slow pace onto it", 0, true, true,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-20));
+             p.SetPace(SlowCycleSeconds);
+             p.SetTurning(p.Clockwise ? Turning::Clockwise : Turning::Anticlockwise);
+             p.Step(0);
+             p.Step(0.2);
+         }},
+        {"a slow pace to one short of it", -1, false, false,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-20));
+             p.SetPace(SlowCycleSeconds);
+             p.SetTurning(p.Clockwise ? Turning::Clockwise : Turning::Anticlockwise);
+             p.Step(0);
+             p.Step(19.0 / 120);
+         }},
+        {"an angle set one short of it", -1, false, false,
+         [](Program& p, auto at) { p.SetCrankAngle(at(-1)); }},
+        {"an angle set onto it", 0, true, false,
+         [](Program& p, auto at) { p.SetCrankAngle(at(0)); }},
+        {"an angle set past it", 1, true, false,
+         [](Program& p, auto at) { p.SetCrankAngle(at(1)); }},
+        // Off the 4-degree grid, one short of it: the next step carries it past 360.
+        {"a step of the animation from one short of it", 3, true, true,
+         [](Program& p, auto at) {
+             p.SetCrankAngle(at(-2));
+             p.StepDegree(true);
+             p.SetTurning(p.Clockwise ? Turning::Clockwise : Turning::Anticlockwise);
+             p.Step();
+         }},
+    };
+    for (int cylinders : engine::Layouts) {
+        for (bool clockwise : {true, false}) {
+            engine::EngineState e;
+            e.SetLayout(cylinders);
+            const auto order = engine::FiringSequence(e, clockwise);
+            for (int i = 0; i < cylinders; ++i) {
+                const int cylinder = order[i];
+                const int before = order[(i + cylinders - 1) % cylinders];
+                const int ignition = engine::IgnitionAngle(e, cylinder);
+                // Time runs with the crank angle turning clockwise, against it backwards.
+                const auto at = [&](int time) {
+                    return Wrap720(ignition + (clockwise ? time : -time));
+                };
+                for (const Move& m : moves) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "V" << cylinders << (clockwise ? "" : " backwards")
+                                 << ", cylinder " << cylinder << " at " << ignition << ": "
+                                 << m.name);
+                    Started s(cylinders, engine::StepTable[0], clockwise);
+                    s.program.SetTurning(Turning::Stopped);
+                    s.program.SetIgnitionStop(true);
+                    m.run(s.program, at);
+                    EXPECT_EQ(s.program.View.CrankAngle, at(m.endsAt));
+                    EXPECT_EQ(s.program.Pose().CrankAngle, at(m.endsAt)) << "the picture follows";
+                    EXPECT_EQ(s.program.LastFired(), m.fired ? cylinder : before);
+                    EXPECT_EQ(s.shell.stops, m.stops ? 1 : 0);
+                    if (m.stops) {
+                        EXPECT_FALSE(s.program.Running);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The lesson: the V6 standing, to cylinder 3's ignition at 600 and a degree back, and
+// from 598 a degree forward: 3 has not fired at 599; the status line says who has and where.
+TEST(Ignitions, TheV6AtCylinderThreesIgnition) {
+    Started s(6, 4, true);
+    s.program.SetTurning(Turning::Stopped);
+    s.program.SetCrankAngle(590);
+    s.program.JumpToIgnition(true);
+    Program::Readout r = s.program.ReadoutNow();
+    EXPECT_EQ(r.crankAngle, 600);
+    EXPECT_EQ(r.cylinder, 3);
+    EXPECT_EQ(r.phase, 360);
+    EXPECT_STREQ(r.place, "Zünd-OT");
+    for (const auto& [from, forward] : {std::pair{600, false}, std::pair{598, true}}) {
+        s.program.SetCrankAngle(from);
+        s.program.StepDegree(forward);
+        r = s.program.ReadoutNow();
+        EXPECT_EQ(r.crankAngle, 599);
+        EXPECT_EQ(r.cylinder, 5) << "the one before 3 in 1-4-2-5-3-6";
+        EXPECT_EQ(r.phase, 479);
+        EXPECT_STREQ(r.place, "Arbeiten");
+    }
+}
+
+// Backwards the status line gives the phase as the cycle runs, so that its number names the
+// stroke the colours show and the help's table lists.
+TEST(Readout, BackwardsThePhaseRunsAsTheCycleDoes) {
+    Started s(8, 4, false);
+    s.program.SetTurning(Turning::Stopped);
+    s.program.JumpToIgnition(true);
+    const int cylinder = s.program.LastFired();
+    for (int degree = 0; degree < 36; ++degree) {
+        const Program::Readout r = s.program.ReadoutNow();
+        const int phase = engine::CylinderPhase(s.program.Engine, s.program.View.CrankAngle,
+                                                static_cast<std::int16_t>(cylinder));
+        EXPECT_EQ(r.phase, 360 + degree);
+        EXPECT_EQ(phase, 360 - degree) << "the phase itself falls";
+        EXPECT_STREQ(r.place, degree == 0 ? "Zünd-OT" : "Arbeiten");
+        s.program.StepDegree(true);
+    }
+}
+
 // Jumps land exactly on the phase-360 angle of the next (previous) cylinder in firing order,
 // from any angle, in every layout, step width and direction.
 TEST(Stepping, JumpsVisitTheIgnitionsInFiringOrder) {

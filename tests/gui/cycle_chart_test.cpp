@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -137,7 +138,8 @@ class CycleChartTest : public QObject {
         QCOMPARE(w->View.CrankAngle, angle);
         QVERIFY(!w->Running);
         QCOMPARE(w->Drehung1->ItemIndex(), int(TOpenGL_box::ItemNoTurn));
-        QCOMPARE(w->Core.LastFired(), engine::LastFired(w->Core.Engine, angle, w->Clockwise));
+        QCOMPARE(w->Core.LastFired(),
+                 engine::LastIgnition(w->Core.Engine, angle, w->Clockwise).cylinder);
         QCOMPARE(w->StaticText1->text(), QString::number(w->Core.LastFired()));
         QCOMPARE(Moment().crankAngle, angle);
         QCOMPARE(Moment().lastFired, w->Core.LastFired());
@@ -496,8 +498,11 @@ private slots:
                     continue; // too narrow to hit, or under the cursor
                 }
                 const double mid = (run.angles.first + run.angles.last + 1) / 2.0;
-                const bool nearMark = chart::InMark(row.ignition, int(mid)) ||
-                                      std::abs(mid - row.ignition.centre) < 12;
+                const auto near = [&](int angle) { return std::abs(mid - angle) < 12; };
+                const bool nearMark =
+                    chart::InMark(row.ignition, int(mid)) || near(row.ignition.centre) ||
+                    std::any_of(row.deadCentres.begin(), row.deadCentres.end(),
+                                [&](const chart::DeadCentreMark& m) { return near(m.angle); });
                 if (nearMark) {
                     continue;
                 }

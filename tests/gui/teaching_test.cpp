@@ -62,6 +62,8 @@ private slots:
         QTest::addColumn<int>("digit");
         QTest::newRow("degree forward") << "Ctrl+Right" << true << 116 << 117 << 6;
         QTest::newRow("degree back onto 1") << "Ctrl+Left" << true << 121 << 120 << 1;
+        QTest::newRow("degree back off 1") << "Ctrl+Left" << true << 120 << 119 << 6;
+        QTest::newRow("degree forward short of 1") << "Ctrl+Right" << true << 118 << 119 << 6;
         QTest::newRow("next ignition") << "Ctrl+Shift+Right" << true << 37 << 120 << 1;
         QTest::newRow("previous ignition") << "Ctrl+Shift+Left" << true << 37 << 0 << 6;
         QTest::newRow("at an ignition, the next") << "Ctrl+Shift+Right" << true << 120 << 240 << 4;
@@ -118,7 +120,7 @@ private slots:
             QTest::keySequence(w.get(), QKeySequence("Ctrl+Right"));
             digits << Digit(*w);
         }
-        QCOMPARE(digits, (QList<int>{6, 6, 1, 1, 1, 1, 1, 1})); // 359 is in the window at 4
+        QCOMPARE(digits, (QList<int>{6, 6, 6, 1, 1, 1, 1, 1})); // fired at 360, not at 359
         QVERIFY(w->Drehung1->isAncestorOf(QApplication::focusWidget()));
         w->Maszstab1->setFocus();
         for (int i = 0; i < 8; ++i) {
@@ -189,14 +191,20 @@ private slots:
         w->Statuszeile1->trigger();
         QVERIFY(w->statusBar()->isVisible());
         QCOMPARE(w->ClientArea()->size(), client); // the view keeps its size
-        // At its ignition the cylinder stands at the very end of compression.
+        // At its ignition the cylinder stands at top dead centre, a degree before it the
+        // cylinder before it is in its power stroke.
         QCOMPARE(w->StatusText1->text(),
                  QString::fromUtf8("Kurbelwinkel 240°   ·   zuletzt gezündet: Zylinder 4, "
-                                   "Verdichten (Phase 360°)"));
+                                   "Zünd-OT (Phase 360°)"));
         QTest::keySequence(w.get(), QKeySequence("Ctrl+Right"));
         QCOMPARE(w->StatusText1->text(),
                  QString::fromUtf8("Kurbelwinkel 241°   ·   zuletzt gezündet: Zylinder 4, "
                                    "Arbeiten (Phase 361°)"));
+        QTest::keySequence(w.get(), QKeySequence("Ctrl+Left"));
+        QTest::keySequence(w.get(), QKeySequence("Ctrl+Left"));
+        QCOMPARE(w->StatusText1->text(),
+                 QString::fromUtf8("Kurbelwinkel 239°   ·   zuletzt gezündet: Zylinder 1, "
+                                   "Arbeiten (Phase 479°)"));
         w->Statuszeile1->trigger();
         QVERIFY(!w->statusBar()->isVisible());
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "cycle_place.h"
 #include "export_command.h"
 #include "language.h"
 #include "page_texts.h"
@@ -106,11 +107,11 @@ val Readout(WebProgram& p) {
     out.set("crankAngle", r.crankAngle);
     out.set("cylinder", r.cylinder);
     out.set("phase", r.phase);
-    out.set("stroke", std::string(engine::StrokeName(r.stroke)));
+    out.set("place", std::string(r.place));
     return out;
 }
 
-// The gas colours by phase, with the stroke each begins, for the help's table.
+// The gas colours by phase, with the dead centre or the stroke there, for the help's table.
 val PhaseColours() {
     val out = val::array();
     for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
@@ -120,7 +121,7 @@ val PhaseColours() {
         entry.set("rgb", val::array(std::vector<int>{static_cast<int>(e.Colour & 0xff),
                                                      static_cast<int>((e.Colour >> 8) & 0xff),
                                                      static_cast<int>((e.Colour >> 16) & 0xff)}));
-        entry.set("stroke", std::string(engine::StrokeName(engine::StrokeAt(phase, true))));
+        entry.set("place", std::string(engine::CyclePlaceName(phase)));
         out.call<void>("push", entry);
     }
     return out;

@@ -176,7 +176,7 @@
       if (line.hidden) return;
       const r = this.program.readout();
       line.textContent = arg(tr(KS.I18n.WINDOW, 'Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)'),
-        r.crankAngle, r.cylinder, tr('Stroke', r.stroke), r.phase);
+        r.crankAngle, r.cylinder, tr('Stroke', r.place), r.phase);
     }
 
     // --- The commands of the panel (called by panel.js) --------------------------------------

@@ -49,14 +49,26 @@
 
   function colourSection(colours) {
     let html = help('<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres ' +
-      'Zylinders; die Phase zählt 720° Kurbelwinkel je Arbeitsspiel, 360° ist der obere ' +
-      'Totpunkt am Ende des Verdichtens, die Zündung.</p>') + '<table>';
+      'Zylinders. Die Phase zählt die 720° Kurbelwinkel eines Arbeitsspiels in der Reihenfolge, ' +
+      'in der es abläuft, in beiden Drehrichtungen gleich (dreht der Motor mathematisch, zählt ' +
+      'sie mit fallendem Kurbelwinkel weiter): 180° und 540° sind untere Totpunkte (UT), 360° ist ' +
+      'der obere Totpunkt am Ende des Verdichtens, die Zündung (Zünd-OT), 720° der obere Totpunkt ' +
+      'zwischen Ausstoßen und Ansaugen (Ladungswechsel-OT, nach der Ventilüberschneidung dort ' +
+      'auch Überschneidungs-OT). So nennt die Statuszeile die Phase; das Taktdiagramm markiert ' +
+      'die Totpunkte in jeder Zeile.</p>') + '<table>';
     for (const c of colours) {
       html += `<tr><td style="background:rgb(${c.rgb.join(',')})">&nbsp;&nbsp;&nbsp;&nbsp;</td>` +
-        `<td>${escape(arg(help('Phase %1°'), c.angle))}</td><td>${escape(tr('Stroke', c.stroke))}</td></tr>`;
+        `<td>${escape(arg(help('Phase %1°'), c.angle))}</td><td>${escape(tr('Stroke', c.place))}</td></tr>`;
     }
     return html + '</table>';
   }
+
+  const firedSection = () => help('<h3>Wann ein Zylinder gezündet hat</h3><p>Von Hand bewegt (einen Grad vor oder zurück, zur ' +
+    'nächsten oder vorigen Zündung, im langsamen Tempo, auf einen Winkel im Taktdiagramm) hat ' +
+    'ein Zylinder gezündet, sobald seine Phase 360° erreicht hat: einen Grad davor nennt die ' +
+    'Ziffer noch den Zylinder davor, und der Zündstopp hält genau bei 360°. Im Lauf mit der ' +
+    'Schrittweite reagieren Ziffer und Zündstopp in einem Fenster um 360°, so breit wie ein ' +
+    'Schritt; das Taktdiagramm zeigt es als Balken unter dem Zündkeil.</p>');
 
   // The page's own sections, each one text of the catalogue, found by its heading among the
   // page's texts the core holds (web/native/page_texts.cpp writes them out once).
@@ -69,7 +81,7 @@
   // `pageTexts` as the core's pageTexts() gives them.
   function html(panelElement, menus, colours, pageTexts) {
     return help('<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes ' +
-      'Modell.</p>') + panelSection(panelElement) + menuSection(menus) + colourSection(colours) +
+      'Modell.</p>') + panelSection(panelElement) + menuSection(menus) + colourSection(colours) + firedSection() +
       BROWSER_SECTIONS.map((heading) => pageSection(pageTexts, heading)).join('') +
       arg(help('<h3>Lizenz</h3><p>Kurbelschau ist freie Software unter der %1-Lizenz: Es darf ' +
         'kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.</p>'), LICENCE);

@@ -91,6 +91,7 @@ async function pageState(query) {
       view: [shot.width, shot.height],
       style: document.querySelector('#Darstellung1 input:checked')?.parentElement.textContent,
       turning: document.querySelector('#Drehung1 input:checked')?.parentElement.textContent,
+      readout: app.program.readout(),
     };
   });
   await page.close();
@@ -108,6 +109,23 @@ test('the page opens in the state its link names', async () => {
   assert.equal(r.style, 'Linien');
   assert.equal(r.turning, 'keine');
   assert.equal(r.digit, String(s.lastFired));
+});
+
+// A link's angle is set, not stepped to: a cylinder has fired there once its phase has reached
+// 360 in time, never a degree before; the status line's reading names the dead centre there.
+test('a link\'s angle names who has fired exactly, and the dead centre', async () => {
+  for (const [query, digit, place, phase] of [
+    ['?layout=8&angle=404&stop', '2', 'Arbeiten', 449], // a degree before 7's ignition
+    ['?layout=8&angle=405&stop', '7', 'Zünd-OT', 360],
+    ['?layout=6&angle=599&stop', '5', 'Arbeiten', 479],
+    ['?layout=6&angle=600&stop', '3', 'Zünd-OT', 360],
+    ['?layout=6&angle=601&direction=ccw&stop', '6', 'Arbeiten', 479], // backwards: before 600
+    ['?layout=6&angle=600&direction=ccw&stop', '3', 'Zünd-OT', 360],
+  ]) {
+    const r = await pageState(query);
+    assert.deepEqual(r.errors, [], query);
+    assert.deepEqual([r.digit, r.readout.place, r.readout.phase], [digit, place, phase], query);
+  }
 });
 
 test('a wide layout raises the zoom as the window does, unless the link sets it', async () => {
