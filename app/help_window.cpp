@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "engine_facts.h"
 #include "licence.h"
 #include "phase.h"
 #include "translations.h"
@@ -96,6 +97,14 @@ QString ColourSection() {
     return html + QStringLiteral("</table>");
 }
 
+// The engines of the model, in the sentences the chart's header and the page use as well.
+QString EngineSection() {
+    return QString::fromStdString(chart::EngineHelpHtml(
+        chart::TranslateEngineTexts([](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        })));
+}
+
 QString MeaningSection() {
     return HelpWindow::tr(
                "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
@@ -136,8 +145,8 @@ HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
 QString HelpWindow::HelpHtml(QMainWindow& main) {
     return tr("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als "
               "drehendes Modell.</p>") +
-           PanelSection(main) + MenuSection(main) + ColourSection() + MeaningSection() +
-           LicenceSection();
+           PanelSection(main) + MenuSection(main) + ColourSection() + EngineSection() +
+           MeaningSection() + LicenceSection();
 }
 
 void HelpWindow::Rebuild() {
