@@ -732,7 +732,7 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
     <message>
         <source>Zylinder %1 linke Bank, %2 rechte Bank, vom freien Ende aus gezählt und gesehen</source>
-        <translation>cylinders %1 left bank, %2 right bank, counted from and seen from the free end</translation>
+        <translation>Cylinders %1 left bank, %2 right bank, counted from and seen from the free end</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Die Motoren des Modells&lt;/h3&gt;&lt;p&gt;Alle fünf sind Viertakt-V-Motoren mit zwei Zylinderbänken. Auf jedem Hubzapfen der Kurbelwelle sitzen zwei Pleuel nebeneinander, eines aus jeder Bank: Zylinder i und Zylinder z/2 + i teilen sich Hubzapfen i. Spreizwinkel und Zündabstand sind beide 720°/z, so zündet jeder Motor in gleichen Abständen.&lt;/p&gt;&lt;p&gt;Gezählt wird vom &lt;i&gt;freien Ende&lt;/i&gt; aus, dem Ende der Kurbelwelle ohne Zahnrad, und von dort aus gesehen: Zylinder 1 bis z/2 in der linken Bank vom freien Ende zum Zahnrad hin, dann z/2 + 1 bis z ebenso in der rechten Bank; Hubzapfen 1 liegt am freien Ende. Vom Zahnrad aus gesehen liegt die erste Bank rechts. Sitzt das Zahnrad an der Kraftabgabeseite, ist das die Zählung der DIN 73021. Der Kurbelwinkel 0° ist keine Zündung von Zylinder 1: wann er zündet, steht in der Tabelle. Der Kurbelstern im Taktdiagramm zeigt die Kurbelwelle aus diesem Blick.&lt;/p&gt;</source>

@@ -527,7 +527,8 @@ private slots:
         QVERIFY(RunLoopUntil([&] { return chart->Star->isVisible(); }));
         RunLoopUntil([&] { return chart->Canvas->size() == chartSize; }, 2000);
         QCOMPARE(chart->Canvas->size(), chartSize);
-        const std::pair<int, int> states[] = {{4, 100}, {6, 300}, {8, 136}, {10, 500}, {12, 650}};
+        const std::pair<int, int> states[] = {{4, 100}, {4, 460},  {6, 300},  {6, 540}, {8, 136},
+                                              {8, 400}, {10, 200}, {10, 500}, {12, 50}, {12, 650}};
         for (auto [cylinders, angle] : states) {
             StandAt(cylinders, angle);
             RunLoop(50);
