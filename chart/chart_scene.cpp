@@ -140,7 +140,7 @@ std::string Title(const ChartData& chart, const ChartTexts& t) {
 
 std::string Details(const ChartData& chart, const ChartTexts& t) {
     std::string text = Arg(t.details, FiringOrderText(chart));
-    text = Arg(text, FiringIntervalText(EngineFor(chart.input.cylinders, chart.input.stepWidth)));
+    text = Arg(text, Degrees(chart.firingInterval));
     text = Arg(text, Degrees(chart.input.stepWidth));
     return Arg(text, chart.input.clockwise ? t.clockwise : t.anticlockwise);
 }

@@ -391,11 +391,12 @@ std::vector<Shape> CrankStarShapes(const StarGeometry& g, const CrankStar& star,
 
     IntervalBand(s, g, star);
     s.Circle(g.cycleCentre, g.cycleRadius, None, CircleInk, CircleWidth);
-    CycleScale(s, g);
-    Ignitions(s, g, star);
+    // The hand under the scale's labels, which stay readable where it crosses them.
     s.Line(g.cycleCentre, CyclePoint(g.cycleCentre, g.cycleRadius * HandLength, star.crankAngle),
            Ink, HandWidth);
     s.Circle(g.cycleCentre, g.fontPx * HubDot, Ink);
+    CycleScale(s, g);
+    Ignitions(s, g, star);
     CycleTexts(s, g, star, t);
     return out;
 }

@@ -97,8 +97,8 @@ EngineTexts TranslateEngineTexts(const Translate& translate) {
         translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "Hubzapfen paarweise, je %1 versetzt"));
     t.otherCrank =
         translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "Hubzapfen in %1 Richtungen"));
-    t.sharedPins =
-        translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "je %1 Pleuel auf einem Hubzapfen"));
+    t.sharedPins = translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "%1 Pleuel je Hubzapfen"));
+    t.evenFiring = translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "Zündung alle %1"));
     t.numbering = translate(Context, QT_TRANSLATE_NOOP("EngineFacts",
                                                        "Zylinder %1 linke Bank, %2 rechte Bank, "
                                                        "vom freien Ende aus gezählt und gesehen"));
@@ -182,7 +182,8 @@ std::string BankCylinders(const engine::EngineState& engine, int bank) {
 std::vector<std::vector<std::string>> EngineLines(const engine::EngineState& engine,
                                                   const EngineTexts& t) {
     const int rodsPerPin = engine.CylinderCount / engine.Throws();
-    return {{CrankTypeText(engine, t), Arg(t.sharedPins, rodsPerPin)},
+    return {{CrankTypeText(engine, t), Arg(t.sharedPins, rodsPerPin),
+             Arg(t.evenFiring, FiringIntervalText(engine))},
             {Arg(Arg(t.numbering, BankCylinders(engine, 1)), BankCylinders(engine, 2))}};
 }
 

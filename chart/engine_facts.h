@@ -32,6 +32,7 @@ struct EngineTexts {
     std::string pairedCrank; // %1 offset; two throws in each direction
     std::string otherCrank;  // %1 directions
     std::string sharedPins;  // %1 rods on one pin
+    std::string evenFiring;  // %1 "720°/6 = 120°"
     std::string numbering;   // %1 cylinders of the left bank, %2 of the right
     // The help's section: heading and introduction, the table's columns, notes on real engines.
     std::string helpIntro;
@@ -49,8 +50,8 @@ std::string CrankTypeText(const engine::EngineState& engine, const EngineTexts& 
 std::string FiringIntervalText(const engine::EngineState& engine);
 // "1–3": the cylinders of one bank, from the free end on.
 std::string BankCylinders(const engine::EngineState& engine, int bank);
-// The header's lines on the engine, each in parts: the crank type and the shared pins, then the
-// numbering.
+// The header's lines on the engine, each in parts: the crank type, the shared pins and the
+// firing interval, then the numbering.
 std::vector<std::vector<std::string>> EngineLines(const engine::EngineState& engine,
                                                   const EngineTexts& texts);
 // The help's section on the five engines and the crank star, as HTML.

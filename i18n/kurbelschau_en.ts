@@ -727,10 +727,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>throws in %1 directions</translation>
     </message>
     <message>
-        <source>je %1 Pleuel auf einem Hubzapfen</source>
-        <translation>%1 connecting rods on each crank pin</translation>
-    </message>
-    <message>
         <source>Zylinder %1 linke Bank, %2 rechte Bank, vom freien Ende aus gezählt und gesehen</source>
         <translation>Cylinders %1 left bank, %2 right bank, counted from and seen from the free end</translation>
     </message>
@@ -753,6 +749,14 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&lt;h3&gt;Kurbelstern&lt;/h3&gt;&lt;p&gt;„Kurbelstern zeigen“ im Taktdiagramm blendet darunter die Kurbelwelle ein, vom freien Ende aus gesehen: jeder Hubzapfen mit den beiden Zylindern, deren Pleuel er trägt (1/4 heißt Zylinder 1 und 4), die Achsen der beiden Bänke und an jeder Bank ein Dreieck für ihren oberen Totpunkt: Zeigt ein Hubzapfen auf das Dreieck, steht der Kolben dieser Bank oben. Der Stern dreht sich mit dem Kurbelwinkel; der Hubzapfen des zuletzt gezündeten Zylinders ist blau. Rechts daneben stehen die Zündungen auf einem Kreis von 720° Kurbelwinkel, 0° oben, mit dem Zeiger des Kurbelwinkels; das blaue Band reicht von der letzten Zündung bis zur nächsten, ein Zündabstand.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Crank star&lt;/h3&gt;&lt;p&gt;“Display crank star” in the working-cycle chart shows the crankshaft below it, seen from the free end: every crank pin with the two cylinders whose rods it carries (1/4 means cylinders 1 and 4), the axes of the two banks and at each bank a triangle for its top dead centre: when a crank pin points at the triangle, that bank&apos;s piston stands at the top. The star turns with the crank angle; the crank pin of the cylinder that fired last is blue. Beside it the ignitions stand on a circle of 720° of crank angle, 0° at the top, with the crank angle&apos;s hand; the blue band reaches from the last ignition to the next, one firing interval.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Pleuel je Hubzapfen</source>
+        <translation>%1 rods per crank pin</translation>
+    </message>
+    <message>
+        <source>Zündung alle %1</source>
+        <translation>an ignition every %1</translation>
     </message>
 </context>
 <context>

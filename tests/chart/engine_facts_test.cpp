@@ -76,7 +76,8 @@ TEST(EngineFacts, CrankTypeIsReadOffTheBuiltThrows) {
         EXPECT_EQ(BankCylinders(e, 1) + " " + BankCylinders(e, 2), c.banks);
         const auto lines = EngineLines(e, Source());
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0], (std::vector<std::string>{c.text, "je 2 Pleuel auf einem Hubzapfen"}));
+        EXPECT_EQ(lines[0], (std::vector<std::string>{c.text, "2 Pleuel je Hubzapfen",
+                                                      "Zündung alle " + c.interval}));
     }
 }
 
@@ -109,11 +110,16 @@ std::vector<std::string> HeaderTexts(double width, int cylinders) {
 TEST(EngineFacts, HeaderNamesTheEngineInAsManyWholePartsAsFit) {
     const std::vector<std::string> wide = HeaderTexts(1900, 8);
     ASSERT_EQ(wide.size(), 4u);
-    EXPECT_NE(wide[1].find("Zündabstand 720°/8 = 90°"), std::string::npos);
-    EXPECT_EQ(wide[2], "flache Kurbelwelle, Hubzapfen 180° versetzt   ·   je 2 Pleuel auf einem "
-                       "Hubzapfen");
+    EXPECT_NE(wide[1].find("Zündabstand 90°"), std::string::npos);
+    EXPECT_EQ(wide[2], "flache Kurbelwelle, Hubzapfen 180° versetzt   ·   2 Pleuel je Hubzapfen   "
+                       "·   Zündung alle 720°/8 = 90°");
     EXPECT_EQ(wide[3], "Zylinder 1–4 linke Bank, 5–8 rechte Bank, vom freien Ende aus gezählt und "
                        "gesehen");
+    // At the chart window's first size every layout shows its whole first line.
+    for (int cylinders : engine::Layouts) {
+        const std::vector<std::string> shown = HeaderTexts(640, cylinders);
+        EXPECT_NE(shown[2].find("Zündung alle 720°/"), std::string::npos) << shown[2];
+    }
     const std::vector<std::string> narrow = HeaderTexts(300, 8);
     ASSERT_EQ(narrow.size(), 4u);
     EXPECT_EQ(narrow[2], "flache Kurbelwelle, Hubzapfen 180° versetzt");
