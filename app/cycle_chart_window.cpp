@@ -16,9 +16,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "chart_files.h"
+#include "crank_star_canvas.h"
 #include "refresh_pacer.h"
 
 namespace {
@@ -191,6 +193,12 @@ CycleChartWindow::CycleChartWindow() {
     Canvas = new CycleChartCanvas(this);
     SortByNumber = new QCheckBox(this);
     SortByNumber->setObjectName("SortByNumber");
+    Star = new CrankStarCanvas(this);
+    // Its own height; the chart takes what the window has beyond it.
+    Star->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Star->hide();
+    ShowStar = new QCheckBox(this);
+    ShowStar->setObjectName("ShowStar");
     Speichern = new QPushButton(this);
     Speichern->setObjectName("Speichern");
     Drucken = new QPushButton(this);
@@ -207,6 +215,7 @@ CycleChartWindow::CycleChartWindow() {
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(BarMargin, 0, BarMargin, BarMargin);
     bar->addWidget(SortByNumber);
+    bar->addWidget(ShowStar);
     bar->addStretch();
     bar->addWidget(Speichern);
     bar->addWidget(Drucken);
@@ -214,9 +223,11 @@ CycleChartWindow::CycleChartWindow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Canvas, 1);
+    layout->addWidget(Star);
     layout->addLayout(bar);
 
     connect(SortByNumber, &QCheckBox::toggled, this, [this] { Follow(input_, moment_); });
+    connect(ShowStar, &QCheckBox::toggled, this, &CycleChartWindow::StarToggled);
     connect(Canvas, &CycleChartCanvas::AngleChosen, this, &CycleChartWindow::AngleChosen);
     connect(Speichern, &QPushButton::clicked, this, &CycleChartWindow::SaveClicked);
     connect(Drucken, &QPushButton::clicked, this, &CycleChartWindow::PrintClicked);
@@ -227,12 +238,30 @@ void CycleChartWindow::Follow(chart::ChartInput input, const chart::ChartMoment&
     input_ = input;
     moment_ = moment;
     Canvas->Show(input, moment);
+    if (Star->isVisibleTo(this)) {
+        Star->Show(input, moment);
+    }
+}
+
+void CycleChartWindow::StarToggled(bool on) {
+    // The window grows by the star's room and gives it back, so the chart keeps its size.
+    const int room = Star->sizeHint().height();
+    const int target = height() + (on ? room : -room);
+    if (on) {
+        Star->Show(input_, moment_);
+    }
+    Star->setVisible(on);
+    setMinimumSize(MinimumSize + QSize(0, on ? room : 0));
+    resize(width(), std::max(target, minimumHeight()));
 }
 
 void CycleChartWindow::RetranslateUi() {
     setWindowTitle(tr("Taktdiagramm – Kurbelschau"));
     setAccessibleName(tr("Taktdiagramm"));
     SortByNumber->setText(tr("Zeilen nach &Nummer sortieren"));
+    ShowStar->setText(tr("Kurbelstern ze&igen"));
+    ShowStar->setToolTip(tr("Unter dem Diagramm die Kurbelwelle vom freien Ende gesehen und die "
+                            "Zündungen über 720° zeigen"));
     Speichern->setText(tr("&Speichern …"));
     Speichern->setToolTip(tr("Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)"));
     Drucken->setText(tr("&Drucken …"));

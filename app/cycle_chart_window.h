@@ -12,6 +12,7 @@
 #include "cycle_chart_model.h"
 #include "cycle_chart_painter.h"
 
+class CrankStarCanvas;
 class QCheckBox;
 class QPrinter;
 class QPushButton;
@@ -75,7 +76,11 @@ public:
     void Follow(chart::ChartInput input, const chart::ChartMoment& moment);
 
     CycleChartCanvas* Canvas = nullptr;
+    // The crank star under the chart, shown while its box is ticked; off at first, so that the
+    // chart keeps its place and size.
+    CrankStarCanvas* Star = nullptr;
     QCheckBox* SortByNumber = nullptr;
+    QCheckBox* ShowStar = nullptr;
     QPushButton* Speichern = nullptr;
     QPushButton* Drucken = nullptr;
 
@@ -98,6 +103,7 @@ protected:
 
 private:
     void RetranslateUi();
+    void StarToggled(bool on);
     void SaveClicked();
     void PrintClicked();
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "cycle_place.h"
+#include "engine_facts.h"
 #include "licence.h"
 #include "phase.h"
 #include "translations.h"
@@ -115,6 +116,14 @@ QString FiredSection() {
         "unter dem Zündkeil.</p>");
 }
 
+// The engines of the model, in the sentences the chart's header and the page use as well.
+QString EngineSection() {
+    return QString::fromStdString(chart::EngineHelpHtml(
+        chart::TranslateEngineTexts([](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        })));
+}
+
 QString MeaningSection() {
     return HelpWindow::tr(
                "<h3>Ziffer und Zündstopp</h3><p>Die große Ziffer im Bedienfeld nennt den Zylinder, "
@@ -156,6 +165,7 @@ QString HelpWindow::HelpHtml(QMainWindow& main) {
     return tr("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als "
               "drehendes Modell.</p>") +
            PanelSection(main) + MenuSection(main) + ColourSection() + FiredSection() +
+           EngineSection() +
            MeaningSection() + LicenceSection();
 }
 

@@ -44,7 +44,8 @@ inline constexpr double MaxMargin = 22.0;
 inline constexpr double MarginPerSide = 0.025;
 
 // Heights and widths in multiples of the font size.
-inline constexpr double HeaderLines = 3.3;
+// Title, details and two lines on the engine's kind.
+inline constexpr double HeaderLines = 5.6;
 inline constexpr double ScaleLines = 2.0;
 // A little higher than the cursor's label, so that the label never reaches the scale's.
 inline constexpr double CursorLaneLines = 1.5;

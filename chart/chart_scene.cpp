@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "chart_text_metrics.h"
+#include "engine_facts.h"
 #include "pose.h"
 
 namespace chart {
@@ -28,6 +29,9 @@ constexpr double PinLabelSplit = 0.58; // of the number's box, the number above 
 constexpr double HighlightCorner = 0.3;
 // The details' line below the title, in the title's heights.
 constexpr double DetailsBelow = 1.1;
+// The engine's lines below the details, apart by this share of their heights.
+constexpr double EngineLineGap = 0.05;
+constexpr char EngineLineSeparator[] = "   ·   ";
 // A legend line: its items' samples and gaps in the line's heights.
 constexpr double LegendRaise = 1.2;
 constexpr double SampleInset = 0.15;
@@ -152,6 +156,19 @@ std::string Details(const ChartData& chart, const ChartTexts& t) {
     return Arg(text, chart.input.clockwise ? t.clockwise : t.anticlockwise);
 }
 
+// A line of the engine's kind: as many of its parts as fit whole, else the first shortened.
+std::string Fitted(const std::vector<std::string>& parts, const TextFont& font, double width) {
+    std::string line;
+    for (const std::string& part : parts) {
+        const std::string longer = line.empty() ? part : line + EngineLineSeparator + part;
+        if (TextWidth(longer, font) > width) {
+            return line.empty() ? Elided(part, font, width) : line;
+        }
+        line = longer;
+    }
+    return line;
+}
+
 // Title, with "Zündstopp" at its right while the stop is on, and a line of details that is
 // shortened with an ellipsis when the chart is narrow.
 void Header(Shapes& s, const ChartGeometry& g, const ChartData& chart, const ChartTexts& t,
@@ -168,6 +185,13 @@ void Header(Shapes& s, const ChartGeometry& g, const ChartData& chart, const Cha
                     LineHeight(details)};
     s.Text(line, Elided(Details(chart, t), details, line.width()), SoftInk, details, HAlign::Left,
            VAlign::Middle);
+    Rect below = line;
+    for (const std::vector<std::string>& parts :
+         EngineLines(EngineFor(chart.input.cylinders, chart.input.stepWidth), t.engine)) {
+        below.y = below.bottom() + below.height() * EngineLineGap;
+        s.Text(below, Fitted(parts, details, below.width()), SoftInk, details, HAlign::Left,
+               VAlign::Middle);
+    }
 }
 
 void Scale(Shapes& s, const ChartGeometry& g, const ChartTexts& t) {

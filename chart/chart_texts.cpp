@@ -37,6 +37,7 @@ ChartTexts TranslateChartTexts(const Translate& translate) {
     t.crankAngle = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "Kurbelwinkel"));
     t.lastFired = translate(Context, QT_TRANSLATE_NOOP("CycleChart", "zuletzt gezündet"));
     t.fileTitle = translate(FileContext, QT_TRANSLATE_NOOP("ChartFiles", "Taktdiagramm V%1"));
+    t.engine = TranslateEngineTexts(translate);
     for (engine::Stroke stroke : Strokes) {
         t.strokes[static_cast<std::size_t>(stroke)] =
             translate(engine::StrokeContext, engine::StrokeName(stroke));

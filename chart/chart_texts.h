@@ -5,15 +5,13 @@
 // the chart lays them out in either language without knowing how they were translated.
 
 #include <array>
-#include <functional>
 #include <string>
 
+#include "chart_translate.h"
+#include "engine_facts.h"
 #include "phase.h"
 
 namespace chart {
-
-// The text of `source` under the catalogue's `context`, in the front end's language, UTF-8.
-using Translate = std::function<std::string(const char* context, const char* source)>;
 
 struct ChartTexts {
     std::string title;   // %1 cylinders, %2 bank angle
@@ -31,6 +29,7 @@ struct ChartTexts {
     std::string lastFired;
     std::array<std::string, 4> strokes; // by engine::Stroke
     std::string fileTitle;              // of a saved chart; %1 cylinders
+    EngineTexts engine;                 // the header's line that names the engine
 };
 
 ChartTexts TranslateChartTexts(const Translate& translate);

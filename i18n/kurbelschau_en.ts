@@ -490,6 +490,48 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
 </context>
 <context>
+    <name>CrankStar</name>
+    <message>
+        <source>Kurbelstern V%1 · Blick vom freien Ende</source>
+        <translation>Crank star V%1 · seen from the free end</translation>
+    </message>
+    <message>
+        <source>Zündungen über 720° Kurbelwinkel</source>
+        <translation>Ignitions over 720° of crank angle</translation>
+    </message>
+    <message>
+        <source>Zyl. %1</source>
+        <translation>Cyl. %1</translation>
+    </message>
+    <message>
+        <source>OT: Hubzapfen zeigt zur Bank</source>
+        <translation>TDC: crank pin points at the bank</translation>
+    </message>
+    <message>
+        <source>Zündfolge %1</source>
+        <translation>Firing order %1</translation>
+    </message>
+    <message>
+        <source>Zündabstand %1</source>
+        <translation>Firing interval %1</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel %1</source>
+        <translation>Crank angle %1</translation>
+    </message>
+</context>
+<context>
+    <name>CrankStarCanvas</name>
+    <message>
+        <source>Kurbelstern</source>
+        <translation>Crank star</translation>
+    </message>
+    <message>
+        <source>Kurbelwelle des V%1 vom freien Ende gesehen, mit den Zündungen über 720 Grad. Zuletzt gezündet: Zylinder %2.</source>
+        <translation>Crankshaft of the V%1 seen from the free end, with the ignitions over 720 degrees. Fired last: cylinder %2.</translation>
+    </message>
+</context>
+<context>
     <name>CycleChart</name>
     <message>
         <source>Taktdiagramm V%1 · %2° Spreizwinkel</source>
@@ -601,6 +643,14 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>Das Diagramm konnte nicht gedruckt werden.</source>
         <translation>The chart could not be printed.</translation>
     </message>
+    <message>
+        <source>Kurbelstern ze&amp;igen</source>
+        <translation>Displa&amp;y crank star</translation>
+    </message>
+    <message>
+        <source>Unter dem Diagramm die Kurbelwelle vom freien Ende gesehen und die Zündungen über 720° zeigen</source>
+        <translation>Show the crankshaft seen from the free end and the ignitions over 720° below the chart</translation>
+    </message>
 </context>
 <context>
     <name>CycleSaving</name>
@@ -663,6 +713,57 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
 </source>
         <translation>kurbelschau: No display to open: %1. Without a desktop, start it like this: xvfb-run -a -s &apos;-screen 0 1280x1024x24&apos; %2
 </translation>
+    </message>
+</context>
+<context>
+    <name>EngineFacts</name>
+    <message>
+        <source>flache Kurbelwelle, Hubzapfen %1 versetzt</source>
+        <translation>flat-plane crank, throws at %1</translation>
+    </message>
+    <message>
+        <source>Hubzapfen je %1 versetzt</source>
+        <translation>throws %1 apart</translation>
+    </message>
+    <message>
+        <source>Hubzapfen paarweise, je %1 versetzt</source>
+        <translation>throws in pairs, %1 apart</translation>
+    </message>
+    <message>
+        <source>Hubzapfen in %1 Richtungen</source>
+        <translation>throws in %1 directions</translation>
+    </message>
+    <message>
+        <source>Zylinder %1 linke Bank, %2 rechte Bank, vom freien Ende aus gezählt und gesehen</source>
+        <translation>Cylinders %1 left bank, %2 right bank, counted from and seen from the free end</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Die Motoren des Modells&lt;/h3&gt;&lt;p&gt;Alle fünf sind Viertakt-V-Motoren mit zwei Zylinderbänken. Auf jedem Hubzapfen der Kurbelwelle sitzen zwei Pleuel nebeneinander, eines aus jeder Bank: Zylinder i und Zylinder z/2 + i teilen sich Hubzapfen i. Spreizwinkel und Zündabstand sind beide 720°/z, so zündet jeder Motor in gleichen Abständen.&lt;/p&gt;&lt;p&gt;Gezählt wird vom &lt;i&gt;freien Ende&lt;/i&gt; aus, dem Ende der Kurbelwelle ohne Zahnrad, und von dort aus gesehen: Zylinder 1 bis z/2 in der linken Bank vom freien Ende zum Zahnrad hin, dann z/2 + 1 bis z ebenso in der rechten Bank; Hubzapfen 1 liegt am freien Ende. Vom Zahnrad aus gesehen liegt die erste Bank rechts. Sitzt das Zahnrad an der Kraftabgabeseite, ist das die Zählung der DIN 73021. Der Kurbelwinkel 0° ist keine Zündung von Zylinder 1: wann er zündet, steht in der Tabelle. Der Kurbelstern im Taktdiagramm zeigt die Kurbelwelle aus diesem Blick.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;The engines of the model&lt;/h3&gt;&lt;p&gt;All five are four-stroke V engines with two cylinder banks. Each crank pin carries two connecting rods side by side, one from each bank: cylinder i and cylinder z/2 + i share crank pin i. Bank angle and firing interval are both 720°/z, so every engine fires at even intervals.&lt;/p&gt;&lt;p&gt;The cylinders are counted from the &lt;i&gt;free end&lt;/i&gt;, the end of the crankshaft without the gear, and seen from there: cylinders 1 to z/2 in the left bank from the free end towards the gear, then z/2 + 1 to z the same way in the right bank; crank pin 1 lies at the free end. Seen from the gear, the first bank lies on the right. With the gear on the power take-off side, this is the numbering of DIN 73021. Crank angle 0° is not an ignition of cylinder 1: the table says when it fires. The crank star in the working-cycle chart shows the crankshaft from this side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Motor|Spreizwinkel|Zündabstand|Kurbelwelle|Zündfolge|Zylinder 1|Zylinder links · rechts</source>
+        <translation>Engine|Bank angle|Firing interval|Crankshaft|Firing order|Cylinder 1|Cylinders left · right</translation>
+    </message>
+    <message>
+        <source>zündet bei %1</source>
+        <translation>fires at %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Neben Serienmotoren: Der V8 des Modells hat eine flache Kurbelwelle wie die V8 von Ferrari, McLaren oder Rennmotoren; jede Bank zündet alle 180°, und zwei Zylinder derselben Bank stehen zugleich im oberen Totpunkt, einer zum Zünden, einer am Ende des Ausstoßens. Die meisten Serien-V8 haben dagegen eine Kurbelwelle mit Hubzapfen 90° versetzt (Kreuzebene), bei der jede Bank ungleichmäßig zündet. Der V4 mit 180° Spreizwinkel sieht aus wie ein Boxermotor, ist aber keiner: Beim Boxer hat jeder Kolben seinen eigenen Hubzapfen, hier teilen sich zwei einen (ein 180°-V-Motor). Serien-V6 haben meist 60° oder 90° Spreizwinkel und für gleichmäßiges Zünden versetzte Hubzapfen; der 120°-V6 zündet mit gemeinsamen Hubzapfen gleichmäßig. Ebenso der V10 mit 72° und fünf Hubzapfen; viele Serien-V10 haben 90° und versetzte oder ungleichmäßig zündende Hubzapfen. Der V12 mit 60° und Hubzapfen paarweise 120° versetzt, je Bank wie ein Reihensechszylinder, ist die übliche Bauart.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beside production engines: the model&apos;s V8 has a flat-plane crank like the V8s of Ferrari, McLaren or racing engines; each bank fires every 180°, and two cylinders of the same bank stand at top dead centre together, one to fire, one at the end of its exhaust stroke. Most production V8s have a crank with throws at 90° instead (cross-plane), with which each bank fires unevenly. The V4 with its 180° bank angle looks like a boxer engine but is none: in a boxer each piston has its own crank pin, here two share one (a 180° V engine). Production V6s mostly have 60° or 90° between the banks and split crank pins for even firing; the 120° V6 fires evenly with shared pins. So does the V10 with 72° and five throws; many production V10s have 90° and split pins or fire unevenly. The V12 with 60° and throws in pairs 120° apart, each bank a straight six, is the usual design.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Kurbelstern&lt;/h3&gt;&lt;p&gt;„Kurbelstern zeigen“ im Taktdiagramm blendet darunter die Kurbelwelle ein, vom freien Ende aus gesehen: jeder Hubzapfen mit den beiden Zylindern, deren Pleuel er trägt (1/4 heißt Zylinder 1 und 4), die Achsen der beiden Bänke und an jeder Bank ein Dreieck für ihren oberen Totpunkt: Zeigt ein Hubzapfen auf das Dreieck, steht der Kolben dieser Bank oben. Der Stern dreht sich mit dem Kurbelwinkel; der Hubzapfen des zuletzt gezündeten Zylinders ist blau. Rechts daneben stehen die Zündungen auf einem Kreis von 720° Kurbelwinkel, 0° oben, mit dem Zeiger des Kurbelwinkels; das blaue Band reicht von der letzten Zündung bis zur nächsten, ein Zündabstand.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Crank star&lt;/h3&gt;&lt;p&gt;“Display crank star” in the working-cycle chart shows the crankshaft below it, seen from the free end: every crank pin with the two cylinders whose rods it carries (1/4 means cylinders 1 and 4), the axes of the two banks and at each bank a triangle for its top dead centre: when a crank pin points at the triangle, that bank&apos;s piston stands at the top. The star turns with the crank angle; the crank pin of the cylinder that fired last is blue. Beside it the ignitions stand on a circle of 720° of crank angle, 0° at the top, with the crank angle&apos;s hand; the blue band reaches from the last ignition to the next, one firing interval.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Pleuel je Hubzapfen</source>
+        <translation>%1 rods per crank pin</translation>
+    </message>
+    <message>
+        <source>Zündung alle %1</source>
+        <translation>an ignition every %1</translation>
     </message>
 </context>
 <context>

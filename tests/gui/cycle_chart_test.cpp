@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "controls.h"
+#include "crank_star_canvas.h"
 #include "cycle_chart_window.h"
 #include "gui_support.h"
 #include "main_window.h"
@@ -518,6 +519,36 @@ private slots:
             const double y = g.Row(index).center().y;
             QVERIFY2(pixel(x, y).lightness() < 60, qPrintable(pixel(x, y).name()));
         }
+    }
+
+    // Off at first, so the chart keeps its size; ticked, the star follows the engine from the
+    // same pose as the view and gives its room back when unticked.
+    void crankStarFollowsTheEngineUnderTheChart() {
+        CycleChartWindow* chart = OpenChart();
+        QVERIFY(!chart->ShowStar->isChecked());
+        QVERIFY(!chart->Star->isVisible());
+        const QSize chartSize = chart->Canvas->size();
+        chart->ShowStar->click();
+        QVERIFY(RunLoopUntil([&] { return chart->Star->isVisible(); }));
+        RunLoopUntil([&] { return chart->Canvas->size() == chartSize; }, 2000);
+        QCOMPARE(chart->Canvas->size(), chartSize);
+        const std::pair<int, int> states[] = {{4, 100}, {4, 460},  {6, 300},  {6, 540}, {8, 136},
+                                              {8, 400}, {10, 200}, {10, 500}, {12, 50}, {12, 650}};
+        for (auto [cylinders, angle] : states) {
+            StandAt(cylinders, angle);
+            RunLoop(50);
+            const chart::CrankStar& star = chart->Star->Star();
+            QCOMPARE(star.engine.CylinderCount, cylinders);
+            QCOMPARE(star.crankAngle, w->View.CrankAngle);
+            QCOMPARE(star.lastFired, w->Core.LastFired());
+            QCOMPARE(int(star.throws.size()), cylinders / 2);
+            SaveArtifact(chart->grab().toImage(),
+                         QString("crank_star_v%1_at_%2").arg(cylinders).arg(angle));
+        }
+        chart->ShowStar->click();
+        QVERIFY(RunLoopUntil([&] { return !chart->Star->isVisible(); }));
+        RunLoopUntil([&] { return chart->Canvas->size() == chartSize; }, 2000);
+        QCOMPARE(chart->Canvas->size(), chartSize);
     }
 };
 

@@ -290,7 +290,8 @@
     }
 
     fillHelp() {
-      $('help').querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus, this.core.phaseColours(), this.core.pageTexts());
+      $('help').querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus, this.core.phaseColours(), this.core.pageTexts(),
+        this.core.engineHelpHtml((context, source) => KS.tr(context, source)));
     }
 
     showChart(on) {

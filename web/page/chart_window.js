@@ -2,12 +2,14 @@
 // The working-cycle chart's window beside the view, as "Ansicht → Taktdiagramm" opens it:
 // movable by its title, closed by its button, its rows sortable by number, a click or drag
 // (mouse, pen or finger) over its angles choosing the crank angle, its chart saved as SVG or
-// PNG and printed. Its shapes come from the program's chart (ChartPage); it draws them only
-// when they have changed.
+// PNG and printed, and under it, while its box is ticked, the crank star. Its shapes come from
+// the program's chart (ChartPage) and star (StarPage); it draws them only when they have
+// changed.
 'use strict';
 (function (KS) {
   const WIDTH = 640;
   const HEIGHT = 410;
+  const STAR_HEIGHT = 270;
   const PLACE_MARGIN = 8;
   const MENU_ROOM = 28;
   const FILE_NAME = 'kurbelschau-taktdiagramm';
@@ -18,6 +20,7 @@
   // they take no letter from the panel.
   const CAPTIONS = [
     ['Zeilen nach &Nummer sortieren', 'toggleSort', true],
+    ['Kurbelstern ze&igen', 'toggleStar', false],
     ['&Speichern …', 'openFormats', false],
     ['&Drucken …', 'print', false],
   ];
@@ -37,6 +40,11 @@
       this.program = program;
       this.onAngle = onAngle;
       this.page = new core.ChartPage((context, source) => KS.tr(context, source));
+      this.starPage = new core.StarPage((context, source) => KS.tr(context, source));
+      this.starCanvas = element.querySelector('#crank-star');
+      this.showStar = element.querySelector('#show-star');
+      this.starCanvas.style.width = WIDTH + 'px';
+      this.starCanvas.style.height = STAR_HEIGHT + 'px';
       this.family = core.chartFontFamily();
       this.canvas = element.querySelector('canvas');
       this.sort = element.querySelector('input[type=checkbox]');
@@ -49,6 +57,11 @@
         this.show(false);
       });
       this.sort.addEventListener('change', () => { this.dirty = true; this.follow(); });
+      this.showStar.addEventListener('change', () => {
+        this.starCanvas.hidden = !this.showStar.checked;
+        this.starRatio = undefined;
+        this.follow();
+      });
       element.querySelector('.save').addEventListener('click', () => { this.formats.hidden = !this.formats.hidden; });
       element.querySelector('.print').addEventListener('click', () => this.print());
       for (const button of this.formats.querySelectorAll('button')) {
@@ -59,7 +72,12 @@
       }
       this.bindMove(element.querySelector('.title'));
       this.bindScrub();
-      KS.I18n.follow(() => { this.page.retranslate(); this.dirty = true; this.follow(); });
+      KS.I18n.follow(() => {
+        this.page.retranslate();
+        this.starPage.retranslate();
+        this.dirty = true;
+        this.follow();
+      });
     }
 
     bindMove(title) {
@@ -138,6 +156,10 @@
       this.sort.click();
     }
 
+    toggleStar() {
+      this.showStar.click();
+    }
+
     // What Alt with `letter` does in the chart's window, by the accelerators of its captions.
     accelerator(letter) {
       const focused = this.element.contains(document.activeElement);
@@ -155,6 +177,7 @@
     follow() {
       if (!this.visible) return;
       const ratio = window.devicePixelRatio || 1;
+      this.followStar(ratio);
       if (this.page.follow(this.program, this.sort.checked, WIDTH, HEIGHT) || ratio !== this.ratio) {
         this.background = JSON.parse(this.page.backgroundJson());
         this.backgroundPicture = KS.Chart.picture(WIDTH, HEIGHT, ratio, this.family, this.background);
@@ -167,6 +190,19 @@
       this.momentText = moment;
       this.moment = JSON.parse(moment);
       this.paint(ratio);
+    }
+
+    // The crank star, drawn again whenever the program's C++ says it changed.
+    followStar(ratio) {
+      if (this.starCanvas.hidden) return;
+      if (!this.starPage.follow(this.program, WIDTH, STAR_HEIGHT) && ratio === this.starRatio) return;
+      this.starRatio = ratio;
+      const c = this.starCanvas;
+      if (c.width !== Math.round(WIDTH * ratio)) c.width = Math.round(WIDTH * ratio);
+      if (c.height !== Math.round(STAR_HEIGHT * ratio)) c.height = Math.round(STAR_HEIGHT * ratio);
+      const ctx = c.getContext('2d');
+      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      KS.Chart.draw(ctx, JSON.parse(this.starPage.shapesJson()), ratio, this.family);
     }
 
     paint(ratio) {

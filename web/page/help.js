@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The help: every control and key of the page, read from the panel and the menus themselves,
-// the gas colours, the keys a browser keeps for itself, and the licence; the window's help
+// the gas colours, the engines of the model, the keys a browser keeps for itself, and the licence; the window's help
 // sentences where the window has them, in the page's language.
 'use strict';
 (function (KS) {
@@ -78,10 +78,12 @@
   ];
   const pageSection = (pageTexts, heading) => page(pageTexts.find((t) => t.startsWith(heading)));
 
-  // `pageTexts` as the core's pageTexts() gives them.
-  function html(panelElement, menus, colours, pageTexts) {
+  // `pageTexts` as the core's pageTexts() gives them, `engines` the section on the engines as
+  // the core's engineHelpHtml() writes it.
+  function html(panelElement, menus, colours, pageTexts, engines) {
     return help('<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes ' +
       'Modell.</p>') + panelSection(panelElement) + menuSection(menus) + colourSection(colours) + firedSection() +
+      engines +
       BROWSER_SECTIONS.map((heading) => pageSection(pageTexts, heading)).join('') +
       arg(help('<h3>Lizenz</h3><p>Kurbelschau ist freie Software unter der %1-Lizenz: Es darf ' +
         'kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.</p>'), LICENCE);
