@@ -128,6 +128,7 @@ val PresentationPlaces(int width, int height, int panelWidth) {
     out.set("band", BoxOf(p.band));
     out.set("view", BoxOf(p.view));
     out.set("chart", BoxOf(p.chart));
+    out.set("panel", BoxOf(p.panel));
     out.set("capHeight", p.capHeight);
     return out;
 }
