@@ -53,8 +53,11 @@ QString MenuSection(QMainWindow& main) {
             }
         }
     }
+    // A key of its own says what it does; the menus' own keys are taken and do nothing.
     for (QShortcut* s : main.findChildren<QShortcut*>()) {
-        html += Row(QStringLiteral("—"), Key(s->key()), HelpWindow::tr("belegt, ohne Wirkung"));
+        const QString note = s->property(HelpWindow::NoteProperty).toString();
+        html += Row(QStringLiteral("—"), Key(s->key()),
+                    note.isEmpty() ? HelpWindow::tr("belegt, ohne Wirkung") : note);
     }
     return html + QStringLiteral("</table>");
 }
@@ -138,9 +141,12 @@ QString MeaningSection() {
                    "PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in "
                    "eine PDF-Datei.")) +
            HelpWindow::tr(
-               "<h3>Am Beamer</h3><p>Alles größer: das Programm mit <tt>QT_SCALE_FACTOR=2 "
-               "kurbelschau</tt> starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile "
-               "im Menü „Ansicht“ helfen beim Erklären.</p>");
+               "<h3>Am Beamer</h3><p>„Ansicht → Präsentation“ (F11) zeigt das Fenster "
+               "bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein "
+               "Takt, darunter das Bild und das Taktdiagramm, rechts das Bedienfeld mit allen "
+               "Tasten; Esc beendet sie. Sonst alles größer: das Programm mit "
+               "<tt>QT_SCALE_FACTOR=2 kurbelschau</tt> starten (oder 1.5, 3 …). Die "
+               "Zylindernummern im Menü „Ansicht“ helfen beim Erklären.</p>");
 }
 
 QString LicenceSection() {

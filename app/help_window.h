@@ -18,6 +18,9 @@ public:
     // The help as HTML for the window as it is now.
     static QString HelpHtml(QMainWindow& main);
 
+    // The dynamic property of a window's own key (a QShortcut) that says what it does.
+    static constexpr char NoteProperty[] = "helpNote";
+
     // Collects the help again, for instance after the window's language has changed.
     void Rebuild();
 

@@ -3,6 +3,8 @@
 // TOpenGL_box: the main window. It lays out the control panel and the menu, starts and stops
 // the program, runs the animation loop and hands the scene build to the engine model.
 
+#include "chart_scene.h"
+#include "cycle_chart_model.h"
 #include "cycle_saving.h"
 #include "opengl_view.h"
 #include "parameters.h"
@@ -16,11 +18,13 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class QScrollBar;
 class QWidget;
 class ApplicationEvents;
 class CycleChartWindow;
 class HelpWindow;
+class Presentation;
 class RadioGroup;
 
 class TOpenGL_box final : public TOpenGL {
@@ -71,6 +75,7 @@ public:
     QAction* Zylindernummern1 = nullptr;
     QAction* Statuszeile1 = nullptr;
     QAction* AnsichtZurueck1 = nullptr;
+    QAction* Praesentation1 = nullptr;
     // Stepping and slow paces for a lesson.
     QMenu* Bewegung1 = nullptr;
     QAction* GradVor1 = nullptr;
@@ -129,6 +134,7 @@ public:
     void TempoClick(QObject* sender);
     void Statuszeile1Click(QObject* sender);
     void Anleitung1Click(QObject* sender);
+    void Praesentation1Click(QObject* sender);
     void BildKopieren1Click(QObject* sender);
     void BefehlKopieren1Click(QObject* sender);
     void BildSpeichern1Click(QObject* sender);
@@ -147,6 +153,10 @@ public:
 
     // The working-cycle chart, once it has been opened.
     CycleChartWindow* ChartWindow() const { return chart_; }
+
+    // Whether projector mode is on, and its band and chart.
+    bool Presenting() const;
+    Presentation* PresentationParts() const { return presentation_; }
 
     // Scene builds since start-up; the part lists are compiled in some of them.
     long SceneBuilds() const { return sceneBuilds_; }
@@ -193,11 +203,25 @@ private:
     void WaitForPace(bool stepped);
     void FollowChart();
     void DestroyChart();
+    chart::ChartInput ChartInputNow() const;
+    chart::ChartMoment ChartMomentNow() const;
+    // An angle chosen in a chart: set by hand, which needs the engine standing.
+    void ChooseAngle(int angle);
+    void CreatePresentationItem();
+    void ConnectPresentation();
+    void FollowPresentation();
+    // The panel and the view (and in projector mode its band and chart) in `client`.
+    void PlaceView(ClientSize client);
 
     bool resizedSinceShow_ = false;
     long sceneBuilds_ = 0;
     CycleChartWindow* chart_ = nullptr; // a window of its own, so not a child of this one
     HelpWindow* help_ = nullptr;        // the same
-    QTimer* paceTimer_ = nullptr;       // wakes the idle loop when a slow pace's degree is due
+    Presentation* presentation_ = nullptr;
+    QShortcut* leavePresentation_ = nullptr; // Esc, only while presenting
+    Qt::WindowStates stateBeforePresentation_;
+    QPoint placeBeforePresentation_;
+    ClientSize clientBeforePresentation_;
+    QTimer* paceTimer_ = nullptr; // wakes the idle loop when a slow pace's degree is due
     QElapsedTimer clock_;
 };

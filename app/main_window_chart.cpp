@@ -57,34 +57,44 @@ void TOpenGL_box::Taktdiagramm1Click(QObject* /*sender*/) {
                             Anleitung1});
         connect(chart_, &CycleChartWindow::Closed, this,
                 [this] { Taktdiagramm1->setChecked(false); });
-        // An angle chosen in the chart is set by hand, which needs the engine standing; the
-        // chart then follows the new state as after any other change.
-        connect(chart_, &CycleChartWindow::AngleChosen, this, [this](int angle) {
-            if (Running) {
-                Drehung1->SetItemIndex(ItemNoTurn);
-            }
-            Core.SetCrankAngle(angle);
-        });
+        connect(chart_, &CycleChartWindow::AngleChosen, this, &TOpenGL_box::ChooseAngle);
         PlaceBeside(*chart_, *this);
     }
     FollowChart();
     chart_->show();
 }
 
-void TOpenGL_box::FollowChart() {
-    if (chart_ == nullptr || !Taktdiagramm1->isChecked()) {
-        return;
+void TOpenGL_box::ChooseAngle(int angle) {
+    // An angle chosen in a chart is set by hand, which needs the engine standing; the charts
+    // then follow the new state as after any other change.
+    if (Running) {
+        Drehung1->SetItemIndex(ItemNoTurn);
     }
+    Core.SetCrankAngle(angle);
+}
+
+chart::ChartInput TOpenGL_box::ChartInputNow() const {
     chart::ChartInput input;
     input.cylinders = Core.Engine.CylinderCount;
     input.stepWidth = Core.Engine.StepWidth;
     input.clockwise = Clockwise;
     input.crankAngle = View.CrankAngle;
+    return input;
+}
+
+chart::ChartMoment TOpenGL_box::ChartMomentNow() const {
     chart::ChartMoment moment;
     moment.crankAngle = View.CrankAngle;
     moment.lastFired = Core.LastFired();
     moment.ignitionStop = Core.IgnitionStop();
-    chart_->Follow(input, moment);
+    return moment;
+}
+
+void TOpenGL_box::FollowChart() {
+    if (chart_ == nullptr || !Taktdiagramm1->isChecked()) {
+        return;
+    }
+    chart_->Follow(ChartInputNow(), ChartMomentNow());
 }
 
 void TOpenGL_box::DestroyChart() {

@@ -69,6 +69,7 @@ void TOpenGL_box::CreateViewItems() {
     Ansicht1->addSeparator();
     AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1");
     AnsichtZurueck1->setShortcut(QKeySequence(ResetViewShortcut));
+    CreatePresentationItem();
 }
 
 void TOpenGL_box::CreateMotionMenu() {
@@ -164,6 +165,10 @@ void TOpenGL_box::ShowStatusLine() {
         StatusText1->setObjectName("StatusText1");
         statusBar()->addWidget(StatusText1, 1);
         statusBar()->setSizeGripEnabled(false);
+    }
+    // In projector mode the band above the view says more, larger; the line comes back after.
+    if (Presenting()) {
+        return;
     }
     // The status line takes its own room: the view keeps its size.
     const ClientSize client = ClientAreaSize();

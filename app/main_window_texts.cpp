@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "controls.h"
 #include "help_window.h"
@@ -63,6 +64,7 @@ void TOpenGL_box::RetranslateUi() {
     RetranslateMenus();
     SetToolTips();
     FollowStatus();
+    FollowPresentation();
     for (const LanguageItem& item : LanguageItems) {
         (this->*item.field)->setChecked(item.language == i18n::WindowLanguage());
     }
@@ -92,6 +94,8 @@ void TOpenGL_box::RetranslateMenus() {
     Zylindernummern1->setText(tr("&Zylindernummern"));
     Statuszeile1->setText(tr("&Statuszeile"));
     AnsichtZurueck1->setText(tr("Ansicht zu&rücksetzen"));
+    Praesentation1->setText(tr("&Präsentation"));
+    leavePresentation_->setProperty(HelpWindow::NoteProperty, tr("beendet die Präsentation"));
     Bewegung1->setTitle(tr("Bewe&gung"));
     TempoBild1->setText(tr("&Ein Schritt je Bild"));
     TempoLangsam1->setText(tr("&Langsam (%1 s je Arbeitsspiel)").arg(core::SlowCycleSeconds));

@@ -33,10 +33,7 @@ void TOpenGL_box::FormResize() {
     if (!(wanted == ClientAreaSize())) {
         SetClientSize(wanted);
     }
-    const ClientSize client = ClientAreaSize();
-    // The panel keeps to the right edge over the full height, as aligned.
-    Panel1->setGeometry(client.width - Panel1->width(), 0, Panel1->width(), client.height);
-    View.SetArea(client.width - Panel1->width(), client.height);
+    PlaceView(ClientAreaSize());
     ResizeGL();
     resizedSinceShow_ = true;
 }

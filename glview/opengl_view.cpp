@@ -189,7 +189,7 @@ void TOpenGL::ResizeGL() {
     const TRect& r = View.ViewRect;
     if (r.Width > 0 && r.Height > 0) {
         View.UpdateAspect();
-        viewArea_->setGeometry(0, 0, r.Width, r.Height);
+        viewArea_->setGeometry(0, viewTop_, r.Width, r.Height);
         const qreal ratio = view_->devicePixelRatio();
         // The next frame sets them, with its projection.
         viewportWidth_ = qRound(r.Width * ratio);

@@ -56,6 +56,9 @@ public:
 
     ClientSize ClientAreaSize() const;
     void SetClientSize(ClientSize size);
+    // How far below the client area's top edge the view starts (0 but in projector mode);
+    // the next ResizeGL places it there.
+    void SetViewTop(int top) { viewTop_ = top; }
     // The native window the view draws on, and the widget that holds it in the client area.
     ViewWindow* ViewSurface() const { return view_; }
     QWidget* ViewArea() const { return viewArea_; }
@@ -91,6 +94,7 @@ private:
     bool released_ = false;
     bool framePending_ = false;
     long framesDrawn_ = 0;
+    int viewTop_ = 0;
     int viewportWidth_ = 0; // device pixels, as ResizeGL set them; 0 before it ran
     int viewportHeight_ = 0;
 };

@@ -817,8 +817,8 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer.</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers and the status line in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;„Ansicht → Präsentation“ (F11) zeigt das Fenster bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das Taktdiagramm, rechts das Bedienfeld mit allen Tasten; Esc beendet sie. Sonst alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;&quot;View → Presentation&quot; (F11) shows the window full screen: at the top, large, the crank angle, the cylinder fired last and its stroke; below them the view and the working-cycle chart, the panel on the right with all its keys; Esc ends it. Otherwise, everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Farben der Gassäulen&lt;/h3&gt;&lt;p&gt;Jede Säule über einem Kolben zeigt den Takt ihres Zylinders. Die Phase zählt die 720° Kurbelwinkel eines Arbeitsspiels in der Reihenfolge, in der es abläuft, in beiden Drehrichtungen gleich (dreht der Motor mathematisch, zählt sie mit fallendem Kurbelwinkel weiter): 180° und 540° sind untere Totpunkte (UT), 360° ist der obere Totpunkt am Ende des Verdichtens, die Zündung (Zünd-OT), 720° der obere Totpunkt zwischen Ausstoßen und Ansaugen (Ladungswechsel-OT, nach der Ventilüberschneidung dort auch Überschneidungs-OT). So nennt die Statuszeile die Phase; das Taktdiagramm markiert die Totpunkte in jeder Zeile.&lt;/p&gt;</source>
@@ -936,16 +936,16 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; a direction of rotation lets it run on.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;Alles größer: &lt;b&gt;Strg und +&lt;/b&gt; vergrößert die Seite, &lt;b&gt;F11&lt;/b&gt; zeigt sie bildschirmfüllend. Die Zylindernummern und die Statuszeile im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;Everything larger: &lt;b&gt;Ctrl and +&lt;/b&gt; enlarges the page, &lt;b&gt;F11&lt;/b&gt; shows it full screen. The cylinder numbers and the status line in the menu &quot;View&quot; help with explaining.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Ein Zustand als Link&lt;/h3&gt;&lt;p&gt;Die Adresse kann den Zustand nennen, mit den Namen des Bildexports: &lt;tt&gt;?layout=8&amp;amp;angle=136&amp;amp;turn=up&amp;amp;stop&lt;/tt&gt; zeigt den V8 bei 136° von oben, stehend. Dazu &lt;tt&gt;style&lt;/tt&gt; (faces, lines, points), &lt;tt&gt;direction&lt;/tt&gt; (cw, ccw), &lt;tt&gt;step&lt;/tt&gt; (4, 12, 18, 27), &lt;tt&gt;zoom&lt;/tt&gt; (1–100), &lt;tt&gt;turn&lt;/tt&gt; (mehrfach), &lt;tt&gt;size&lt;/tt&gt; (BREITExHÖHE der Ansicht) und &lt;tt&gt;lang&lt;/tt&gt; (de, en: die Sprache der Seite).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;A state as a link&lt;/h3&gt;&lt;p&gt;The address can name the state, with the names of the picture export: &lt;tt&gt;?layout=8&amp;amp;angle=136&amp;amp;turn=up&amp;amp;stop&lt;/tt&gt; shows the V8 at 136° from above, standing. Also &lt;tt&gt;style&lt;/tt&gt; (faces, lines, points), &lt;tt&gt;direction&lt;/tt&gt; (cw, ccw), &lt;tt&gt;step&lt;/tt&gt; (4, 12, 18, 27), &lt;tt&gt;zoom&lt;/tt&gt; (1–100), &lt;tt&gt;turn&lt;/tt&gt; (repeatable), &lt;tt&gt;size&lt;/tt&gt; (WIDTHxHEIGHT of the view) and &lt;tt&gt;lang&lt;/tt&gt; (de, en: the page&apos;s language).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>„%1=%2“ gilt nicht; %3; es gilt der Standardwert.</source>
         <translation>&quot;%1=%2&quot; is not valid; %3; the default applies.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;„Ansicht → Präsentation“ zeigt die Seite bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das Taktdiagramm, rechts das Bedienfeld; Esc beendet sie. Sonst vergrößert &lt;b&gt;Strg und +&lt;/b&gt; die Seite. Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;&quot;View → Presentation&quot; shows the page full screen: at the top, large, the crank angle, the cylinder fired last and its stroke; below them the view and the working-cycle chart, the panel on the right; Esc ends it. Otherwise &lt;b&gt;Ctrl and +&lt;/b&gt; enlarges the page. The cylinder numbers in the menu &quot;View&quot; help with explaining.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1220,18 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&amp;Animation speichern …</source>
         <translation>Save &amp;animation …</translation>
+    </message>
+    <message>
+        <source>%1°   ·   Zündung: Zylinder %2   ·   %3</source>
+        <translation>%1°   ·   ignition: cylinder %2   ·   %3</translation>
+    </message>
+    <message>
+        <source>&amp;Präsentation</source>
+        <translation>&amp;Presentation</translation>
+    </message>
+    <message>
+        <source>beendet die Präsentation</source>
+        <translation>ends the presentation</translation>
     </message>
 </context>
 </TS>

@@ -181,8 +181,9 @@ private slots:
         }
         QVERIFY(main.count("Ctrl+T") == 1);
         // 7 + 3 + the panel's 10, the menus' 6, Ctrl+T, the reset of the view, the four steps,
-        // F1, copying and saving the picture, saving the animation and copying the command.
-        QCOMPARE(main.size(), std::size_t(37));
+        // F1, copying and saving the picture, saving the animation, copying the command, and
+        // F11 and Esc of projector mode.
+        QCOMPARE(main.size(), std::size_t(39));
         // Saving and printing the chart, by accelerator and by the usual keys.
         for (const char* key : {"Alt+S", "Alt+D", "Ctrl+S", "Ctrl+P"}) {
             QVERIFY2(own.count(key) == 1, key);

@@ -263,7 +263,8 @@ private slots:
 
     void menuShortcutsAreTakenAndDoNothing() {
         ShowAndActivate(*w);
-        QCOMPARE(w->findChildren<QShortcut*>().size(), 3);
+        // The menus' three, and Esc, which does something only in projector mode.
+        QCOMPARE(w->findChildren<QShortcut*>().size(), 4);
         QPushButton* probe = w->Num8;
         probe->setFocus();
         for (const char* key : {"Ctrl+D", "Ctrl+Z", "Ctrl+H"}) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's JavaScript API to the frame: the layout of the draws and vertex streams the native
-// side hands over, the light the shader lights with, and the cylinder numbers' boxes. The page
-// takes these numbers from here and keeps none of its own.
+// side hands over, the light the shader lights with, the cylinder numbers' boxes and the places
+// of projector mode. The page takes these numbers from here and keeps none of its own.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -13,6 +13,7 @@
 #include "frame_list.h"
 #include "labels.h"
 #include "list_geometry.h"
+#include "presentation_layout.h"
 #include "web_program.h"
 
 namespace web {
@@ -111,9 +112,31 @@ val LabelBoxes(WebProgram& p, int width, int height) {
     return val::array(out);
 }
 
+val BoxOf(const core::Box& b) {
+    val out = val::object();
+    out.set("x", b.x);
+    out.set("y", b.y);
+    out.set("width", b.width);
+    out.set("height", b.height);
+    return out;
+}
+
+// Projector mode's places in a page of width x height CSS pixels, as the window arranges it.
+val PresentationPlaces(int width, int height, int panelWidth) {
+    const core::PresentationPlaces p = core::ArrangePresentation(width, height, panelWidth);
+    val out = val::object();
+    out.set("band", BoxOf(p.band));
+    out.set("view", BoxOf(p.view));
+    out.set("chart", BoxOf(p.chart));
+    out.set("panel", BoxOf(p.panel));
+    out.set("capHeight", p.capHeight);
+    return out;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kurbelschau_frame) {
+    emscripten::function("presentationPlaces", &PresentationPlaces);
     emscripten::function("frameLayout", &FrameLayout);
     emscripten::function("labelBoxes", &LabelBoxes);
 }

@@ -67,9 +67,10 @@ constexpr const char* Texts[] = {
         "eine Drehrichtung lässt ihn weiterlaufen.</p>"),
     QT_TRANSLATE_NOOP(
         "Page",
-        "<h3>Am Beamer</h3><p>Alles größer: <b>Strg und +</b> vergrößert die Seite, <b>F11</b> "
-        "zeigt sie bildschirmfüllend. Die Zylindernummern und die Statuszeile im Menü „Ansicht“ "
-        "helfen beim Erklären.</p>"),
+        "<h3>Am Beamer</h3><p>„Ansicht → Präsentation“ zeigt die Seite bildschirmfüllend: oben "
+        "groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das "
+        "Taktdiagramm, rechts das Bedienfeld; Esc beendet sie. Sonst vergrößert <b>Strg und "
+        "+</b> die Seite. Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.</p>"),
     QT_TRANSLATE_NOOP(
         "Page",
         "<h3>Ein Zustand als Link</h3><p>Die Adresse kann den Zustand nennen, mit den Namen des "

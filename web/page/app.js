@@ -37,6 +37,7 @@
       this.chartWindow = $('chart-window');
       this.chart = new KS.ChartWindow(this.chartWindow, this.core, this.program,
         () => this.menu.setChecked('Taktdiagramm1', false), (angle) => this.chooseAngle(angle));
+      this.presentation = new KS.Presentation(this, () => this.menu.setChecked('Praesentation1', false));
       this.bindView();
       this.bindKeys();
       KS.I18n.follow(() => this.languageChanged());
@@ -45,6 +46,7 @@
     // What is drawn rather than laid out in the page follows a switch of the language here.
     languageChanged() {
       this.followCycle();
+      this.presentation.follow(true);
       this.showNotices(this.notices || []);
       if ($('help').open) this.fillHelp();
     }
@@ -215,6 +217,7 @@
       // The chart repaints only where its scene or its moment changed.
       this.followChart();
       this.followStatus();
+      this.presentation.follow();
     }
 
     // --- The menus -----------------------------------------------------------------------------
@@ -248,6 +251,7 @@
             item('Statuszeile1', '&Statuszeile', null, (on) => p.setStatusLine(on), { checkable: true }),
             '-',
             item('AnsichtZurueck1', 'Ansicht zu&rücksetzen', 'Ctrl+Home', () => p.resetView()),
+            item('Praesentation1', '&Präsentation', 'F11', (on) => this.presentation.show(on), { checkable: true }),
           ],
         },
         {
@@ -326,6 +330,11 @@
     bindKeys() {
       document.addEventListener('keydown', (e) => {
         if (this.ended || document.querySelector('dialog[open]')) return;
+        if (e.key === 'Escape' && this.presentation.shown) {
+          e.preventDefault();
+          this.presentation.leave();
+          return;
+        }
         // Text the user marked (a notice's command, say) is copied as a browser copies it.
         if (KS.keyName(e) === 'Ctrl+C' && !window.getSelection().isCollapsed) return;
         if (this.menu.menuKey(e) || this.menu.shortcut(e)) {

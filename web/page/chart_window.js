@@ -50,8 +50,7 @@
       this.sort = element.querySelector('input[type=checkbox]');
       this.formats = element.querySelector('.chart-formats');
       this.dirty = true;
-      this.canvas.style.width = WIDTH + 'px';
-      this.canvas.style.height = HEIGHT + 'px';
+      this.setSize(WIDTH, HEIGHT);
       element.querySelector('.close').addEventListener('click', () => {
         onClose();
         this.show(false);
@@ -152,6 +151,37 @@
       return !this.element.hidden;
     }
 
+    setSize(width, height) {
+      this.width = Math.max(1, Math.round(width));
+      this.height = Math.max(1, Math.round(height));
+      this.canvas.style.width = this.width + 'px';
+      this.canvas.style.height = this.height + 'px';
+      this.dirty = true;
+    }
+
+    // In projector mode the chart fills `box` below the view, without its title and bar;
+    // undocked it comes back as it was, shown or not.
+    dock(box) {
+      if (!this.docked) this.docked = { shown: this.visible };
+      this.element.classList.add('docked');
+      Object.assign(this.element.style, {
+        left: box.x + 'px', top: box.y + 'px', right: 'auto',
+      });
+      this.setSize(box.width, box.height);
+      this.element.hidden = false;
+      this.follow();
+    }
+
+    undock() {
+      if (!this.docked) return;
+      const { shown } = this.docked;
+      this.docked = undefined;
+      this.element.classList.remove('docked');
+      this.setSize(WIDTH, HEIGHT);
+      this.placed = false;
+      this.show(shown);
+    }
+
     toggleSort() {
       this.sort.click();
     }
@@ -178,9 +208,9 @@
       if (!this.visible) return;
       const ratio = window.devicePixelRatio || 1;
       this.followStar(ratio);
-      if (this.page.follow(this.program, this.sort.checked, WIDTH, HEIGHT) || ratio !== this.ratio) {
+      if (this.page.follow(this.program, this.sort.checked, this.width, this.height) || ratio !== this.ratio) {
         this.background = JSON.parse(this.page.backgroundJson());
-        this.backgroundPicture = KS.Chart.picture(WIDTH, HEIGHT, ratio, this.family, this.background);
+        this.backgroundPicture = KS.Chart.picture(this.width, this.height, ratio, this.family, this.background);
         this.ratio = ratio;
         this.dirty = true;
       }
@@ -207,8 +237,8 @@
 
     paint(ratio) {
       const c = this.canvas;
-      if (c.width !== Math.round(WIDTH * ratio)) c.width = Math.round(WIDTH * ratio);
-      if (c.height !== Math.round(HEIGHT * ratio)) c.height = Math.round(HEIGHT * ratio);
+      if (c.width !== Math.round(this.width * ratio)) c.width = Math.round(this.width * ratio);
+      if (c.height !== Math.round(this.height * ratio)) c.height = Math.round(this.height * ratio);
       const ctx = c.getContext('2d');
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(this.backgroundPicture, 0, 0);
@@ -224,7 +254,7 @@
         return Promise.resolve();
       }
       const ratio = window.devicePixelRatio || 1;
-      const picture = KS.Chart.picture(WIDTH, HEIGHT, ratio, this.family, this.background,
+      const picture = KS.Chart.picture(this.width, this.height, ratio, this.family, this.background,
         this.moment.highlight, this.moment.cursor);
       return new Promise((resolve) => picture.toBlob((blob) => {
         if (blob) download(blob, FILE_NAME + '.png');

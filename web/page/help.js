@@ -44,6 +44,7 @@
       }
     }
     for (const key of ['Ctrl+D', 'Ctrl+Z', 'Ctrl+H']) html += row('—', KS.shownKey(key), help('belegt, ohne Wirkung'));
+    html += row('—', KS.shownKey('Esc'), tr(KS.I18n.WINDOW, 'beendet die Präsentation'));
     return html + '</table>';
   }
 
