@@ -3,6 +3,7 @@
 // above the view and the chart below it; Esc or F11 again leaves it as it was.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -14,8 +15,8 @@
 
 #include "cycle_chart_window.h"
 #include "main_window.h"
+#include "phase.h"
 #include "presentation.h"
-#include "translations.h"
 
 namespace {
 
@@ -125,6 +126,6 @@ void TOpenGL_box::FollowPresentation() {
     const QString text = tr("%1°   ·   Zündung: Zylinder %2   ·   %3")
                              .arg(r.crankAngle)
                              .arg(r.cylinder)
-                             .arg(i18n::StrokeText(r.stroke));
+                             .arg(QCoreApplication::translate(engine::StrokeContext, r.place));
     presentation_->Follow(text, ChartInputNow(), ChartMomentNow());
 }
