@@ -13,6 +13,7 @@
 
 #include "cycle_place.h"
 #include "engine_facts.h"
+#include "lesson.h"
 #include "licence.h"
 #include "phase.h"
 #include "translations.h"
@@ -119,6 +120,17 @@ QString FiredSection() {
         "unter dem Zündkeil.</p>");
 }
 
+QString Translated(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+
+// The lesson comes first: what the model shows, reading the chart, a lesson to follow.
+QString LessonSection() {
+    return QString::fromStdString(chart::LessonHtml([](const char* context, const char* source) {
+        return Translated(context, source).toStdString();
+    }));
+}
+
 // The engines of the model, in the sentences the chart's header and the page use as well.
 QString EngineSection() {
     return QString::fromStdString(chart::EngineHelpHtml(
@@ -170,9 +182,8 @@ HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
 QString HelpWindow::HelpHtml(QMainWindow& main) {
     return tr("<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als "
               "drehendes Modell.</p>") +
-           PanelSection(main) + MenuSection(main) + ColourSection() + FiredSection() +
-           EngineSection() +
-           MeaningSection() + LicenceSection();
+           LessonSection() + PanelSection(main) + MenuSection(main) + ColourSection() +
+           FiredSection() + EngineSection() + MeaningSection() + LicenceSection();
 }
 
 void HelpWindow::Rebuild() {

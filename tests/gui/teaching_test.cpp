@@ -255,6 +255,20 @@ private slots:
         }
         QVERIFY(!w->Maszstab1->toolTip().isEmpty());
     }
+
+    // A colleague reads the lesson first; the list of keys follows it.
+    void helpStartsWithTheLesson() {
+        const QString help = HelpWindow::HelpHtml(*w);
+        const qsizetype lesson = help.indexOf(QString("Eine Stunde zur Zündfolge"));
+        QVERIFY(lesson > 0);
+        for (const char* later : {"<h3>Bedienfeld</h3>", "<h3>Menüs</h3>"}) {
+            QVERIFY2(help.indexOf(QString::fromUtf8(later)) > lesson, later);
+        }
+        for (const char* part :
+             {"Was das Modell zeigt", "Ventilüberschneidung", "Das Taktdiagramm lesen"}) {
+            QVERIFY2(help.contains(QString::fromUtf8(part)), part);
+        }
+    }
 };
 
 KURBELSCHAU_TEST_MAIN(TeachingTest)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The page's JavaScript API to the crank star and to the help's section on the engines: the
-// shapes and the HTML as the window's C++ makes them.
+// The page's JavaScript API to the crank star and to the help's lesson and section on the
+// engines: the shapes and the HTML as the window's C++ makes them.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine_facts.h"
+#include "lesson.h"
 #include "star_page.h"
 #include "web_program.h"
 
@@ -36,6 +37,10 @@ std::string EngineHelpHtml(val translate) {
     return chart::EngineHelpHtml(chart::TranslateEngineTexts(TranslateBy(translate)));
 }
 
+std::string LessonHtml(val translate) {
+    return chart::LessonHtml(TranslateBy(translate));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(star) {
@@ -47,6 +52,7 @@ EMSCRIPTEN_BINDINGS(star) {
         .function("retranslate", &StarPage::Retranslate)
         .function("shapesJson", &StarPage::ShapesJson);
     function("engineHelpHtml", &EngineHelpHtml);
+    function("lessonHtml", &LessonHtml);
 }
 
 } // namespace web

@@ -294,8 +294,10 @@
     }
 
     fillHelp() {
-      $('help').querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus, this.core.phaseColours(), this.core.pageTexts(),
-        this.core.engineHelpHtml((context, source) => KS.tr(context, source)));
+      const translate = (context, source) => KS.tr(context, source);
+      $('help').querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus,
+        this.core.phaseColours(), this.core.pageTexts(),
+        { lesson: this.core.lessonHtml(translate), engines: this.core.engineHelpHtml(translate) });
     }
 
     showChart(on) {

@@ -79,12 +79,12 @@
   ];
   const pageSection = (pageTexts, heading) => page(pageTexts.find((t) => t.startsWith(heading)));
 
-  // `pageTexts` as the core's pageTexts() gives them, `engines` the section on the engines as
-  // the core's engineHelpHtml() writes it.
-  function html(panelElement, menus, colours, pageTexts, engines) {
+  // `pageTexts` as the core's pageTexts() gives them; `lesson` and `engines` the lesson and the
+  // section on the engines as the core's lessonHtml() and engineHelpHtml() write them.
+  function html(panelElement, menus, colours, pageTexts, { lesson, engines }) {
     return help('<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes ' +
-      'Modell.</p>') + panelSection(panelElement) + menuSection(menus) + colourSection(colours) + firedSection() +
-      engines +
+      'Modell.</p>') + lesson + panelSection(panelElement) + menuSection(menus) + colourSection(colours) +
+      firedSection() + engines +
       BROWSER_SECTIONS.map((heading) => pageSection(pageTexts, heading)).join('') +
       arg(help('<h3>Lizenz</h3><p>Kurbelschau ist freie Software unter der %1-Lizenz: Es darf ' +
         'kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.</p>'), LICENCE);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's crank star: off at first, shown under the chart by its box, with the same shapes as
 // the window's star for the same state in both languages, for every layout at two angles; and
-// the help's section on the engines as the core writes it.
+// the help's section on the engines and its lesson as the core writes them.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -76,6 +76,10 @@ test('the star follows a click in the chart and the help names the engines', asy
   });
   assert.match(help, /flat-plane crank, throws at 180°/);
   assert.match(help, /<td>V12<\/td><td>60°<\/td><td>720°\/12 = 60°<\/td>/);
+  // The lesson comes first, the keys after it, as in the window.
+  const lesson = help.indexOf('A lesson on the firing order');
+  assert.ok(lesson > 0 && lesson < help.indexOf('<h3>Control panel</h3>'), 'the lesson before the list of keys');
+  assert.match(help, /valve overlap/);
   assert.deepEqual(errors, []);
   await page.close();
 });
