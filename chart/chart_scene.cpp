@@ -99,22 +99,7 @@ public:
         out_.push_back(std::move(s));
     }
     void Text(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h, VAlign v) {
-        Shape s;
-        s.kind = ShapeKind::Text;
-        s.box = box;
-        s.text = std::move(text);
-        s.fill = colour;
-        s.font = font;
-        s.hAlign = h;
-        s.vAlign = v;
-        s.anchor.x = h == HAlign::Left    ? box.left()
-                     : h == HAlign::Right ? box.right()
-                                          : box.center().x;
-        s.anchor.y = v == VAlign::Top ? box.top() + Ascent(font)
-                     : v == VAlign::Bottom
-                         ? box.bottom() - Descent(font)
-                         : box.top() + (box.height() - LineHeight(font)) / 2 + Ascent(font);
-        out_.push_back(std::move(s));
+        out_.push_back(TextShape(box, std::move(text), colour, font, h, v));
     }
 
 private:
@@ -440,6 +425,24 @@ ChartScene BuildScene(double width, double height, const ChartData& chart, const
                       const ChartMoment& moment) {
     return BuildScene(LayoutChart(width, height, static_cast<int>(chart.rows.size())), chart, texts,
                       moment);
+}
+
+Shape TextShape(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h,
+                VAlign v) {
+    Shape s;
+    s.kind = ShapeKind::Text;
+    s.box = box;
+    s.text = std::move(text);
+    s.fill = colour;
+    s.font = font;
+    s.hAlign = h;
+    s.vAlign = v;
+    s.anchor.x = h == HAlign::Left ? box.left() : h == HAlign::Right ? box.right() : box.center().x;
+    s.anchor.y = v == VAlign::Top ? box.top() + Ascent(font)
+                 : v == VAlign::Bottom
+                     ? box.bottom() - Descent(font)
+                     : box.top() + (box.height() - LineHeight(font)) / 2 + Ascent(font);
+    return s;
 }
 
 } // namespace chart

@@ -44,6 +44,10 @@ struct Shape {
     Point anchor;
 };
 
+// A text aligned in `box`, its anchor set where the alignment puts its baseline.
+Shape TextShape(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h,
+                VAlign v);
+
 // What changes from one animation step to the next.
 struct ChartMoment {
     int crankAngle = 0;

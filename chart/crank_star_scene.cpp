@@ -107,22 +107,7 @@ public:
         out_.push_back(std::move(s));
     }
     void Text(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h, VAlign v) {
-        Shape s;
-        s.kind = ShapeKind::Text;
-        s.box = box;
-        s.text = std::move(text);
-        s.fill = colour;
-        s.font = font;
-        s.hAlign = h;
-        s.vAlign = v;
-        s.anchor.x = h == HAlign::Left    ? box.left()
-                     : h == HAlign::Right ? box.right()
-                                          : box.center().x;
-        s.anchor.y = v == VAlign::Top ? box.top() + Ascent(font)
-                     : v == VAlign::Bottom
-                         ? box.bottom() - Descent(font)
-                         : box.top() + (box.height() - LineHeight(font)) / 2 + Ascent(font);
-        out_.push_back(std::move(s));
+        out_.push_back(TextShape(box, std::move(text), colour, font, h, v));
     }
     // A text beside `at`, on the side that `from` (the centre it is read from) looks to.
     void Beside(Point from, Point at, const std::string& text, Colour colour, TextFont font,
