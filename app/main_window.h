@@ -222,6 +222,7 @@ private:
     Qt::WindowStates stateBeforePresentation_;
     QPoint placeBeforePresentation_;
     ClientSize clientBeforePresentation_;
-    QTimer* paceTimer_ = nullptr; // wakes the idle loop when a slow pace's degree is due
+    bool chartBeforePresentation_ = false; // the chart's own window was open
+    QTimer* paceTimer_ = nullptr;          // wakes the idle loop when a slow pace's degree is due
     QElapsedTimer clock_;
 };

@@ -73,6 +73,11 @@ void TOpenGL_box::Praesentation1Click(QObject* /*sender*/) {
         stateBeforePresentation_ = windowState();
         placeBeforePresentation_ = pos();
         clientBeforePresentation_ = ClientAreaSize();
+        // The chart is shown docked below the view; its own window would cover the band.
+        chartBeforePresentation_ = chart_ != nullptr && chart_->isVisible();
+        if (chartBeforePresentation_) {
+            chart_->hide();
+        }
         addActions(MenuCommands(*MainMenu1));
         MainMenu1->hide();
         statusBar()->hide();
@@ -91,6 +96,9 @@ void TOpenGL_box::Praesentation1Click(QObject* /*sender*/) {
         MainMenu1->show();
         statusBar()->setVisible(Core.StatusLine());
         setWindowState(stateBeforePresentation_);
+        if (chartBeforePresentation_ && Taktdiagramm1->isChecked()) {
+            chart_->show();
+        }
         if (!stateBeforePresentation_.testFlag(Qt::WindowMaximized)) {
             // The view comes back as large as it was, whatever the bars take now.
             layout()->activate();

@@ -116,10 +116,15 @@ private slots:
 
     void escapeBringsBackTheWindowAsItWas() {
         w->Statuszeile1->trigger();
+        w->Taktdiagramm1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(w->ChartWindow()));
+        ShowAndActivate(*w);
         const QPoint place = w->pos();
         const ClientSize client = w->ClientAreaSize();
         const TRect view = w->View.ViewRect;
         Enter();
+        // The chart's own window would cover the band: it waits while the chart is docked.
+        QVERIFY(!w->ChartWindow()->isVisible());
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(RunLoopUntil([&] { return w->ClientAreaSize() == client; }));
         QCOMPARE(w->pos(), place);
@@ -131,6 +136,7 @@ private slots:
         QCOMPARE(w->View.ViewRect.Width, view.Width);
         QCOMPARE(w->View.ViewRect.Height, view.Height);
         QCOMPARE(w->ViewArea()->geometry().top(), 0);
+        QVERIFY(w->ChartWindow()->isVisible());
         // Esc does nothing else, before or after.
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(!w->Presenting());
