@@ -5,11 +5,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "cycle_place.h"
 #include "engine_facts.h"
@@ -177,6 +182,27 @@ HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);
     resize(StartSize);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // A window that is read and put away: Esc closes it, as a dialog would.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::PlaceOver(const QWidget& main) {
+    const QScreen* screen =
+        main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(main.frameGeometry().center());
+    // As much of it on the screen as the screen holds.
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    move(frame.topLeft());
 }
 
 QString HelpWindow::HelpHtml(QMainWindow& main) {

@@ -193,6 +193,7 @@ void TOpenGL_box::FollowStatus() {
 void TOpenGL_box::Anleitung1Click(QObject* /*sender*/) {
     if (help_ == nullptr) {
         help_ = new HelpWindow(*this);
+        help_->PlaceOver(*this);
     }
     help_->show();
     help_->raise();

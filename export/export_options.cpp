@@ -385,15 +385,12 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
 }
 
 // Qt's help and version options under the same names and in the same order, with texts in the
-// command line's language; English gives Qt's own words.
+// command line's language; English gives Qt's own words. Qt's --help-all is left out: Qt's own
+// options are not the exporter's, so it would have nothing more to show.
 struct StandardOptions {
     QCommandLineOption help{
         {QStringLiteral("h"), QStringLiteral("help")},
         QCoreApplication::translate("CommandLine", "Zeigt die Hilfe zu den Optionen.")};
-    QCommandLineOption helpAll{
-        QStringLiteral("help-all"),
-        QCoreApplication::translate("CommandLine",
-                                    "Zeigt die Hilfe einschließlich der Optionen von Qt.")};
     QCommandLineOption version{
         {QStringLiteral("v"), QStringLiteral("version")},
         QCoreApplication::translate("CommandLine", "Zeigt die Versionsangaben.")};
@@ -414,7 +411,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const StandardOptions standard;
     const QCommandLineOption& help = standard.help;
     const QCommandLineOption& version = standard.version;
-    parser.addOptions({help, standard.helpAll, version});
+    parser.addOptions({help, version});
     const Options o;
     parser.addOptions({o.layout, o.style, o.partsStyle, o.direction, o.angle, o.step, o.zoom,
                        o.view, o.turn, o.size, o.scale, o.out, o.cycle, o.frames, o.chart, o.delay,

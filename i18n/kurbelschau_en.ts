@@ -249,10 +249,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>Displays help on commandline options.</translation>
     </message>
     <message>
-        <source>Zeigt die Hilfe einschließlich der Optionen von Qt.</source>
-        <translation>Displays help including Qt specific options.</translation>
-    </message>
-    <message>
         <source>Zeigt die Versionsangaben.</source>
         <translation>Displays version information.</translation>
     </message>

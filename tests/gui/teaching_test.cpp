@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -254,6 +255,20 @@ private slots:
             QVERIFY2(help.contains(QString::fromUtf8(word)), word);
         }
         QVERIFY(!w->Maszstab1->toolTip().isEmpty());
+    }
+
+    // The help opens over the window, as far on the screen as it fits, and Esc puts it away.
+    void helpOpensOverTheWindowAndEscClosesIt() {
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QWidget* help = w->Help();
+        QVERIFY(help != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(qAbs(help->frameGeometry().center().x() - w->frameGeometry().center().x()) <= 1);
+        QVERIFY(w->screen()->availableGeometry().contains(help->frameGeometry().topLeft()));
+        // The key reaches the text first, as it has the focus, and goes on to the window.
+        QTest::keyClick(static_cast<HelpWindow*>(help)->Text, Qt::Key_Escape);
+        QVERIFY(RunLoopUntil([help] { return !help->isVisible(); }));
+        QVERIFY(w->isVisible());
     }
 
     // A colleague reads the lesson first; the list of keys follows it.

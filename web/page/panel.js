@@ -54,6 +54,7 @@
     title(p.turning.element, WINDOW, 'Drehrichtung der Kurbelwelle, oder anhalten');
 
     const mouseBox = box(parent, 'MausKursor1', 'Maus', [13, 200, 97, 81]);
+    title(mouseBox, WINDOW, 'Die Ansicht drehen: mit den Pfeilen um 15°, oder mit der Maus');
     p.mouse = checkBox(mouseBox, 'Maus1', 'Mau&s', [48, 35, 46, 14],
       'Mit der Maus über dem Bild die Ansicht drehen');
     p.mouse.addEventListener('click', () => app.setMouseTracking(p.mouse.checked));
