@@ -38,6 +38,7 @@ Presentation::Presentation(QWidget* client) : QObject(client) {
     QFont face = band_->font();
     face.setFamilies({"DejaVu Sans", "Sans Serif"});
     band_->setFont(face);
+    capFont_ = face;
     band_->hide();
     chart_ = new CycleChartCanvas(client);
     chart_->setObjectName("PraesentationDiagramm");
@@ -54,7 +55,8 @@ void Presentation::SetShown(bool shown) {
 void Presentation::Place(const core::PresentationPlaces& places) {
     band_->setGeometry(RectOf(places.band));
     chart_->setGeometry(RectOf(places.chart));
-    capHeight_ = places.capHeight;
+    // Searched once per arrangement, not at every step of the engine.
+    capFont_ = FontWithCapitals(capFont_, places.capHeight);
     FitBandText();
 }
 
@@ -68,12 +70,14 @@ void Presentation::Follow(const QString& text, const chart::ChartInput& input,
 }
 
 void Presentation::FitBandText() {
-    QFont font = FontWithCapitals(band_->font(), capHeight_);
+    QFont font = capFont_;
     // A text wider than the screen would be cut off: it gets smaller rather than lost.
     const int room = band_->width() - 2 * BandMargin;
     const int needed = QFontMetrics(font).horizontalAdvance(band_->text());
     if (needed > room && room > 0) {
         font.setPixelSize(std::max(1, font.pixelSize() * room / needed));
     }
-    band_->setFont(font);
+    if (font != band_->font()) {
+        band_->setFont(font);
+    }
 }

@@ -4,6 +4,7 @@
 // angle, the cylinder fired last and its stroke, and the working-cycle chart below the view,
 // placed as core::ArrangePresentation says. The window goes full screen and keeps its panel.
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -42,5 +43,5 @@ private:
     QLabel* band_;
     CycleChartCanvas* chart_;
     bool shown_ = false;
-    int capHeight_ = 0;
+    QFont capFont_; // the band's face with capitals as tall as the arrangement asks
 };

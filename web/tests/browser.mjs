@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Debian's Chromium, headless, as the tests and the benchmark start it: no network of its own,
 // WebGL 2 from its software renderer.
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -63,5 +64,23 @@ export async function poll(page, check) {
     if (value) return value;
     if (Date.now() > end) throw new Error(`no answer within ${POLL_TIMEOUT_MS} ms from ${check}`);
     await new Promise((done) => setTimeout(done, POLL_INTERVAL_MS));
+  }
+}
+
+// The page's and the window's shapes come from the same C++ in IEEE doubles; the tolerance only
+// absorbs a last bit. Compares numbers within it, and everything else exactly.
+const SHAPE_TOLERANCE = 1e-9;
+
+export function near(a, b, path = '') {
+  if (typeof a === 'number' && typeof b === 'number') {
+    assert.ok(Math.abs(a - b) <= SHAPE_TOLERANCE, `${path}: ${a} against ${b}`);
+  } else if (Array.isArray(a) && Array.isArray(b)) {
+    assert.equal(a.length, b.length, `${path}: length`);
+    a.forEach((v, i) => near(v, b[i], `${path}[${i}]`));
+  } else if (a && typeof a === 'object' && b && typeof b === 'object') {
+    assert.deepEqual(Object.keys(a).sort(), Object.keys(b).sort(), path);
+    for (const k of Object.keys(a)) near(a[k], b[k], `${path}.${k}`);
+  } else {
+    assert.equal(a, b, path);
   }
 }

@@ -7,13 +7,11 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { launch, open, PAGE_URL, poll } from './browser.mjs';
+import { launch, near, open, PAGE_URL, poll } from './browser.mjs';
 import { EXPORTER } from './pictures.mjs';
 
 // The window's chart canvas, printing its scene for a state (tests/chart_dump).
 const DUMP = resolve(process.env.KURBELSCHAU_CHART_DUMP ?? join(dirname(EXPORTER), '../tests/chart_scene_dump'));
-// Both sides compute in IEEE doubles from the same C++; this only absorbs a last bit.
-const TOLERANCE = 1e-9;
 const ROW_OUTLINE = [0x4a, 0x4a, 0x4a, 255];
 
 let browser;
@@ -61,20 +59,6 @@ async function expectStandingAt(angle, what) {
   const s = await state();
   assert.equal(s.crankAngle, angle, what);
   assert.equal(s.running, false, what);
-}
-
-function near(a, b, path = '') {
-  if (typeof a === 'number' && typeof b === 'number') {
-    assert.ok(Math.abs(a - b) <= TOLERANCE, `${path}: ${a} against ${b}`);
-  } else if (Array.isArray(a) && Array.isArray(b)) {
-    assert.equal(a.length, b.length, `${path}: length`);
-    a.forEach((v, i) => near(v, b[i], `${path}[${i}]`));
-  } else if (a && typeof a === 'object' && b && typeof b === 'object') {
-    assert.deepEqual(Object.keys(a).sort(), Object.keys(b).sort(), path);
-    for (const k of Object.keys(a)) near(a[k], b[k], `${path}.${k}`);
-  } else {
-    assert.equal(a, b, path);
-  }
 }
 
 test('the page draws the window\'s scene, in German and English, at two sizes', async () => {

@@ -6,13 +6,11 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { dirname, join, resolve } from 'node:path';
-import { launch, open, PAGE_URL } from './browser.mjs';
+import { launch, near, open, PAGE_URL } from './browser.mjs';
 import { EXPORTER } from './pictures.mjs';
 
 // The window's canvases, printing their shapes for a state (tests/chart_dump).
 const DUMP = resolve(process.env.KURBELSCHAU_CHART_DUMP ?? join(dirname(EXPORTER), '../tests/chart_scene_dump'));
-// Both sides compute in IEEE doubles from the same C++; this only absorbs a last bit.
-const TOLERANCE = 1e-9;
 const STAR_SIZE = [640, 270];
 const CASES = [[4, 100], [4, 460], [6, 300], [6, 540], [8, 136], [8, 400], [10, 200], [10, 500],
   [12, 50], [12, 650]];
@@ -20,20 +18,6 @@ const CASES = [[4, 100], [4, 460], [6, 300], [6, 540], [8, 136], [8, 400], [10, 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
-
-function near(a, b, path = '') {
-  if (typeof a === 'number' && typeof b === 'number') {
-    assert.ok(Math.abs(a - b) <= TOLERANCE, `${path}: ${a} against ${b}`);
-  } else if (Array.isArray(a) && Array.isArray(b)) {
-    assert.equal(a.length, b.length, `${path}: length`);
-    a.forEach((v, i) => near(v, b[i], `${path}[${i}]`));
-  } else if (a && typeof a === 'object' && b && typeof b === 'object') {
-    assert.deepEqual(Object.keys(a).sort(), Object.keys(b).sort(), path);
-    for (const k of Object.keys(a)) near(a[k], b[k], `${path}.${k}`);
-  } else {
-    assert.equal(a, b, path);
-  }
-}
 
 test('the star is off at first and then draws the window\'s star for every layout', async () => {
   for (const [layout, angle] of CASES) {
