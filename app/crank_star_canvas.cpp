@@ -34,8 +34,8 @@ CrankStarCanvas::CrankStarCanvas(QWidget* parent) : QWidget(parent), texts_(QtSt
 
 void CrankStarCanvas::Show(const chart::ChartInput& input, const chart::ChartMoment& moment) {
     // The pose is the one the view's crankshaft is placed from at this crank angle.
-    const engine::EnginePose pose = engine::ComputePose(
-        chart::EngineFor(input.cylinders, input.stepWidth), moment.crankAngle, input.clockwise);
+    const engine::EnginePose pose =
+        engine::ComputePose(chart::EngineFor(input), moment.crankAngle, input.clockwise);
     const chart::CrankStar star = chart::BuildCrankStar(pose, moment.lastFired);
     if (hasStar_ && SameStar(star, star_)) {
         return;

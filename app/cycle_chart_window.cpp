@@ -37,8 +37,8 @@ chart::Point PointOf(QPointF point) {
 }
 
 bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
-    return a.cylinders == b.cylinders && a.stepWidth == b.stepWidth && a.clockwise == b.clockwise &&
-           a.byNumber == b.byNumber;
+    return a.cylinders == b.cylinders && a.variant == b.variant && a.stepWidth == b.stepWidth &&
+           a.clockwise == b.clockwise && a.byNumber == b.byNumber;
 }
 
 } // namespace

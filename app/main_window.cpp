@@ -217,6 +217,7 @@ void TOpenGL_box::CreateMenu() {
         action->setData(engine::Layouts[i]);
         this->*item.field = action;
     }
+    CreateDesignMenu();
 
     CreateChartMenu();
     CreateViewItems();

@@ -50,6 +50,7 @@ public:
     QGroupBox* Groesse1 = nullptr;
     QScrollBar* Maszstab1 = nullptr;
     QMenu* Zylinderanordnung1 = nullptr;
+    QMenu* WeitereBauarten1 = nullptr;
     QAction* V490Spreizwinkel1 = nullptr;
     QAction* V6120Spreizwinkel1 = nullptr;
     QAction* V890Spreizwinkel1 = nullptr;
@@ -208,6 +209,9 @@ private:
     // An angle chosen in a chart: set by hand, which needs the engine standing.
     void ChooseAngle(int angle);
     void CreatePresentationItem();
+    // "Zylinderanordnung → Weitere Bauarten": designs beside the layouts.
+    void CreateDesignMenu();
+    void RetranslateDesigns();
     void ConnectPresentation();
     void FollowPresentation();
     // The panel and the view (and in projector mode its band and chart) in `client`.

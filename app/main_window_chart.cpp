@@ -76,6 +76,7 @@ void TOpenGL_box::ChooseAngle(int angle) {
 chart::ChartInput TOpenGL_box::ChartInputNow() const {
     chart::ChartInput input;
     input.cylinders = Core.Engine.CylinderCount;
+    input.variant = Core.Engine.Variant;
     input.stepWidth = Core.Engine.StepWidth;
     input.clockwise = Clockwise;
     input.crankAngle = View.CrankAngle;

@@ -89,6 +89,7 @@ void TOpenGL_box::RetranslateMenus() {
     BildKopieren1->setText(tr("Bild &kopieren"));
     BefehlKopieren1->setText(tr("&Befehl für kurbelschau-export kopieren"));
     Zylinderanordnung1->setTitle(tr("&Zylinderanordnung"));
+    RetranslateDesigns();
     Ansicht1->setTitle(tr("&Ansicht"));
     Taktdiagramm1->setText(tr("&Taktdiagramm"));
     Zylindernummern1->setText(tr("&Zylindernummern"));

@@ -136,7 +136,7 @@ std::string Title(const ChartData& chart, const ChartTexts& t) {
 
 std::string Details(const ChartData& chart, const ChartTexts& t) {
     std::string text = Arg(t.details, FiringOrderText(chart));
-    text = Arg(text, Degrees(chart.firingInterval));
+    text = Arg(text, IntervalsText(EngineFor(chart.input)));
     text = Arg(text, Degrees(chart.input.stepWidth));
     return Arg(text, chart.input.clockwise ? t.clockwise : t.anticlockwise);
 }
@@ -171,8 +171,7 @@ void Header(Shapes& s, const ChartGeometry& g, const ChartData& chart, const Cha
     s.Text(line, Elided(Details(chart, t), details, line.width()), SoftInk, details, HAlign::Left,
            VAlign::Middle);
     Rect below = line;
-    for (const std::vector<std::string>& parts :
-         EngineLines(EngineFor(chart.input.cylinders, chart.input.stepWidth), t.engine)) {
+    for (const std::vector<std::string>& parts : EngineLines(EngineFor(chart.input), t.engine)) {
         below.y = below.bottom() + below.height() * EngineLineGap;
         s.Text(below, Fitted(parts, details, below.width()), SoftInk, details, HAlign::Left,
                VAlign::Middle);

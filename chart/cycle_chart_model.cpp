@@ -41,11 +41,18 @@ template <typename ValueAt, typename MakeRun> auto SplitCycle(ValueAt valueAt, M
 
 } // namespace
 
-engine::EngineState EngineFor(int cylinders, int stepWidth) {
+engine::EngineState EngineFor(int cylinders, int stepWidth, int variant) {
     engine::EngineState state;
     state.SetLayout(cylinders);
+    if (variant != 0) {
+        state.SetDesign(variant);
+    }
     state.StepWidth = stepWidth;
     return state;
+}
+
+engine::EngineState EngineFor(const ChartInput& input) {
+    return EngineFor(input.cylinders, input.stepWidth, input.variant);
 }
 
 std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber) {
@@ -114,7 +121,7 @@ bool InMark(const IgnitionMark& mark, int angle) {
 }
 
 ChartData BuildChart(const ChartInput& input) {
-    const engine::EngineState engine = EngineFor(input.cylinders, input.stepWidth);
+    const engine::EngineState engine = EngineFor(input);
     ChartData chart;
     chart.input = input;
     chart.bankAngle = engine.BankAngle;

@@ -21,6 +21,7 @@ using engine::StrokeName;
 // What of the main window the chart depends on.
 struct ChartInput {
     int cylinders = 6;
+    int variant = 0; // a further design of that many cylinders (engine::EngineState::Variant)
     int stepWidth = 4;
     bool clockwise = true;
     int crankAngle = 0;
@@ -76,8 +77,9 @@ struct ChartData {
     std::vector<ChartRow> rows;   // from the top
 };
 
-// The engine state the main window holds for a layout and step width.
-engine::EngineState EngineFor(int cylinders, int stepWidth);
+// The engine state the main window holds for a layout (or a further design of it) and step width.
+engine::EngineState EngineFor(int cylinders, int stepWidth, int variant = 0);
+engine::EngineState EngineFor(const ChartInput& input);
 
 // The cylinder numbers from the top: in firing order, or 1 to n.
 std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "chart_texts.h"
+#include "design.h"
 #include "pose.h"
 #include "translatable.h"
 
@@ -39,6 +40,47 @@ std::string FiringOrderText(const engine::EngineState& engine) {
         out += (column > 1 ? "-" : "") + std::to_string(engine.FiringRow()[column]);
     }
     return out;
+}
+
+std::string Row(const std::vector<std::string>& cells) {
+    std::string row;
+    for (const std::string& cell : cells) {
+        row += Cell("td", cell);
+    }
+    return Cell("tr", row);
+}
+
+// The intervals as far as they do not repeat: 90, 150, 90, 150 gives 90, 150.
+std::vector<int> RepeatingUnit(const std::vector<int>& intervals) {
+    for (std::size_t length = 1; length < intervals.size(); ++length) {
+        if (intervals.size() % length != 0) {
+            continue;
+        }
+        bool repeats = true;
+        for (std::size_t i = length; i < intervals.size() && repeats; ++i) {
+            repeats = intervals[i] == intervals[i - length];
+        }
+        if (repeats) {
+            return {intervals.begin(), intervals.begin() + static_cast<std::ptrdiff_t>(length)};
+        }
+    }
+    return intervals;
+}
+
+std::string DesignName(const engine::EngineState& engine, const EngineTexts& t) {
+    return t.designNames.at(static_cast<std::size_t>(engine.Variant - 1));
+}
+
+std::string MoreRow(const engine::EngineState& engine, const EngineTexts& t) {
+    return Row({
+        DesignName(engine, t),
+        Degrees(engine.BankAngle),
+        FiringIntervalText(engine),
+        IntervalsText(engine, 1) + " · " + IntervalsText(engine, 2),
+        CrankTypeText(engine, t),
+        FiringOrderText(engine),
+        Arg(t.helpFirstFires, Degrees(engine::IgnitionAngle(engine, 1))),
+    });
 }
 
 std::string HelpRow(const engine::EngineState& engine, const EngineTexts& t) {
@@ -139,6 +181,35 @@ EngineTexts TranslateEngineTexts(const Translate& translate) {
             "der V10 mit 72° und fünf Hubzapfen; viele Serien-V10 haben 90° und versetzte oder "
             "ungleichmäßig zündende Hubzapfen. Der V12 mit 60° und Hubzapfen paarweise 120° "
             "versetzt, je Bank wie ein Reihensechszylinder, ist die übliche Bauart.</p>"));
+    for (const engine::EngineDesign& d : engine::MoreDesigns()) {
+        t.designNames.push_back(translate(engine::DesignContext, d.name));
+        t.designCranks.push_back(
+            d.crankName != nullptr ? translate(engine::DesignContext, d.crankName) : std::string());
+    }
+    t.intervals = translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "Zündabstand %1"));
+    t.bankIntervals =
+        translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "je Bank %1 links, %2 rechts"));
+    t.sameBankIntervals = translate(Context, QT_TRANSLATE_NOOP("EngineFacts", "je Bank %1"));
+    t.helpMoreColumns = translate(
+        Context, QT_TRANSLATE_NOOP("EngineFacts", "Bauart|Spreizwinkel|Zündabstand|"
+                                                  "je Bank links · rechts|Kurbelwelle|Zündfolge|"
+                                                  "Zylinder 1"));
+    t.helpMore = translate(
+        Context,
+        QT_TRANSLATE_NOOP(
+            "EngineFacts",
+            "<h3>Weitere Bauarten</h3><p>„Zylinderanordnung → Weitere Bauarten“ baut Motoren, "
+            "wie sie in Werkstatt und Lehrbuch vorkommen. Jeder Zylinder zündet in seinem "
+            "eigenen oberen Totpunkt am Ende des Verdichtens; wann das ist, folgt aus dem "
+            "Spreizwinkel und der Stellung seines Hubzapfens, und so können die Abstände "
+            "ungleich werden. Der V8 mit Kreuzebenen-Kurbelwelle (Hubzapfen 0°, 90°, 270°, 180° "
+            "vom freien Ende aus) zündet alle 90°, jede Bank für sich aber ungleichmäßig: das "
+            "Blubbern der Serien-V8. Der V6 und der V10 mit 90° Spreizwinkel haben die "
+            "Kurbelwelle des V6 mit 120° und des V10 mit 72°: Der Spreizwinkel passt nicht mehr "
+            "zum Abstand der Hubzapfen, und sie zünden abwechselnd nach 90° und 150° (V6) oder "
+            "nach 90° und 54° (V10), wie die V6 von Buick und die V10 der Dodge Viper. Versetzte "
+            "Hubzapfen (Split-Pin) machen solche Motoren gleichmäßig; das zeigt das Modell "
+            "nicht.</p>"));
     t.helpStar = translate(
         Context,
         QT_TRANSLATE_NOOP(
@@ -156,6 +227,9 @@ EngineTexts TranslateEngineTexts(const Translate& translate) {
 }
 
 std::string CrankTypeText(const engine::EngineState& engine, const EngineTexts& t) {
+    if (engine.Variant > 0 && engine::DesignOf(engine).crankName != nullptr) {
+        return t.designCranks.at(static_cast<std::size_t>(engine.Variant - 1));
+    }
     const CrankType type = CrankTypeOf(engine);
     if (type.Flat()) {
         return Arg(t.flatCrank, Degrees(type.spacing));
@@ -169,7 +243,20 @@ std::string CrankTypeText(const engine::EngineState& engine, const EngineTexts& 
     return Arg(t.otherCrank, type.directions);
 }
 
+std::string IntervalsText(const engine::EngineState& engine, int bank) {
+    const std::vector<int> unit =
+        RepeatingUnit(engine::FiringIntervals(engine::DesignOf(engine), bank));
+    std::string out;
+    for (int interval : unit) {
+        out += (out.empty() ? "" : "/") + Degrees(interval);
+    }
+    return out;
+}
+
 std::string FiringIntervalText(const engine::EngineState& engine) {
+    if (RepeatingUnit(engine::FiringIntervals(engine::DesignOf(engine))).size() > 1) {
+        return IntervalsText(engine);
+    }
     return Degrees(engine::WorkingCycle) + "/" + std::to_string(engine.CylinderCount) + " = " +
            Degrees(engine.FiringInterval);
 }
@@ -182,6 +269,15 @@ std::string BankCylinders(const engine::EngineState& engine, int bank) {
 std::vector<std::vector<std::string>> EngineLines(const engine::EngineState& engine,
                                                   const EngineTexts& t) {
     const int rodsPerPin = engine.CylinderCount / engine.Throws();
+    if (engine.Variant > 0) {
+        const std::string left = IntervalsText(engine, 1);
+        const std::string right = IntervalsText(engine, 2);
+        return {{CrankTypeText(engine, t), Arg(t.intervals, FiringIntervalText(engine)),
+                 Arg(t.sharedPins, rodsPerPin)},
+                {left == right ? Arg(t.sameBankIntervals, left)
+                               : Arg(Arg(t.bankIntervals, left), right),
+                 Arg(Arg(t.numbering, BankCylinders(engine, 1)), BankCylinders(engine, 2))}};
+    }
     return {{CrankTypeText(engine, t), Arg(t.sharedPins, rodsPerPin),
              Arg(t.evenFiring, FiringIntervalText(engine))},
             {Arg(Arg(t.numbering, BankCylinders(engine, 1)), BankCylinders(engine, 2))}};
@@ -194,7 +290,14 @@ std::string EngineHelpHtml(const EngineTexts& t) {
         engine.SetLayout(cylinders);
         table += HelpRow(engine, t);
     }
-    return t.helpIntro + table + "</table>" + t.helpNotes + t.helpStar;
+    std::string more = "<table cellspacing=4>" + Cell("tr", Cells("th", t.helpMoreColumns));
+    for (std::size_t i = 0; i < engine::MoreDesigns().size(); ++i) {
+        engine::EngineState engine;
+        engine.SetDesign(static_cast<int>(i) + 1);
+        more += MoreRow(engine, t);
+    }
+    return t.helpIntro + table + "</table>" + t.helpNotes + t.helpMore + more + "</table>" +
+           t.helpStar;
 }
 
 } // namespace chart

@@ -40,21 +40,34 @@ struct EngineTexts {
     std::string helpFirstFires; // %1 crank angle
     std::string helpNotes;
     std::string helpStar; // how to read the crank star
+    // The further designs: their names and crank names (by variant - 1), the header's parts on
+    // their uneven intervals, and the help's section on them.
+    std::vector<std::string> designNames;
+    std::vector<std::string> designCranks;
+    std::string intervals;         // %1 "90°/150°"
+    std::string bankIntervals;     // %1 of the left bank, %2 of the right
+    std::string sameBankIntervals; // %1 both banks alike
+    std::string helpMore;
+    std::string helpMoreColumns; // cells separated by "|"
 };
 
 EngineTexts TranslateEngineTexts(const Translate& translate);
 
 // "flache Kurbelwelle, Hubzapfen 180° versetzt"
 std::string CrankTypeText(const engine::EngineState& engine, const EngineTexts& texts);
-// "720°/6 = 120°"
+// "720°/6 = 120°"; for an engine firing unevenly the intervals from cylinder 1 on, as
+// IntervalsText writes them.
 std::string FiringIntervalText(const engine::EngineState& engine);
+// "120°" for an engine firing evenly; else the intervals from the first ignition on, as far as
+// they do not repeat: "90°/150°". With `bank` 1 or 2, those of that bank alone.
+std::string IntervalsText(const engine::EngineState& engine, int bank = 0);
 // "1–3": the cylinders of one bank, from the free end on.
 std::string BankCylinders(const engine::EngineState& engine, int bank);
 // The header's lines on the engine, each in parts: the crank type, the shared pins and the
 // firing interval, then the numbering.
 std::vector<std::vector<std::string>> EngineLines(const engine::EngineState& engine,
                                                   const EngineTexts& texts);
-// The help's section on the five engines and the crank star, as HTML.
+// The help's section on the five engines, the further designs and the crank star, as HTML.
 std::string EngineHelpHtml(const EngineTexts& texts);
 
 } // namespace chart

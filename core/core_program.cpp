@@ -76,7 +76,11 @@ void Program::Apply(const Settings& settings) {
     if (settings.partsDisplayMode) {
         SetDisplayMode(*settings.partsDisplayMode);
     }
-    ChooseLayout(settings.cylinders);
+    if (settings.variant != 0) {
+        ChooseDesign(settings.variant);
+    } else {
+        ChooseLayout(settings.cylinders);
+    }
     Engine.StepWidth = settings.stepWidth;
     shell_.StateChanged(Change::StepWidth);
     SetDisplayMode(settings.displayMode);
@@ -176,6 +180,15 @@ int Program::StepPosition() const {
 
 void Program::ChooseLayout(int cylinders) {
     Engine.SetLayout(cylinders);
+    LayoutChosen();
+}
+
+void Program::ChooseDesign(int variant) {
+    Engine.SetDesign(variant);
+    LayoutChosen();
+}
+
+void Program::LayoutChosen() {
     if (window_view::LayoutRaisesZoom(Engine.CylinderCount, View.Zoom)) {
         shell_.ZoomRaised(window_view::WideLayoutZoom);
         View.Zoom = static_cast<float>(window_view::WideLayoutZoom);

@@ -71,6 +71,7 @@ enum class Turning { Anticlockwise = 0, Stopped = 1, Clockwise = 2 };
 // A whole state to set at once, as a picture or a saved lesson describes it.
 struct Settings {
     int cylinders = engine::EngineState{}.CylinderCount;
+    int variant = 0; // a further design of that many cylinders, from 1 on
     int stepWidth = engine::StepTable.front();
     std::int32_t displayMode = DisplayFaces;
     bool clockwise = true;
@@ -152,6 +153,8 @@ public:
     // Where the step-width bar stands for the step width.
     int StepPosition() const;
     void ChooseLayout(int cylinders);
+    // One of the further designs (engine::MoreDesigns, from 1 on), as a layout is chosen.
+    void ChooseDesign(int variant);
     // The crank angle set from outside (the chart, a link, a picture's options); the indicator
     // then names the cylinder whose phase last reached 360 there, and nothing is registered.
     void SetCrankAngle(int angle);
@@ -197,6 +200,8 @@ public:
 private:
     enum class Cause { Step, Outside };
     void BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout);
+    // After the engine's design changed: the zoom it needs, the pose and its part lists.
+    void LayoutChosen();
     void Register(int cylinder);
     // The indicator names `cylinder`.
     void ShowLastFired(int cylinder);

@@ -7,6 +7,7 @@ options::State ShownState(const Program& program, int width, int height, double 
     const ViewState& v = program.View;
     options::State s;
     s.cylinders = program.Engine.CylinderCount;
+    s.variant = program.Engine.Variant;
     // The exporter builds the parts in the faces style of the start unless told otherwise.
     if (program.PartsDisplayMode() != DisplayFaces) {
         s.partsDisplayMode = program.PartsDisplayMode();

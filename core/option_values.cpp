@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "option_values.h"
 
+#include "design.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,11 +27,22 @@ int LargestSide(Reader reader) {
     return reader == Reader::Link ? LinkLargestSide : CommandLineLargestSide;
 }
 
-constexpr std::array<Option, 11> Options = {{
+constexpr std::array<Option, 12> Options = {{
     {Id::Layout, "layout", "cylinders", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Layout(text)); },
      [](State& s, const Value& v) { s.cylinders = std::get<int>(v); },
      [](const State& s) { return One(std::to_string(s.cylinders)); }},
+    // A further design brings its own number of cylinders; named only for those designs.
+    {Id::Design, "design", "variant", Part::Settings, Links::Too, Values::Last,
+     [](std::string_view text, Reader) { return AsValue(Design(text)); },
+     [](State& s, const Value& v) {
+         s.variant = std::get<int>(v);
+         s.cylinders = engine::DesignOf(s.cylinders, s.variant).cylinders;
+     },
+     [](const State& s) {
+         const std::string key = DesignKey(s.cylinders, s.variant);
+         return key.empty() ? std::vector<std::string>{} : One(key);
+     }},
     // Named only when the parts were not built in the faces style the exporter starts with.
     {Id::PartsStyle, "parts-style", "partsDisplayMode", Part::Settings, Links::No, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Style(text)); },

@@ -46,9 +46,22 @@ using Value = std::variant<int, bool, double, PendingRotation, TMatrix, Size>;
 // Where an option's field is: in the core's settings, or in how the picture shows them.
 enum class Part { Settings, Picture };
 
-// The options by row, in the order a command line writes them: the layout and the style its
-// parts were built in first, as the window reaches a state.
-enum class Id { Layout, PartsStyle, Style, Direction, Angle, Step, Zoom, View, Turn, Size, Scale };
+// The options by row, in the order a command line writes them: the layout, a further design of
+// it and the style its parts were built in first, as the window reaches a state.
+enum class Id {
+    Layout,
+    Design,
+    PartsStyle,
+    Style,
+    Direction,
+    Angle,
+    Step,
+    Zoom,
+    View,
+    Turn,
+    Size,
+    Scale
+};
 
 // Whether a link may name an option too, or only the command line.
 enum class Links { No, Too };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "value_texts.h"
 
+#include "design.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -179,6 +181,24 @@ Read<int> NumberIn(std::string_view text, int low, int high) {
 
 Read<int> Layout(std::string_view text) {
     return OneOf(text, engine::Layouts);
+}
+
+Read<int> Design(std::string_view text) {
+    int cylinders = 0;
+    const int variant = engine::VariantOf(text, cylinders);
+    if (variant < 1) {
+        std::string keys;
+        for (const engine::EngineDesign& d : engine::MoreDesigns()) {
+            keys += (keys.empty() ? "" : ", ") + std::string(d.key);
+        }
+        return Refused<int>(QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist einer der Namen %1"),
+                            {keys});
+    }
+    return {variant, {}};
+}
+
+std::string DesignKey(int cylinders, int variant) {
+    return variant == 0 ? std::string() : engine::DesignOf(cylinders, variant).key;
 }
 
 Read<int> StepWidth(std::string_view text) {

@@ -53,6 +53,10 @@ Read<int> NumberIn(std::string_view text, int low, int high);
 
 Read<int> Layout(std::string_view text);    // a cylinder count the program offers
 Read<int> StepWidth(std::string_view text); // a step width of the step-width bar
+// One of the designs beside the layouts, by its key: its variant, from 1 on.
+Read<int> Design(std::string_view text);
+// The key of a further design; empty for the layouts themselves.
+std::string DesignKey(int cylinders, int variant);
 Read<int> CrankAngle(std::string_view text);
 Read<int> Zoom(std::string_view text);
 // faces, lines, points, or the window's German names: a DisplayMode.

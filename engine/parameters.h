@@ -96,15 +96,20 @@ struct EngineState {
     std::int32_t BankAngle = 120;
     std::int32_t FiringInterval = 120;
     std::int32_t StepWidth = 4;
+    // 0 for the layout of CylinderCount; from 1 on, one of the further designs (design.h).
+    std::int32_t Variant = 0;
 
     // Sets CylinderCount and, from it, BankAngle and FiringInterval together.
     void SetLayout(int cylinders) {
+        Variant = 0;
         CylinderCount = cylinders;
         BankAngle = WorkingCycle / CylinderCount;
         FiringInterval = BankAngle;
     }
     int Throws() const { return CylinderCount / 2; }
-    const FiringOrderRow& FiringRow() const { return FiringOrder[Throws()]; }
+    // Sets the design's cylinders and bank angle; FiringInterval is then the mean interval.
+    void SetDesign(int variant);
+    const FiringOrderRow& FiringRow() const;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "phase.h"
 
+#include "design.h"
 #include "translatable.h"
 
 #include <cmath>
@@ -11,9 +12,6 @@ namespace {
 
 // Phase of top dead centre at the end of compression.
 constexpr int IgnitionPhase = WorkingCycle / 2;
-// Phase at which a cylinder's bank crank angle is 0 (bottom dead centre after intake), so that
-// the ignition falls on top dead centre.
-constexpr int BottomDeadCentrePhase = WorkingCycle / 4;
 
 // Four strokes to a working cycle.
 constexpr int StrokeLength = WorkingCycle / 4;
@@ -59,18 +57,9 @@ int Blend(int start, int end, double t) {
 } // namespace
 
 int CylinderPhase(const EngineState& engine, int crankAngle, std::int16_t number) {
-    int n = crankAngle + BottomDeadCentrePhase + engine.BankAngle / 2;
-    const FiringOrderRow& row = engine.FiringRow();
-    for (int column = 1; column <= engine.CylinderCount && row[column] != number; ++column) {
-        n -= engine.FiringInterval;
-    }
-    if (n <= 0) {
-        n += WorkingCycle;
-    }
-    if (n > WorkingCycle) {
-        n -= WorkingCycle;
-    }
-    return n;
+    // Phase 360 at the cylinder's ignition, one degree on per crank degree.
+    const int n = crankAngle + IgnitionPhase - IgnitionAngleOf(engine, number);
+    return ((n - 1) % WorkingCycle + WorkingCycle) % WorkingCycle + 1;
 }
 
 int IgnitionHalfWidth(int stepWidth) {

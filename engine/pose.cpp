@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "design.h"
 #include "kinematics.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ EnginePose ComputePose(const EngineState& engine, int crankAngle, bool clockwise
     pose.Engine = engine;
     pose.CrankAngle = crankAngle;
     pose.Clockwise = clockwise;
-    ComputeThrowAngles(engine.CylinderCount, pose.ThrowAngles);
+    pose.ThrowAngles = DesignOf(engine).throwTurns;
     const int throws = engine.Throws();
     const double halfBank = engine.BankAngle / 2.0;
     std::int32_t throwPhase = crankAngle;
@@ -113,14 +114,7 @@ int DegreesToIgnition(const EngineState& engine, int crankAngle, bool rising) {
 }
 
 int IgnitionAngle(const EngineState& engine, int cylinder) {
-    // Phase 360 where the phase formula, walked back, gives the crank angle; every cylinder
-    // before it in the firing order puts it one firing interval later.
-    int angle = IgnitionPhase - WorkingCycle / 4 - engine.BankAngle / 2;
-    const FiringOrderRow& row = engine.FiringRow();
-    for (int column = 1; column <= engine.CylinderCount && row[column] != cylinder; ++column) {
-        angle += engine.FiringInterval;
-    }
-    return ((angle % WorkingCycle) + WorkingCycle) % WorkingCycle;
+    return IgnitionAngleOf(engine, cylinder);
 }
 
 std::array<int, MaxCylinders> FiringSequence(const EngineState& engine, bool clockwise) {

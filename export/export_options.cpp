@@ -198,6 +198,14 @@ struct Options {
                                                           "Zylinderanordnung: 4, 6, 8, 10 oder 12 "
                                                           "Zylinder (Standard 6)."),
                               QStringLiteral("N")};
+    QCommandLineOption design{
+        Name(Id::Design),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Eine weitere Bauart statt der Zylinderanordnung: v8-crossplane (V8 90° mit "
+            "Kreuzebenen-Kurbelwelle), v6-90 oder v10-90 (V6 oder V10 90° mit gemeinsamen "
+            "Hubzapfen, ungleichmäßige Zündabstände)."),
+        QCoreApplication::translate("CommandLine", "NAME")};
     QCommandLineOption style{
         Name(Id::Style),
         QCoreApplication::translate("CommandLine",
@@ -307,9 +315,9 @@ struct Options {
 
 // The order the options of the state are checked in: of two wrong values, the one first here
 // is named.
-constexpr Id ReadOrder[] = {Id::Layout,    Id::Style, Id::PartsStyle, Id::View,
-                            Id::Direction, Id::Angle, Id::Step,       Id::Zoom,
-                            Id::Turn,      Id::Size,  Id::Scale};
+constexpr Id ReadOrder[] = {Id::Layout, Id::Design,    Id::Style, Id::PartsStyle,
+                            Id::View,   Id::Direction, Id::Angle, Id::Step,
+                            Id::Zoom,   Id::Turn,      Id::Size,  Id::Scale};
 
 // Every value of a repeatable option, in order; of any other option the last one given.
 QStringList ValuesOf(const QCommandLineParser& parser, const core::options::Option& option) {
@@ -413,16 +421,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption& version = standard.version;
     parser.addOptions({help, version});
     const Options o;
-    parser.addOptions({o.layout, o.style, o.partsStyle, o.direction, o.angle, o.step, o.zoom,
-                       o.view, o.turn, o.size, o.scale, o.out, o.cycle, o.frames, o.chart, o.delay,
-                       o.webpQuality, o.quiet});
+    parser.addOptions({o.layout, o.design, o.style, o.partsStyle, o.direction, o.angle, o.step,
+                       o.zoom, o.view, o.turn, o.size, o.scale, o.out, o.cycle, o.frames, o.chart,
+                       o.delay, o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
         const QString miss = NearMiss(
-            argument, {o.layout, o.style, o.partsStyle,  o.direction, o.angle, o.step,  o.zoom,
-                       o.view,   o.turn,  o.size,        o.scale,     o.out,   o.cycle, o.frames,
-                       o.chart,  o.delay, o.webpQuality, o.quiet,     help,    version});
+            argument, {o.layout, o.design, o.style, o.partsStyle,  o.direction, o.angle, o.step,
+                       o.zoom,   o.view,   o.turn,  o.size,        o.scale,     o.out,   o.cycle,
+                       o.frames, o.chart,  o.delay, o.webpQuality, o.quiet,     help,    version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

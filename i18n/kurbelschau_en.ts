@@ -484,6 +484,18 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>das Bild muss je Seite mindestens ein Pixel behalten</source>
         <translation>the picture must keep at least one pixel per side</translation>
     </message>
+    <message>
+        <source>erlaubt ist einer der Namen %1</source>
+        <translation>allowed are the names %1</translation>
+    </message>
+    <message>
+        <source>Eine weitere Bauart statt der Zylinderanordnung: v8-crossplane (V8 90° mit Kreuzebenen-Kurbelwelle), v6-90 oder v10-90 (V6 oder V10 90° mit gemeinsamen Hubzapfen, ungleichmäßige Zündabstände).</source>
+        <translation>A further design instead of the layout: v8-crossplane (V8 90° with a cross-plane crankshaft), v6-90 or v10-90 (V6 or V10 90° on shared crank pins, uneven firing intervals).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
@@ -695,6 +707,25 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>V8 90° mit Kreuzebenen-Kurbelwelle</source>
+        <translation>V8 90° with cross-plane crankshaft</translation>
+    </message>
+    <message>
+        <source>Kreuzebenen-Kurbelwelle, Hubzapfen 90° versetzt</source>
+        <translation>cross-plane crankshaft, crank pins 90° apart</translation>
+    </message>
+    <message>
+        <source>V6 90° mit gemeinsamen Hubzapfen</source>
+        <translation>V6 90° on shared crank pins</translation>
+    </message>
+    <message>
+        <source>V10 90° mit gemeinsamen Hubzapfen</source>
+        <translation>V10 90° on shared crank pins</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>es ist keiner gesetzt (DISPLAY und WAYLAND_DISPLAY sind leer)</source>
@@ -760,6 +791,26 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Zündung alle %1</source>
         <translation>an ignition every %1</translation>
+    </message>
+    <message>
+        <source>Zündabstand %1</source>
+        <translation>firing interval %1</translation>
+    </message>
+    <message>
+        <source>je Bank %1 links, %2 rechts</source>
+        <translation>per bank %1 left, %2 right</translation>
+    </message>
+    <message>
+        <source>je Bank %1</source>
+        <translation>per bank %1</translation>
+    </message>
+    <message>
+        <source>Bauart|Spreizwinkel|Zündabstand|je Bank links · rechts|Kurbelwelle|Zündfolge|Zylinder 1</source>
+        <translation>Design|Bank angle|Firing interval|Per bank left · right|Crankshaft|Firing order|Cylinder 1</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Weitere Bauarten&lt;/h3&gt;&lt;p&gt;„Zylinderanordnung → Weitere Bauarten“ baut Motoren, wie sie in Werkstatt und Lehrbuch vorkommen. Jeder Zylinder zündet in seinem eigenen oberen Totpunkt am Ende des Verdichtens; wann das ist, folgt aus dem Spreizwinkel und der Stellung seines Hubzapfens, und so können die Abstände ungleich werden. Der V8 mit Kreuzebenen-Kurbelwelle (Hubzapfen 0°, 90°, 270°, 180° vom freien Ende aus) zündet alle 90°, jede Bank für sich aber ungleichmäßig: das Blubbern der Serien-V8. Der V6 und der V10 mit 90° Spreizwinkel haben die Kurbelwelle des V6 mit 120° und des V10 mit 72°: Der Spreizwinkel passt nicht mehr zum Abstand der Hubzapfen, und sie zünden abwechselnd nach 90° und 150° (V6) oder nach 90° und 54° (V10), wie die V6 von Buick und die V10 der Dodge Viper. Versetzte Hubzapfen (Split-Pin) machen solche Motoren gleichmäßig; das zeigt das Modell nicht.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;More designs&lt;/h3&gt;&lt;p&gt;“Layout → More designs” builds engines as they are met in the workshop and the textbook. Every cylinder fires at its own top dead centre at the end of compression; when that is follows from the bank angle and the position of its crank pin, and so the intervals can become unequal. The V8 with a cross-plane crankshaft (crank pins at 0°, 90°, 270°, 180° from the free end) fires every 90°, but each bank on its own fires unevenly: the burble of road V8s. The V6 and the V10 with a 90° bank angle have the crankshaft of the 120° V6 and of the 72° V10: the bank angle no longer matches the spacing of the crank pins, and they fire alternately after 90° and 150° (V6) or after 90° and 54° (V10), like Buick&apos;s V6 and the Dodge Viper&apos;s V10. Split crank pins make such engines even; the model does not show them.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1294,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>beendet die Präsentation</source>
         <translation>ends the presentation</translation>
+    </message>
+    <message>
+        <source>&amp;Weitere Bauarten</source>
+        <translation>&amp;More designs</translation>
     </message>
 </context>
 </TS>

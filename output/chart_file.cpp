@@ -14,6 +14,7 @@ std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString&
                                        QString& error) {
     chart::ChartInput input;
     input.cylinders = state.cylinders;
+    input.variant = state.variant;
     input.stepWidth = state.stepWidth;
     input.clockwise = state.clockwise;
     input.crankAngle = state.crankAngle;
@@ -21,9 +22,10 @@ std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString&
     chart::ChartMoment moment;
     moment.crankAngle = state.crankAngle;
     // A set angle, as the window's chart and the page's link set it.
-    moment.lastFired = engine::LastIgnition(chart::EngineFor(state.cylinders, state.stepWidth),
-                                            state.crankAngle, state.clockwise)
-                           .cylinder;
+    moment.lastFired =
+        engine::LastIgnition(chart::EngineFor(state.cylinders, state.stepWidth, state.variant),
+                             state.crankAngle, state.clockwise)
+            .cylinder;
     const chart::ChartScene scene =
         chart::BuildScene(ChartWidth, ChartHeight, data, chart::QtChartTexts(), moment);
 

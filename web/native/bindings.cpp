@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cycle_place.h"
+#include "design.h"
 #include "export_command.h"
 #include "language.h"
 #include "page_texts.h"
@@ -56,6 +57,7 @@ val State(WebProgram& p) {
     s.set("displayMode", c.View.DisplayMode);
     s.set("zoom", c.View.Zoom);
     s.set("cylinders", c.Engine.CylinderCount);
+    s.set("variant", c.Engine.Variant);
     s.set("bankAngle", c.Engine.BankAngle);
     s.set("stepWidth", c.Engine.StepWidth);
     s.set("stepPosition", c.StepPosition());
@@ -93,12 +95,26 @@ template <typename T> void Take(const val& settings, const char* key, std::optio
 void Apply(WebProgram& p, val settings) {
     core::Settings s;
     Take(settings, "cylinders", s.cylinders);
+    Take(settings, "variant", s.variant);
     Take(settings, "stepWidth", s.stepWidth);
     Take(settings, "displayMode", s.displayMode);
     Take(settings, "clockwise", s.clockwise);
     Take(settings, "zoom", s.zoom);
     Take(settings, "crankAngle", s.crankAngle);
     p.Core().Apply(s);
+}
+
+// The designs beside the layouts, in the menu's order: {key, name} with the name in the
+// program's source language, translated by the page under the context "Design".
+val MoreDesigns() {
+    val list = val::array();
+    for (const engine::EngineDesign& d : engine::MoreDesigns()) {
+        val entry = val::object();
+        entry.set("key", std::string(d.key));
+        entry.set("name", std::string(d.name));
+        list.call<void>("push", entry);
+    }
+    return list;
 }
 
 val Readout(WebProgram& p) {
@@ -188,6 +204,8 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "chooseLayout", +[](WebProgram& p, int n) { p.Core().ChooseLayout(n); })
         .function(
+            "chooseDesign", +[](WebProgram& p, int variant) { p.Core().ChooseDesign(variant); })
+        .function(
             "setCrankAngle", +[](WebProgram& p, int a) { p.Core().SetCrankAngle(a); })
         .function(
             "step", +[](WebProgram& p, double now) { return p.Core().Step(now); })
@@ -215,6 +233,7 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
     function("phaseColours", &PhaseColours);
+    function("moreDesigns", &MoreDesigns);
     function("languageForTag", &LanguageOfTag);
     function("pageTexts", &PageTextList);
 }

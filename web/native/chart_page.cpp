@@ -9,8 +9,8 @@ namespace web {
 namespace {
 
 bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
-    return a.cylinders == b.cylinders && a.stepWidth == b.stepWidth && a.clockwise == b.clockwise &&
-           a.byNumber == b.byNumber;
+    return a.cylinders == b.cylinders && a.variant == b.variant && a.stepWidth == b.stepWidth &&
+           a.clockwise == b.clockwise && a.byNumber == b.byNumber;
 }
 
 } // namespace
@@ -27,6 +27,7 @@ bool ChartPage::Follow(const core::Program& program, bool byNumber, double width
     // As the window's chart follows the main window (main_window_chart.cpp).
     chart::ChartInput input;
     input.cylinders = program.Engine.CylinderCount;
+    input.variant = program.Engine.Variant;
     input.stepWidth = program.Engine.StepWidth;
     input.clockwise = program.Clockwise;
     input.crankAngle = program.View.CrankAngle;

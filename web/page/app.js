@@ -242,7 +242,14 @@
         },
         {
           id: 'Zylinderanordnung1', title: '&Zylinderanordnung',
-          items: LAYOUT_ITEMS.map(([id, text, key, n]) => item(id, text, key, () => p.chooseLayout(n))),
+          items: [
+            ...LAYOUT_ITEMS.map(([id, text, key, n]) => item(id, text, key, () => p.chooseLayout(n))),
+            '-',
+            // The page's menus have no submenus: the further designs stand under a heading.
+            { heading: '&Weitere Bauarten', context: KS.I18n.WINDOW },
+            ...this.core.moreDesigns().map(({ key, name }, i) =>
+              item('Bauart_' + key, name, null, () => p.chooseDesign(i + 1), { context: 'Design' })),
+          ],
         },
         {
           id: 'Ansicht1', title: '&Ansicht', items: [

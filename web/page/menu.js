@@ -71,7 +71,7 @@
         if (item.heading) {
           const heading = document.createElement('div');
           heading.className = 'heading';
-          follow(() => { heading.textContent = tr(item.context, item.heading); });
+          follow(() => { heading.textContent = tr(item.context, item.heading).replace(/&/g, ''); });
           list.append(heading);
           continue;
         }
