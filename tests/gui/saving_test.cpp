@@ -330,7 +330,7 @@ private slots:
         });
         const OnModal<QFileDialog> save([&path](QFileDialog* dialog) {
             dialog->selectFile(path);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         });
 
         chart->Arbeitsblatt->click();
