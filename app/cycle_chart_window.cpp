@@ -355,12 +355,17 @@ void CycleChartWindow::PrintClicked() {
 }
 
 bool CycleChartWindow::SaveWorksheetTo(const QString& path, bool blanks) {
-    // The state the chart shows, as the exporter would name it.
+    return WriteWorksheet(input_, path, blanks);
+}
+
+bool CycleChartWindow::WriteWorksheet(const chart::ChartInput& shown, const QString& path,
+                                      bool blanks) {
+    // The state the chart showed, as the exporter would name it.
     output::PictureState state;
-    state.cylinders = input_.cylinders;
-    state.stepWidth = input_.stepWidth;
-    state.clockwise = input_.clockwise;
-    state.crankAngle = input_.crankAngle;
+    state.cylinders = shown.cylinders;
+    state.stepWidth = shown.stepWidth;
+    state.clockwise = shown.clockwise;
+    state.crankAngle = shown.crankAngle;
     QString error;
     std::unique_ptr<output::StagedFile> file = output::StageWorksheet(state, blanks, path, error);
     if (file != nullptr && file->Commit(error)) {
@@ -373,12 +378,16 @@ bool CycleChartWindow::SaveWorksheetTo(const QString& path, bool blanks) {
 }
 
 void CycleChartWindow::WorksheetClicked() {
+    // The engine turns on behind the dialogs: the sheet shows the moment of the click.
+    const chart::ChartInput shown = input_;
     QMessageBox ask(QMessageBox::Question, tr("Arbeitsblatt speichern"),
                     tr("Zündfolge und Zündabstand auf dem Arbeitsblatt angeben oder zum "
                        "Ausfüllen frei lassen?"),
-                    QMessageBox::Cancel, this);
+                    QMessageBox::NoButton, this);
     QPushButton* given = ask.addButton(tr("Angeben"), QMessageBox::AcceptRole);
     QPushButton* blank = ask.addButton(tr("Frei lassen"), QMessageBox::AcceptRole);
+    // In the window's language, as the saving of an animation has it.
+    ask.addButton(QCoreApplication::translate("CycleSaving", "Abbrechen"), QMessageBox::RejectRole);
     ask.setDefaultButton(blank);
     ask.exec();
     if (ask.clickedButton() != given && ask.clickedButton() != blank) {
@@ -396,5 +405,5 @@ void CycleChartWindow::WorksheetClicked() {
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg")) {
         path += filter == filters[1] ? QStringLiteral(".svg") : QStringLiteral(".pdf");
     }
-    SaveWorksheetTo(path, ask.clickedButton() == blank);
+    WriteWorksheet(shown, path, ask.clickedButton() == blank);
 }

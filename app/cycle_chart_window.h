@@ -111,6 +111,7 @@ private:
     void SaveClicked();
     void PrintClicked();
     void WorksheetClicked();
+    bool WriteWorksheet(const chart::ChartInput& shown, const QString& path, bool blanks);
 
     chart::ChartInput input_;
     chart::ChartMoment moment_;
