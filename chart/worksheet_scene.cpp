@@ -32,7 +32,8 @@ constexpr double NameLine = 360; // the line to write one's name on
 constexpr double DateLine = 180;
 constexpr double OrderLine = 260; // left for the firing order
 constexpr double IntervalLine = 200;
-constexpr double WriteLineDrop = 3; // the writing line under the text's baseline
+constexpr double WriteLineDrop = 3;   // the writing line under the text's baseline
+constexpr double WriteLineIndent = 6; // between a label and its writing line
 constexpr char FactSeparator[] = "   ·   ";
 
 // The blank chart.
@@ -108,7 +109,7 @@ public:
     // A line to write on, at the text's baseline.
     void Blank(double length, double gap) {
         const double y = top_ + (Height() + LineHeight(font_)) / 2 - Descent(font_) + WriteLineDrop;
-        out_.push_back(LineShape({x_ + SampleGap, y}, {x_ + length, y}, look::Ink));
+        out_.push_back(LineShape({x_ + WriteLineIndent, y}, {x_ + length, y}, look::Ink));
         x_ += length + gap;
     }
     // A label and its value, or a line to write it on.
