@@ -3,8 +3,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@
 #include "chart_files.h"
 #include "crank_star_canvas.h"
 #include "refresh_pacer.h"
+#include "worksheet_file.h"
 
 namespace {
 
@@ -203,6 +206,9 @@ CycleChartWindow::CycleChartWindow() {
     Speichern->setObjectName("Speichern");
     Drucken = new QPushButton(this);
     Drucken->setObjectName("Drucken");
+    Arbeitsblatt = new QPushButton(this);
+    Arbeitsblatt->setObjectName("Arbeitsblatt");
+    Arbeitsblatt->setAutoDefault(false);
     RetranslateUi();
     // A button has one key, its accelerator; the usual keys of saving and printing come beside.
     for (auto [button, key] : {std::pair{Speichern, "Ctrl+S"}, std::pair{Drucken, "Ctrl+P"}}) {
@@ -219,6 +225,7 @@ CycleChartWindow::CycleChartWindow() {
     bar->addStretch();
     bar->addWidget(Speichern);
     bar->addWidget(Drucken);
+    bar->addWidget(Arbeitsblatt);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -231,6 +238,7 @@ CycleChartWindow::CycleChartWindow() {
     connect(Canvas, &CycleChartCanvas::AngleChosen, this, &CycleChartWindow::AngleChosen);
     connect(Speichern, &QPushButton::clicked, this, &CycleChartWindow::SaveClicked);
     connect(Drucken, &QPushButton::clicked, this, &CycleChartWindow::PrintClicked);
+    connect(Arbeitsblatt, &QPushButton::clicked, this, &CycleChartWindow::WorksheetClicked);
 }
 
 void CycleChartWindow::Follow(chart::ChartInput input, const chart::ChartMoment& moment) {
@@ -266,6 +274,9 @@ void CycleChartWindow::RetranslateUi() {
     Speichern->setToolTip(tr("Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)"));
     Drucken->setText(tr("&Drucken …"));
     Drucken->setToolTip(tr("Das Diagramm drucken, auch in eine PDF-Datei (Ctrl+P)"));
+    Arbeitsblatt->setText(tr("Arbeitsblatt …"));
+    Arbeitsblatt->setToolTip(tr("Ein Arbeitsblatt als PDF oder SVG speichern: das leere "
+                                "Taktdiagramm zum Ausfüllen und das ausgefüllte als Lösung"));
     SortByNumber->setAccessibleDescription(
         tr("Zeilen nach Zylindernummer statt in Zündfolge ordnen"));
 }
@@ -341,4 +352,58 @@ void CycleChartWindow::PrintClicked() {
     if (dialog.exec() == QDialog::Accepted) {
         PrintTo(printer);
     }
+}
+
+bool CycleChartWindow::SaveWorksheetTo(const QString& path, bool blanks) {
+    return WriteWorksheet(input_, path, blanks);
+}
+
+bool CycleChartWindow::WriteWorksheet(const chart::ChartInput& shown, const QString& path,
+                                      bool blanks) {
+    // The state the chart showed, as the exporter would name it.
+    output::PictureState state;
+    state.cylinders = shown.cylinders;
+    state.stepWidth = shown.stepWidth;
+    state.clockwise = shown.clockwise;
+    state.crankAngle = shown.crankAngle;
+    QString error;
+    std::unique_ptr<output::StagedFile> file = output::StageWorksheet(state, blanks, path, error);
+    if (file != nullptr && file->Commit(error)) {
+        return true;
+    }
+    QMessageBox::warning(this, tr("Arbeitsblatt speichern"),
+                         tr("Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2")
+                             .arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+void CycleChartWindow::WorksheetClicked() {
+    // The engine turns on behind the dialogs: the sheet shows the moment of the click.
+    const chart::ChartInput shown = input_;
+    QMessageBox ask(QMessageBox::Question, tr("Arbeitsblatt speichern"),
+                    tr("Zündfolge und Zündabstand auf dem Arbeitsblatt angeben oder zum "
+                       "Ausfüllen frei lassen?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* given = ask.addButton(tr("Angeben"), QMessageBox::AcceptRole);
+    QPushButton* blank = ask.addButton(tr("Frei lassen"), QMessageBox::AcceptRole);
+    // In the window's language, as the saving of an animation has it.
+    ask.addButton(QCoreApplication::translate("CycleSaving", "Abbrechen"), QMessageBox::RejectRole);
+    ask.setDefaultButton(blank);
+    ask.exec();
+    if (ask.clickedButton() != given && ask.clickedButton() != blank) {
+        return;
+    }
+    const QStringList filters = {QCoreApplication::translate("ChartFiles", "PDF-Dokument (*.pdf)"),
+                                 QCoreApplication::translate("ChartFiles", "SVG-Grafik (*.svg)")};
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt speichern"), QString(),
+                                                filters.join(";;"), &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg")) {
+        path += filter == filters[1] ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+    }
+    WriteWorksheet(shown, path, ask.clickedButton() == blank);
 }

@@ -83,6 +83,7 @@ public:
     QCheckBox* ShowStar = nullptr;
     QPushButton* Speichern = nullptr;
     QPushButton* Drucken = nullptr;
+    QPushButton* Arbeitsblatt = nullptr;
 
     // The chart as shown into an SVG, PNG or PDF file, chosen by the path's suffix; what the
     // file dialog of "Speichern" leads to. Returns whether it was written; a failure is told
@@ -90,6 +91,9 @@ public:
     bool SaveTo(const QString& path);
     // The chart on the printer's page; what the print dialog of "Drucken" leads to.
     bool PrintTo(QPrinter& printer);
+    // The worksheet of the state shown, PDF or SVG by the path's suffix, its firing order and
+    // interval given or left blank; what the dialogs of "Arbeitsblatt" lead to.
+    bool SaveWorksheetTo(const QString& path, bool blanks);
 
 signals:
     // Closed by the user with the window's own close button (or by close()).
@@ -106,6 +110,8 @@ private:
     void StarToggled(bool on);
     void SaveClicked();
     void PrintClicked();
+    void WorksheetClicked();
+    bool WriteWorksheet(const chart::ChartInput& shown, const QString& path, bool blanks);
 
     chart::ChartInput input_;
     chart::ChartMoment moment_;

@@ -156,7 +156,10 @@ QString MeaningSection() {
                .arg(HelpWindow::tr(
                    "Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, "
                    "PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in "
-                   "eine PDF-Datei.")) +
+                   "eine PDF-Datei. „Arbeitsblatt …“ speichert ein Arbeitsblatt als PDF oder "
+                   "SVG, A4 quer und schwarz-weiß druckbar: das leere Taktdiagramm zum "
+                   "Ausfüllen, Zündfolge und Zündabstand angegeben oder frei gelassen, und als "
+                   "zweite Seite das ausgefüllte als Lösung.")) +
            HelpWindow::tr(
                "<h3>Am Beamer</h3><p>„Ansicht → Präsentation“ (F11) zeigt das Fenster "
                "bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein "

@@ -127,7 +127,9 @@ std::string Element(const Shape& s) {
     return "";
 }
 
-std::string FontFamily() {
+} // namespace
+
+std::string SvgFontFamily() {
     std::string out;
     for (const char* family : look::FontFamilies) {
         out += (out.empty() ? "" : ", ") + std::string(family);
@@ -135,7 +137,25 @@ std::string FontFamily() {
     return out;
 }
 
-} // namespace
+std::string SvgNumber(double value) {
+    return Number(value);
+}
+
+std::string SvgEscaped(const std::string& text) {
+    return Escaped(text);
+}
+
+std::string ShapesSvg(const std::vector<Shape>& shapes) {
+    std::string out;
+    for (const Shape& s : shapes) {
+        out += Element(s) + "\n";
+    }
+    return out;
+}
+
+std::string SceneSvg(const ChartScene& scene) {
+    return ShapesSvg(scene.background) + ShapesSvg(scene.highlight) + ShapesSvg(scene.cursor);
+}
 
 std::string ChartSvg(const ChartScene& scene, const std::string& title) {
     const std::string width = Number(scene.width);
@@ -144,14 +164,9 @@ std::string ChartSvg(const ChartScene& scene, const std::string& title) {
                       "<svg xmlns=\"http://www.w3.org/2000/svg\"" +
                       Attribute("width", width) + Attribute("height", height) +
                       Attribute("viewBox", "0 0 " + width + " " + height) +
-                      Attribute("font-family", FontFamily()) + ">\n<title>" + Escaped(title) +
+                      Attribute("font-family", SvgFontFamily()) + ">\n<title>" + Escaped(title) +
                       "</title>\n";
-    for (const auto* shapes : {&scene.background, &scene.highlight, &scene.cursor}) {
-        for (const Shape& s : *shapes) {
-            out += Element(s) + "\n";
-        }
-    }
-    return out + "</svg>\n";
+    return out + SceneSvg(scene) + "</svg>\n";
 }
 
 } // namespace chart

@@ -51,9 +51,10 @@ const char* const Sections[] = {
         "herum: Einen Grad vor dem Zünd-OT nennt die Ziffer noch den Zylinder davor.</li><li>Mit "
         "V8 und V12 wiederholen und fragen: Warum 90° und 60° Spreizwinkel? Teilen sich zwei "
         "Zylinder einen Hubzapfen, zünden sie gleichmäßig, wenn der Spreizwinkel gleich dem "
-        "Zündabstand 720°/z ist.</li></ol><p>Für ein Arbeitsblatt speichert „Speichern …“ im "
-        "Taktdiagramm das Diagramm als Bild; „Bearbeiten → Bild kopieren“ legt die Ansicht in "
-        "die Zwischenablage.</p>"),
+        "Zündabstand 720°/z ist.</li></ol><p>Für ein Arbeitsblatt schreibt „Arbeitsblatt …“ im "
+        "Taktdiagramm das leere Diagramm zum Ausfüllen mit der Lösung dazu, „Speichern …“ "
+        "speichert das Diagramm als Bild; „Bearbeiten → Bild kopieren“ legt die Ansicht in die "
+        "Zwischenablage.</p>"),
 };
 
 } // namespace

@@ -65,6 +65,13 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt "
     "gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.\n"
     "\n"
+    "Das Arbeitsblatt (--worksheet) hat zwei Seiten A4 quer, schwarz auf weiß druckbar: auf der "
+    "ersten das leere Taktdiagramm zum Ausfüllen, eine Zeile je Zylinder mit seiner Nummer und "
+    "seinem Hubzapfen, die Skala über 720 Grad, die Totpunkte als Raster, Zündfolge und "
+    "Zündabstand angegeben oder mit --worksheet-blanks zum Ausfüllen frei gelassen; auf der "
+    "zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF "
+    "zwei Seiten, als SVG beide Blätter untereinander.\n"
+    "\n"
     "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben "
     "oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.");
 
@@ -294,6 +301,18 @@ struct Options {
                                     "Schreibt das Taktdiagramm des Zustands, SVG oder PNG nach "
                                     "der Endung des Dateinamens."),
         QCoreApplication::translate("CommandLine", "DATEI")};
+    QCommandLineOption worksheet{
+        QStringLiteral("worksheet"),
+        QCoreApplication::translate("CommandLine",
+                                    "Schreibt ein Arbeitsblatt zum Taktdiagramm des Zustands "
+                                    "mit der Lösung, PDF oder SVG nach der Endung des "
+                                    "Dateinamens."),
+        QCoreApplication::translate("CommandLine", "DATEI")};
+    QCommandLineOption worksheetBlanks{
+        QStringLiteral("worksheet-blanks"),
+        QCoreApplication::translate("CommandLine",
+                                    "Lässt auf dem Arbeitsblatt Zündfolge und Zündabstand zum "
+                                    "Ausfüllen frei (sonst sind sie angegeben).")};
     QCommandLineOption delay{
         QStringLiteral("delay"),
         QCoreApplication::translate("CommandLine",
@@ -374,11 +393,25 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         request.chartPath = ParseOutputFile(QStringLiteral("chart"), parser.value(o.chart),
                                             {QStringLiteral("svg"), QStringLiteral("png")});
     }
-    if (request.picturePath.isEmpty() && request.cycle.file.isEmpty() &&
-        request.cycle.framesFolder.isEmpty() && request.chartPath.isEmpty()) {
+    if (parser.isSet(o.worksheet)) {
+        request.worksheetPath =
+            ParseOutputFile(QStringLiteral("worksheet"), parser.value(o.worksheet),
+                            {QStringLiteral("pdf"), QStringLiteral("svg")});
+    }
+    request.worksheetBlanks = parser.isSet(o.worksheetBlanks);
+    if (request.worksheetBlanks && request.worksheetPath.isEmpty()) {
         throw BadInput(QCoreApplication::translate("CommandLine",
-                                                   "nichts zu schreiben; --out, --cycle, --frames "
-                                                   "oder --chart angeben (siehe --help)")
+                                                   "--worksheet-blanks: nur mit --worksheet "
+                                                   "DATEI")
+                           .toStdString());
+    }
+    if (request.picturePath.isEmpty() && request.cycle.file.isEmpty() &&
+        request.cycle.framesFolder.isEmpty() && request.chartPath.isEmpty() &&
+        request.worksheetPath.isEmpty()) {
+        throw BadInput(QCoreApplication::translate("CommandLine",
+                                                   "nichts zu schreiben; --out, --cycle, --frames, "
+                                                   "--chart oder --worksheet angeben (siehe "
+                                                   "--help)")
                            .toStdString());
     }
     if (parser.isSet(o.webpQuality)) {
@@ -421,16 +454,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption& version = standard.version;
     parser.addOptions({help, version});
     const Options o;
-    parser.addOptions({o.layout, o.design, o.style, o.partsStyle, o.direction, o.angle, o.step,
-                       o.zoom, o.view, o.turn, o.size, o.scale, o.out, o.cycle, o.frames, o.chart,
-                       o.delay, o.webpQuality, o.quiet});
+    parser.addOptions(
+        {o.layout, o.design, o.style,  o.partsStyle, o.direction, o.angle,           o.step,
+         o.zoom,        o.view,   o.turn,       o.size,      o.scale,           o.out,
+         o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks, o.delay,
+         o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
         const QString miss = NearMiss(
-            argument, {o.layout, o.design, o.style, o.partsStyle,  o.direction, o.angle, o.step,
-                       o.zoom,   o.view,   o.turn,  o.size,        o.scale,     o.out,   o.cycle,
-                       o.frames, o.chart,  o.delay, o.webpQuality, o.quiet,     help,    version});
+            argument,
+            {o.layout, o.design, o.style,  o.partsStyle, o.direction, o.angle,           o.step,
+             o.zoom,        o.view,   o.turn,       o.size,      o.scale,           o.out,
+             o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks, o.delay,
+             o.webpQuality, o.quiet,  help,         version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

@@ -12,9 +12,11 @@ namespace exporter {
 
 struct ExportRequest {
     output::PictureState state;
-    QString picturePath;        // one PNG, or empty
-    output::CycleTargets cycle; // the working cycle's files, or none
-    QString chartPath;          // the working-cycle chart, SVG or PNG, or empty
+    QString picturePath;          // one PNG, or empty
+    output::CycleTargets cycle;   // the working cycle's files, or none
+    QString chartPath;            // the working-cycle chart, SVG or PNG, or empty
+    QString worksheetPath;        // the worksheet, PDF or SVG, or empty
+    bool worksheetBlanks = false; // firing order and interval left to fill in
     bool quiet = false;
 };
 

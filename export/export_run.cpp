@@ -16,6 +16,7 @@
 #include "image_files.h"
 #include "interruption.h"
 #include "picture_view.h"
+#include "worksheet_file.h"
 
 namespace exporter {
 
@@ -154,7 +155,8 @@ int ReportInterrupted() {
 int RunExport(const ExportRequest& request) {
     output::StagedOutputs outputs;
     QString error;
-    // The chart needs no OpenGL: staged first, and alone without asking for a context.
+    // The chart and the worksheet need no OpenGL: staged first, and alone without asking for a
+    // context.
     if (!request.chartPath.isEmpty()) {
         std::unique_ptr<output::StagedFile> chart =
             output::StageChart(request.state, request.chartPath, error);
@@ -162,6 +164,14 @@ int RunExport(const ExportRequest& request) {
             return Fail(error);
         }
         outputs.push_back(std::move(chart));
+    }
+    if (!request.worksheetPath.isEmpty()) {
+        std::unique_ptr<output::StagedFile> sheet = output::StageWorksheet(
+            request.state, request.worksheetBlanks, request.worksheetPath, error);
+        if (sheet == nullptr) {
+            return Fail(error);
+        }
+        outputs.push_back(std::move(sheet));
     }
     output::StagedCycle staged;
     if (NeedsOpenGl(request) && !Interrupted()) {

@@ -73,34 +73,6 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <translation>License MIT: the MIT License &lt;https://spdx.org/licenses/MIT.html&gt;.</translation>
     </message>
     <message>
-        <source>Zeichnet die Ansicht des Kurbelschau-Fensters, den drehenden V-Motor mit seinen Gassäulen, ohne Fenster und ohne Bildschirm: ein Bild, ein Arbeitsspiel als animiertes GIF oder WebP oder eine nummerierte PNG-Folge für ein Videoprogramm.
-
-Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.
-
-Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund nicht flimmert; WebP ist verlustfrei.
-
-Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
-
-Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein Pluszeichen, kein Exponent.
-
-Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.
-
-Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
-        <translation>Draws the view of the Kurbelschau window, the turning V engine with its gas columns, without a window or a display: one picture, one working cycle as an animated GIF or WebP, or a numbered PNG sequence for a video tool.
-
-A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
-
-A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each, with the same entries for the colours that stand still, so that the background does not flicker; WebP is lossless.
-
-Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
-
-Numbers are written plainly, the same in every option: digits, a leading minus, and a decimal point where fractions are allowed; no spaces, no plus sign, no exponent.
-
-The working-cycle chart (--chart) is the one the window&apos;s &quot;Ansicht&quot; menu opens: a row per cylinder across 720 crank degrees in the gas colours of the direction, with the strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder that fired last marked; 640 x 410 window pixels, a PNG times --scale.
-
-Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was interrupted, 2 bad input.</translation>
-    </message>
-    <message>
         <source>%1: diese Option gibt es nicht; ist --%2 gemeint?</source>
         <translation>%1: no such option; did you mean --%2?</translation>
     </message>
@@ -235,10 +207,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Kein Fortschritt und keine Zusammenfassung auf der Standardfehlerausgabe.</source>
         <translation>No progress and no summary on standard error.</translation>
-    </message>
-    <message>
-        <source>nichts zu schreiben; --out, --cycle, --frames oder --chart angeben (siehe --help)</source>
-        <translation>nothing to write; give --out, --cycle, --frames or --chart (see --help)</translation>
     </message>
     <message>
         <source>nur mit --cycle DATEI.webp</source>
@@ -485,6 +453,54 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>the picture must keep at least one pixel per side</translation>
     </message>
     <message>
+        <source>Zeichnet die Ansicht des Kurbelschau-Fensters, den drehenden V-Motor mit seinen Gassäulen, ohne Fenster und ohne Bildschirm: ein Bild, ein Arbeitsspiel als animiertes GIF oder WebP oder eine nummerierte PNG-Folge für ein Videoprogramm.
+
+Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.
+
+Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund nicht flimmert; WebP ist verlustfrei.
+
+Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
+
+Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein Pluszeichen, kein Exponent.
+
+Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.
+
+Das Arbeitsblatt (--worksheet) hat zwei Seiten A4 quer, schwarz auf weiß druckbar: auf der ersten das leere Taktdiagramm zum Ausfüllen, eine Zeile je Zylinder mit seiner Nummer und seinem Hubzapfen, die Skala über 720 Grad, die Totpunkte als Raster, Zündfolge und Zündabstand angegeben oder mit --worksheet-blanks zum Ausfüllen frei gelassen; auf der zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF zwei Seiten, als SVG beide Blätter untereinander.
+
+Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
+        <translation>Draws the view of the Kurbelschau window, the turning V engine with its gas columns, without a window or a display: one picture, one working cycle as an animated GIF or WebP, or a numbered PNG sequence for a video tool.
+
+A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
+
+A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each, with the same entries for the colours that stand still, so that the background does not flicker; WebP is lossless.
+
+Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
+
+Numbers are written plainly, the same in every option: digits, a leading minus, and a decimal point where fractions are allowed; no spaces, no plus sign, no exponent.
+
+The working-cycle chart (--chart) is the one the window&apos;s &quot;Ansicht&quot; menu opens: a row per cylinder across 720 crank degrees in the gas colours of the direction, with the strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder that fired last marked; 640 x 410 window pixels, a PNG times --scale.
+
+The worksheet (--worksheet) has two A4 pages in landscape, printable in black on white: on the first the blank working-cycle chart to fill in, a row per cylinder with its number and its crank pin, the scale across 720 degrees, the dead centres as a grid, the firing order and interval given or, with --worksheet-blanks, left blank to fill in; on the second, as the answer, the chart --chart writes for the same state. As PDF two pages, as SVG both sheets one below the other.
+
+Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was interrupted, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>Schreibt ein Arbeitsblatt zum Taktdiagramm des Zustands mit der Lösung, PDF oder SVG nach der Endung des Dateinamens.</source>
+        <translation>Writes a worksheet on the state&apos;s working-cycle chart with its answer, PDF or SVG by the file name&apos;s ending.</translation>
+    </message>
+    <message>
+        <source>Lässt auf dem Arbeitsblatt Zündfolge und Zündabstand zum Ausfüllen frei (sonst sind sie angegeben).</source>
+        <translation>Leaves the firing order and interval blank on the worksheet, to fill in (else they are given).</translation>
+    </message>
+    <message>
+        <source>--worksheet-blanks: nur mit --worksheet DATEI</source>
+        <translation>--worksheet-blanks: only with --worksheet FILE</translation>
+    </message>
+    <message>
+        <source>nichts zu schreiben; --out, --cycle, --frames, --chart oder --worksheet angeben (siehe --help)</source>
+        <translation>nothing to write; give --out, --cycle, --frames, --chart or --worksheet (see --help)</translation>
+    </message>
+    <message>
         <source>erlaubt ist einer der Namen %1</source>
         <translation>allowed are the names %1</translation>
     </message>
@@ -658,6 +674,34 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Unter dem Diagramm die Kurbelwelle vom freien Ende gesehen und die Zündungen über 720° zeigen</source>
         <translation>Show the crankshaft seen from the free end and the ignitions over 720° below the chart</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt …</source>
+        <translation>Worksheet …</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt als PDF oder SVG speichern: das leere Taktdiagramm zum Ausfüllen und das ausgefüllte als Lösung</source>
+        <translation>Save a worksheet as PDF or SVG: the blank chart to fill in and the filled one as the answer</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern</source>
+        <translation>Save worksheet</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>The worksheet could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>Zündfolge und Zündabstand auf dem Arbeitsblatt angeben oder zum Ausfüllen frei lassen?</source>
+        <translation>Give the firing order and interval on the worksheet, or leave them blank to fill in?</translation>
+    </message>
+    <message>
+        <source>Angeben</source>
+        <translation>Give them</translation>
+    </message>
+    <message>
+        <source>Frei lassen</source>
+        <translation>Leave blank</translation>
     </message>
 </context>
 <context>
@@ -860,10 +904,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in eine PDF-Datei.</source>
-        <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer.</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;„Ansicht → Präsentation“ (F11) zeigt das Fenster bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das Taktdiagramm, rechts das Bedienfeld mit allen Tasten; Esc beendet sie. Sonst alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;&quot;View → Presentation&quot; (F11) shows the window full screen: at the top, large, the crank angle, the cylinder fired last and its stroke; below them the view and the working-cycle chart, the panel on the right with all its keys; Esc ends it. Otherwise, everything larger: start the program with &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; (or 1.5, 3 …). The cylinder numbers in the &quot;View&quot; menu help with explaining.&lt;/p&gt;</translation>
     </message>
@@ -874,6 +914,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&lt;h3&gt;Wann ein Zylinder gezündet hat&lt;/h3&gt;&lt;p&gt;Von Hand bewegt (einen Grad vor oder zurück, zur nächsten oder vorigen Zündung, im langsamen Tempo, auf einen Winkel im Taktdiagramm) hat ein Zylinder gezündet, sobald seine Phase 360° erreicht hat: einen Grad davor nennt die Ziffer noch den Zylinder davor, und der Zündstopp hält genau bei 360°. Im Lauf mit der Schrittweite reagieren Ziffer und Zündstopp in einem Fenster um 360°, so breit wie ein Schritt; das Taktdiagramm zeigt es als Balken unter dem Zündkeil.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;When a cylinder has fired&lt;/h3&gt;&lt;p&gt;Moved by hand (a degree forward or back, to the next or previous ignition, at a slow pace, to an angle in the chart), a cylinder has fired once its phase has reached 360°: one degree before, the digit still names the cylinder before it, and the ignition stop halts at 360° exactly. Running at the step width, the digit and the ignition stop react in a window around 360° as wide as a step; the chart shows it as the bar under the ignition wedge.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in eine PDF-Datei. „Arbeitsblatt …“ speichert ein Arbeitsblatt als PDF oder SVG, A4 quer und schwarz-weiß druckbar: das leere Taktdiagramm zum Ausfüllen, Zündfolge und Zündabstand angegeben oder frei gelassen, und als zweite Seite das ausgefüllte als Lösung.</source>
+        <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer. &quot;Worksheet …&quot; saves a worksheet as PDF or SVG, A4 in landscape and printable in black and white: the blank working-cycle chart to fill in, the firing order and interval given or left blank, and as the second page the filled chart as the answer.</translation>
     </message>
 </context>
 <context>
@@ -887,8 +931,8 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>&lt;h3&gt;Reading the working-cycle chart&lt;/h3&gt;&lt;p&gt;&quot;View → Working-cycle chart&quot; shows one row per cylinder across 720° of crank angle, in firing order from top to bottom; its header names the firing order, the firing interval and the design. Each row is divided into the four strokes, in the colours of the gas columns. The filled wedge is the ignition at ignition TDC, the open wedges are gas-exchange TDC (at the top) and the bottom dead centres (at the bottom). The vertical line with its degrees is the crank angle now, the highlighted row the cylinder that fired last. From row to row the ignition moves on by the firing interval 720°/z. A click or drag in the chart sets the crank angle. How to read the crank star below the chart is told further down.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Eine Stunde zur Zündfolge&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Vorbereiten: Drehung „keine“, V6 wählen (Alt+6), das Taktdiagramm öffnen, darin „Kurbelstern zeigen“ ankreuzen und „Ansicht → Statuszeile“ einschalten. Am Beamer: „Ansicht → Präsentation“.&lt;/li&gt;&lt;li&gt;Zur nächsten Zündung springen (Strg+Umschalt+Rechts): Die Ziffer nennt den Zylinder, die Statuszeile sagt „Zünd-OT“.&lt;/li&gt;&lt;li&gt;Die Zündung finden: im Taktdiagramm den gefüllten Keil am Strich des Kurbelwinkels in der hervorgehobenen Zeile, im Kurbelstern den blauen Hubzapfen, der auf das Dreieck seiner Bank zeigt.&lt;/li&gt;&lt;li&gt;Vorhersagen lassen: Welcher Zylinder zündet als nächster, und wie viele Grad später? Zündfolge und Zündabstand stehen im Kopf des Diagramms; wer ihn abdeckt, rechnet 720°/z.&lt;/li&gt;&lt;li&gt;Prüfen: wieder Strg+Umschalt+Rechts. Mit Strg+Rechts und Strg+Links Grad für Grad um die Zündung herum: Einen Grad vor dem Zünd-OT nennt die Ziffer noch den Zylinder davor.&lt;/li&gt;&lt;li&gt;Mit V8 und V12 wiederholen und fragen: Warum 90° und 60° Spreizwinkel? Teilen sich zwei Zylinder einen Hubzapfen, zünden sie gleichmäßig, wenn der Spreizwinkel gleich dem Zündabstand 720°/z ist.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Für ein Arbeitsblatt speichert „Speichern …“ im Taktdiagramm das Diagramm als Bild; „Bearbeiten → Bild kopieren“ legt die Ansicht in die Zwischenablage.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;A lesson on the firing order&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Prepare: rotation &quot;None&quot;, choose the V6 (Alt+6), open the working-cycle chart, tick &quot;Display crank star&quot; in it and switch on &quot;View → Status line&quot;. On a projector: &quot;View → Presentation&quot;.&lt;/li&gt;&lt;li&gt;Jump to the next ignition (Ctrl+Shift+Right): the digit names the cylinder, the status line says &quot;ignition TDC&quot;.&lt;/li&gt;&lt;li&gt;Find the ignition: in the chart the filled wedge at the crank angle&apos;s line in the highlighted row, in the crank star the blue crank pin pointing at its bank&apos;s triangle.&lt;/li&gt;&lt;li&gt;Let the class predict: which cylinder fires next, and how many degrees later? Firing order and firing interval stand in the chart&apos;s header; whoever covers it works out 720°/z.&lt;/li&gt;&lt;li&gt;Check: Ctrl+Shift+Right again. With Ctrl+Right and Ctrl+Left go degree by degree around the ignition: one degree before ignition TDC the digit still names the cylinder before.&lt;/li&gt;&lt;li&gt;Repeat with the V8 and the V12 and ask: why 90° and 60° between the banks? When two cylinders share a crank pin, they fire evenly if the bank angle equals the firing interval 720°/z.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;For a worksheet, &quot;Save …&quot; in the working-cycle chart saves the chart as a picture; &quot;Edit → Copy picture&quot; puts the view on the clipboard.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Eine Stunde zur Zündfolge&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Vorbereiten: Drehung „keine“, V6 wählen (Alt+6), das Taktdiagramm öffnen, darin „Kurbelstern zeigen“ ankreuzen und „Ansicht → Statuszeile“ einschalten. Am Beamer: „Ansicht → Präsentation“.&lt;/li&gt;&lt;li&gt;Zur nächsten Zündung springen (Strg+Umschalt+Rechts): Die Ziffer nennt den Zylinder, die Statuszeile sagt „Zünd-OT“.&lt;/li&gt;&lt;li&gt;Die Zündung finden: im Taktdiagramm den gefüllten Keil am Strich des Kurbelwinkels in der hervorgehobenen Zeile, im Kurbelstern den blauen Hubzapfen, der auf das Dreieck seiner Bank zeigt.&lt;/li&gt;&lt;li&gt;Vorhersagen lassen: Welcher Zylinder zündet als nächster, und wie viele Grad später? Zündfolge und Zündabstand stehen im Kopf des Diagramms; wer ihn abdeckt, rechnet 720°/z.&lt;/li&gt;&lt;li&gt;Prüfen: wieder Strg+Umschalt+Rechts. Mit Strg+Rechts und Strg+Links Grad für Grad um die Zündung herum: Einen Grad vor dem Zünd-OT nennt die Ziffer noch den Zylinder davor.&lt;/li&gt;&lt;li&gt;Mit V8 und V12 wiederholen und fragen: Warum 90° und 60° Spreizwinkel? Teilen sich zwei Zylinder einen Hubzapfen, zünden sie gleichmäßig, wenn der Spreizwinkel gleich dem Zündabstand 720°/z ist.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Für ein Arbeitsblatt schreibt „Arbeitsblatt …“ im Taktdiagramm das leere Diagramm zum Ausfüllen mit der Lösung dazu, „Speichern …“ speichert das Diagramm als Bild; „Bearbeiten → Bild kopieren“ legt die Ansicht in die Zwischenablage.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;A lesson on the firing order&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Prepare: rotation &quot;None&quot;, choose the V6 (Alt+6), open the working-cycle chart, tick &quot;Display crank star&quot; in it and switch on &quot;View → Status line&quot;. On a projector: &quot;View → Presentation&quot;.&lt;/li&gt;&lt;li&gt;Jump to the next ignition (Ctrl+Shift+Right): the digit names the cylinder, the status line says &quot;ignition TDC&quot;.&lt;/li&gt;&lt;li&gt;Find the ignition: in the chart the filled wedge at the crank angle&apos;s line in the highlighted row, in the crank star the blue crank pin pointing at its bank&apos;s triangle.&lt;/li&gt;&lt;li&gt;Let the class predict: which cylinder fires next, and how many degrees later? Firing order and firing interval stand in the chart&apos;s header; whoever covers it works out 720°/z.&lt;/li&gt;&lt;li&gt;Check: Ctrl+Shift+Right again. With Ctrl+Right and Ctrl+Left go degree by degree around the ignition: one degree before ignition TDC the digit still names the cylinder before.&lt;/li&gt;&lt;li&gt;Repeat with the V8 and the V12 and ask: why 90° and 60° between the banks? When two cylinders share a crank pin, they fire evenly if the bank angle equals the firing interval 720°/z.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;For a worksheet, &quot;Worksheet …&quot; in the working-cycle chart writes the blank chart to fill in with its answer beside, &quot;Save …&quot; saves the chart as a picture; &quot;Edit → Copy picture&quot; puts the view on the clipboard.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1342,53 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&amp;Weitere Bauarten</source>
         <translation>&amp;More designs</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Lösung: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>Das Taktdiagramm, wie Kurbelschau es speichert: die Zeilen in Zündfolge, die Marke bei %1 Kurbelwinkel.</source>
+        <translation>The working-cycle chart as Kurbelschau saves it: the rows in firing order, the cursor at a crank angle of %1.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Zündfolge:</source>
+        <translation>Firing order:</translation>
+    </message>
+    <message>
+        <source>Zündabstand:</source>
+        <translation>Firing interval:</translation>
+    </message>
+    <message>
+        <source>Drehung:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Trage in jede Zeile die Takte des Zylinders ein (%1) und markiere seine Zündung und seine Totpunkte.</source>
+        <translation>Fill in each row with the cylinder&apos;s strokes (%1) and mark its ignition and its dead centres.</translation>
+    </message>
+    <message>
+        <source>Zylinder %1 zündet bei %2 Kurbelwinkel; seine Zündung ist eingezeichnet.</source>
+        <translation>Cylinder %1 fires at a crank angle of %2; its ignition is drawn in.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt V%1</source>
+        <translation>Worksheet V%1</translation>
     </message>
 </context>
 </TS>

@@ -6,14 +6,18 @@
 
 #include <memory>
 
+#include "chart_file_scene.h"
 #include "picture_state.h"
 #include "staged_file.h"
 
 namespace output {
 
 // The chart at about the size the chart window opens with, in the window's pixels.
-inline constexpr int ChartWidth = 640;
-inline constexpr int ChartHeight = 410;
+inline constexpr int ChartWidth = chart::FileWidth;
+inline constexpr int ChartHeight = chart::FileHeight;
+
+// What of the state the chart shows.
+chart::ChartInput ChartFileInput(const PictureState& state);
 
 // The chart of the state's layout, direction, step width and crank angle; SVG or PNG by
 // the file name's ending, a PNG with the state's scale of device pixels. The row highlighted is

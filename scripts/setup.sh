@@ -12,7 +12,7 @@ PACKAGES=(
     libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick python3 fonts-dejavu-core fonts-liberation
-    librsvg2-bin help2man desktop-file-utils appstream dpkg-dev lintian
+    librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
 )
 
 # What the browser edition's build and tests need beyond them (scripts/test installs these).

@@ -100,7 +100,10 @@ bad "--frames" --frames "$work/plain-file"
 bad "--frames" --frames /proc
 bad "--chart" --chart c.jpg
 bad "--chart" --chart /proc/c.svg
-bad "--out, --cycle, --frames or --chart" --layout 8
+bad "--worksheet" --worksheet w.png
+bad "--worksheet" --worksheet /proc/w.pdf
+bad "--worksheet-blanks: only with --worksheet" --worksheet-blanks --chart c.svg
+bad "--out, --cycle, --frames, --chart or --worksheet" --layout 8
 bad "argument 'p.png'" p.png
 
 # No OpenGL to be had: EGL finds no vendor library.
@@ -156,6 +159,7 @@ check "--help: exit 0" test "$code" = 0
 check "--help: a usage line" grep -qx 'Usage: kurbelschau-export \[options\]' "$work/stdout"
 check "--help: says what the picture holds" grep -q 'digit of the cylinder' "$work/stdout"
 check "--help: lists the options" grep -q '^  --cycle <FILE>' "$work/stdout"
+check "--help: lists the worksheet's" grep -q '^  --worksheet-blanks' "$work/stdout"
 run --version
 check "--version: name and version" grep -qx 'kurbelschau-export [0-9][0-9.]*' "$work/stdout"
 check "--version: the licence on the second line" test "$(sed -n 2p "$work/stdout")" = \

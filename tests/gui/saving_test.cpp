@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Taking a cycle and the chart home from the real window: "Animation speichern" writes exactly
 // the finished file (or frame folder) with one frame per step from the view as shown, and a
-// cancelled or failing run leaves nothing behind; the chart window writes SVG, PNG and PDF and
-// prints to a PDF file.
+// cancelled or failing run leaves nothing behind; the chart window writes SVG, PNG and PDF,
+// prints to a PDF file and writes a worksheet through its dialogs.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -303,6 +305,51 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Type /Page"));
+    }
+
+    void worksheetIsWrittenThroughItsDialogs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("blanks");
+        QTest::newRow("pdf, blank") << "blatt.pdf" << true;
+        QTest::newRow("svg, given") << "blatt.svg" << false;
+    }
+    void worksheetIsWrittenThroughItsDialogs() {
+        QFETCH(QString, name);
+        QFETCH(bool, blanks);
+        w->Taktdiagramm1->trigger();
+        CycleChartWindow* chart = w->ChartWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const OnModal<QMessageBox> choose([blanks](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == (blanks ? "Frei lassen" : "Angeben")) {
+                    button->click();
+                }
+            }
+        });
+        const OnModal<QFileDialog> save([&path](QFileDialog* dialog) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+
+        chart->Arbeitsblatt->click();
+
+        QCOMPARE(Entries(folder.path()), QStringList{name});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (name.endsWith(".pdf")) {
+            QProcess info;
+            info.start("pdfinfo", {path});
+            QVERIFY(info.waitForFinished());
+            QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
+            return;
+        }
+        // The exercise names the firing order only when it is given; the answer always does.
+        const QByteArray exercise = bytes.left(bytes.indexOf("<g id=\"answer\""));
+        QCOMPARE(exercise.contains(">1-4-2-5-3-6<"), !blanks);
+        QVERIFY(bytes.contains("Zündfolge 1-4-2-5-3-6"));
     }
 };
 

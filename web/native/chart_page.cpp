@@ -3,6 +3,7 @@
 
 #include "chart_scene_json.h"
 #include "chart_svg.h"
+#include "worksheet_svg.h"
 
 namespace web {
 
@@ -78,6 +79,12 @@ std::string ChartPage::SceneJson() const {
 
 std::string ChartPage::Svg() const {
     return chart::ChartSvg(Scene(), chart::Arg(texts_.fileTitle, data_.input.cylinders));
+}
+
+std::string ChartPage::WorksheetSvg(bool blanks) const {
+    const chart::WorksheetTexts texts = chart::TranslateWorksheetTexts(translate_);
+    const chart::Worksheet sheet = chart::BuildWorksheet(data_.input, texts_, texts, blanks);
+    return chart::WorksheetSvg(sheet, chart::Arg(texts.fileTitle, data_.input.cylinders));
 }
 
 int ChartPage::AngleAt(double x, double y) const {

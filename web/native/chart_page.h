@@ -26,6 +26,8 @@ public:
     std::string MomentJson() const;
     std::string SceneJson() const;
     std::string Svg() const;
+    // The worksheet of the state followed, both sheets in one SVG, as the exporter writes it.
+    std::string WorksheetSvg(bool blanks) const;
 
     // The crank angle a press at (x, y) chooses, or -1 outside the angle band.
     int AngleAt(double x, double y) const;

@@ -2,9 +2,9 @@
 // The working-cycle chart's window beside the view, as "Ansicht → Taktdiagramm" opens it:
 // movable by its title, closed by its button, its rows sortable by number, a click or drag
 // (mouse, pen or finger) over its angles choosing the crank angle, its chart saved as SVG or
-// PNG and printed, and under it, while its box is ticked, the crank star. Its shapes come from
-// the program's chart (ChartPage) and star (StarPage); it draws them only when they have
-// changed.
+// PNG and printed, a worksheet on it downloaded, and under it, while its box is ticked, the
+// crank star. Its shapes come from the program's chart (ChartPage) and star (StarPage); it
+// draws them only when they have changed.
 'use strict';
 (function (KS) {
   const WIDTH = 640;
@@ -13,6 +13,7 @@
   const PLACE_MARGIN = 8;
   const MENU_ROOM = 28;
   const FILE_NAME = 'kurbelschau-taktdiagramm';
+  const WORKSHEET_NAME = 'kurbelschau-arbeitsblatt.svg';
   // A download keeps reading its blob for a moment after the click.
   const REVOKE_DELAY_MS = 60000;
   // The window's captions (CycleChartWindow) and what their accelerators do: the sort's
@@ -67,6 +68,15 @@
         button.addEventListener('click', () => {
           this.formats.hidden = true;
           this.save(button.dataset.format);
+        });
+      }
+      // The worksheet: the firing order and interval given or left blank, as the window asks.
+      const choice = element.querySelector('.worksheet-choice');
+      element.querySelector('.worksheet').addEventListener('click', () => { choice.hidden = !choice.hidden; });
+      for (const button of choice.querySelectorAll('button')) {
+        button.addEventListener('click', () => {
+          choice.hidden = true;
+          this.saveWorksheet(button.dataset.blanks === 'true');
         });
       }
       this.bindMove(element.querySelector('.title'));
@@ -260,6 +270,11 @@
         if (blob) download(blob, FILE_NAME + '.png');
         resolve();
       }, 'image/png'));
+    }
+
+    // Both sheets of the worksheet in one SVG, as the exporter's --worksheet writes it.
+    saveWorksheet(blanks) {
+      download(new Blob([this.page.worksheetSvg(blanks)], { type: 'image/svg+xml' }), WORKSHEET_NAME);
     }
 
     // The browser's printing, of the chart alone (the page's print style shows only it while

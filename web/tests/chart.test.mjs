@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The page's working-cycle chart: the same scene as the window's chart for the same state, in
 // both languages and at two sizes; the crank angle chosen in it by mouse and by finger; its
-// cursor's label clear of the scale's labels at every angle; saving as SVG and PNG; printing.
+// cursor's label clear of the scale's labels at every angle; saving as SVG and PNG; printing;
+// the worksheet downloaded as the exporter writes it.
 import { after, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { launch, near, open, PAGE_URL, poll } from './browser.mjs';
 import { EXPORTER } from './pictures.mjs';
@@ -195,6 +197,26 @@ test('"Speichern …" downloads the chart as SVG and as PNG', async () => {
     check(readFileSync(await download.path()));
     assert.equal(await page.isVisible('#chart-window .chart-formats'), false);
   }
+  assert.deepEqual(errors, []);
+});
+
+test('"Arbeitsblatt …" downloads the worksheet the exporter writes for the state', async () => {
+  await page.click('#chart-window .worksheet');
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.click('#chart-window .worksheet-choice [data-blanks=true]'),
+  ]);
+  assert.equal(download.suggestedFilename(), 'kurbelschau-arbeitsblatt.svg');
+  assert.equal(await page.isVisible('#chart-window .worksheet-choice'), false);
+  const svg = readFileSync(await download.path(), 'utf8');
+  assert.match(svg, /<title>Arbeitsblatt V6<\/title>/);
+  const folder = mkdtempSync(join(tmpdir(), 'kurbelschau-worksheet-'));
+  const file = join(folder, 'exported.svg');
+  execFileSync(EXPORTER, ['--layout', '6', '--angle', '100', '--worksheet', file, '--worksheet-blanks'],
+    { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const exported = readFileSync(file, 'utf8');
+  rmSync(folder, { recursive: true });
+  assert.equal(svg, exported);
   assert.deepEqual(errors, []);
 });
 
