@@ -256,7 +256,7 @@ std::vector<Shape> Exercise(const ChartData& chart, const ChartTexts& ct, const 
     name.Blank(DateLine, 0);
     HeaderLine facts(out, name.Bottom() + LineGap * 2, TextPx);
     facts.Field(t.firingOrder, FiringOrderText(chart), blanks, OrderLine);
-    facts.Field(t.interval, IntervalsText(FiringIntervals(chart)), blanks, IntervalLine);
+    facts.Field(t.interval, IntervalListText(FiringIntervals(chart)), blanks, IntervalLine);
     facts.Field(t.direction, chart.input.clockwise ? ct.clockwise : ct.anticlockwise, false, 0);
     const engine::EngineState engine = EngineFor(chart.input);
     HeaderLine kind(out, facts.Bottom() + LineGap, TextPx);
@@ -325,7 +325,7 @@ std::vector<int> FiringIntervals(const ChartData& chart) {
     return intervals;
 }
 
-std::string IntervalsText(const std::vector<int>& intervals) {
+std::string IntervalListText(const std::vector<int>& intervals) {
     if (std::all_of(intervals.begin(), intervals.end(),
                     [&](int i) { return i == intervals.front(); })) {
         return intervals.empty() ? std::string() : Degrees(intervals.front());

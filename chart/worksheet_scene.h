@@ -49,7 +49,7 @@ struct Worksheet {
 // `chart.firingOrder`, read off the rows' ignitions in the direction the engine turns.
 std::vector<int> FiringIntervals(const ChartData& chart);
 // "120°" when they are all alike, else each of them: "90° · 150° · 90° · …".
-std::string IntervalsText(const std::vector<int>& intervals);
+std::string IntervalListText(const std::vector<int>& intervals);
 // Every crank angle at which some cylinder stands at a dead centre, rising.
 std::vector<int> DeadCentreAngles(const ChartData& chart);
 

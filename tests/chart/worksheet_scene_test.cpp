@@ -64,8 +64,8 @@ TEST(Worksheet, IntervalsAreTheTextbooksInEitherDirection) {
             }
         }
     }
-    EXPECT_EQ(IntervalsText({120, 120, 120}), "120°");
-    EXPECT_EQ(IntervalsText({90, 150, 90, 150}), "90° · 150° · 90° · 150°");
+    EXPECT_EQ(IntervalListText({120, 120, 120}), "120°");
+    EXPECT_EQ(IntervalListText({90, 150, 90, 150}), "90° · 150° · 90° · 150°");
 }
 
 TEST(Worksheet, TheBlankChartHasEveryCylinderWithItsThrowAndTheScale) {
