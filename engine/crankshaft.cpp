@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "crankshaft.h"
 
+#include "design.h"
+
 #include <cmath>
 
 #include "circle.h"
@@ -215,8 +217,7 @@ void DrawFlangedJournal(GlSink& gl) {
 
 void CompileCrankshaftList(GlSink& gl, const EngineState& engine, int displayMode) {
     const int throws = engine.Throws();
-    ThrowAngleArray throwAngles{};
-    ComputeThrowAngles(engine.CylinderCount, throwAngles);
+    const ThrowAngleArray& throwAngles = DesignOf(engine).throwTurns;
 
     gl.NewList(CrankshaftList, GL_COMPILE);
     gl.PushMatrix();

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <vector>
 
+#include "design.h"
 #include "kinematics.h"
 #include "parameters.h"
 #include "pose.h"
@@ -25,7 +26,6 @@ namespace {
 using testing_support::Primitive;
 using testing_support::Replay;
 
-constexpr std::array<int, 5> Layouts = {4, 6, 8, 10, 12};
 constexpr int Cycle = engine::WorkingCycle;
 // Angles through single-precision vertices and turns.
 constexpr double AngleTolerance = 1e-3;
@@ -40,10 +40,26 @@ double AngleBetween(double a, double b) {
     return std::min(d, 360.0 - d);
 }
 
+// The five layouts and the further designs, whose throws and intervals differ from them.
+std::vector<engine::EngineState> Engines() {
+    std::vector<engine::EngineState> engines;
+    for (int cylinders : engine::Layouts) {
+        engines.emplace_back().SetLayout(cylinders);
+    }
+    for (std::size_t i = 0; i < engine::MoreDesigns().size(); ++i) {
+        engines.emplace_back().SetDesign(static_cast<int>(i) + 1);
+    }
+    return engines;
+}
+
 engine::EngineState Layout(int cylinders) {
     engine::EngineState state;
     state.SetLayout(cylinders);
     return state;
+}
+
+std::string Name(const engine::EngineState& e) {
+    return engine::DesignOf(e).key;
 }
 
 // The crank pins of the scene the view draws (lines, which keep the pins), from the free end
@@ -82,10 +98,10 @@ std::vector<double> DrawnPinAngles(const engine::EnginePose& pose) {
 }
 
 TEST(CrankStar, PinsStandWhereTheViewDrawsTheCrankPins) {
-    for (int cylinders : Layouts) {
+    for (const engine::EngineState& e : Engines()) {
         for (int angle = 0; angle < Cycle; angle += 41) {
-            SCOPED_TRACE(testing::Message() << "V" << cylinders << " at " << angle);
-            const engine::EnginePose pose = engine::ComputePose(Layout(cylinders), angle, true);
+            SCOPED_TRACE(testing::Message() << Name(e) << " at " << angle);
+            const engine::EnginePose pose = engine::ComputePose(e, angle, true);
             const CrankStar star = BuildCrankStar(pose, 1);
             const std::vector<double> drawn = DrawnPinAngles(pose);
             ASSERT_EQ(drawn.size(), star.throws.size());
@@ -102,9 +118,10 @@ TEST(CrankStar, PinsStandWhereTheViewDrawsTheCrankPins) {
 // away from k's bank is k's bank crank angle; and k stands at top dead centre exactly when the
 // pin points along its bank's axis, where the star marks that bank's top dead centre.
 TEST(CrankStar, LabelsAndDeadCentresFollowThePistons) {
-    for (int cylinders : Layouts) {
+    for (const engine::EngineState& e : Engines()) {
+        const int cylinders = e.CylinderCount;
         for (int angle = 0; angle < Cycle; ++angle) {
-            const engine::EnginePose pose = engine::ComputePose(Layout(cylinders), angle, true);
+            const engine::EnginePose pose = engine::ComputePose(e, angle, true);
             const CrankStar star = BuildCrankStar(pose, 1);
             std::vector<int> labelled;
             for (const StarThrow& t : star.throws) {
@@ -114,25 +131,25 @@ TEST(CrankStar, LabelsAndDeadCentresFollowThePistons) {
                     const engine::CylinderPose& c = pose.Cylinders[cylinder];
                     ASSERT_NEAR(engine::ReduceBankAngle(t.pin - axis + 180.0), c.BankCrankAngle,
                                 Exact)
-                        << "V" << cylinders << " at " << angle << ", cylinder " << cylinder;
+                        << Name(e) << " at " << angle << ", cylinder " << cylinder;
                     const bool atTop = AngleBetween(t.pin, axis) < Exact;
                     ASSERT_EQ(atTop, std::abs(c.PistonLift -
                                               (engine::RodLength + engine::CrankRadius)) < Exact)
-                        << "V" << cylinders << " at " << angle << ", cylinder " << cylinder;
+                        << Name(e) << " at " << angle << ", cylinder " << cylinder;
                 }
             }
             std::sort(labelled.begin(), labelled.end());
             for (int k = 0; k < cylinders; ++k) {
-                ASSERT_EQ(labelled[k], k + 1) << "V" << cylinders; // every cylinder once
+                ASSERT_EQ(labelled[k], k + 1) << Name(e); // every cylinder once
             }
         }
     }
 }
 
 TEST(CrankStar, IgnitionsLieWhereEachCylinderFiresInTheOrderOfTravel) {
-    for (int cylinders : Layouts) {
+    for (const engine::EngineState& e : Engines()) {
+        const int cylinders = e.CylinderCount;
         for (bool clockwise : {true, false}) {
-            const engine::EngineState e = Layout(cylinders);
             const CrankStar star = BuildCrankStar(engine::ComputePose(e, 0, clockwise), 1);
             ASSERT_EQ(int(star.ignitions.size()), cylinders);
             for (std::size_t i = 0; i < star.ignitions.size(); ++i) {
@@ -140,10 +157,11 @@ TEST(CrankStar, IgnitionsLieWhereEachCylinderFiresInTheOrderOfTravel) {
                 const StarIgnition& next = star.ignitions[(i + 1) % star.ignitions.size()];
                 EXPECT_EQ(engine::CylinderPhase(e, now.crankAngle, std::int16_t(now.cylinder)),
                           Cycle / 2);
-                // One firing interval on in the direction the engine turns.
-                const int step = clockwise ? e.FiringInterval : -e.FiringInterval;
+                // The next ignition in the direction the engine turns, however uneven.
+                const int interval = engine::DegreesToIgnition(e, now.crankAngle, clockwise);
+                const int step = clockwise ? interval : -interval;
                 EXPECT_EQ((now.crankAngle + step + Cycle) % Cycle, next.crankAngle)
-                    << "V" << cylinders << " after cylinder " << now.cylinder;
+                    << Name(e) << " after cylinder " << now.cylinder;
             }
         }
     }

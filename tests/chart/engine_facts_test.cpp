@@ -92,9 +92,10 @@ TEST(EngineFacts, HelpTableHasARowPerLayoutWithItsFirstIgnition) {
     EXPECT_EQ(html.find("%"), std::string::npos); // every placeholder filled
 }
 
-std::vector<std::string> HeaderTexts(double width, int cylinders) {
+std::vector<std::string> HeaderTexts(double width, int cylinders, int variant = 0) {
     ChartInput input;
     input.cylinders = cylinders;
+    input.variant = variant;
     const ChartScene scene = BuildScene(width, 440, BuildChart(input), SourceChartTexts(), {});
     std::vector<std::string> texts;
     const ChartGeometry g = LayoutChart(width, 440, cylinders);
@@ -128,6 +129,41 @@ TEST(EngineFacts, HeaderNamesTheEngineInAsManyWholePartsAsFit) {
         EXPECT_LE(TextWidth(text, FontOf(g.fontPx * look::SubtitleScale)), g.header.width())
             << text;
     }
+}
+
+// The further designs name their crank and their intervals overall and per bank, uneven as
+// they are, in the header as in the help.
+TEST(EngineFacts, DesignsNameTheirCrankAndUnevenIntervals) {
+    struct Case {
+        int variant;
+        int cylinders;
+        std::string details;
+        std::string crank;
+        std::string banks;
+    };
+    const Case cases[] = {
+        {1, 8, "Zündfolge 1-5-4-8-6-3-7-2   ·   Zündabstand 90°",
+         "Kreuzebenen-Kurbelwelle, Hubzapfen 90° versetzt   ·   Zündabstand 720°/8 = 90°",
+         "je Bank 180°/270°/180°/90° links, 180°/90°/180°/270° rechts"},
+        {2, 6, "Zündfolge 1-4-2-5-3-6   ·   Zündabstand 90°/150°",
+         "Hubzapfen je 120° versetzt   ·   Zündabstand 90°/150°", "je Bank 240°"},
+        {3, 10, "Zündfolge 1-6-2-7-4-9-5-10-3-8   ·   Zündabstand 90°/54°",
+         "Hubzapfen je 72° versetzt   ·   Zündabstand 90°/54°", "je Bank 144°"},
+    };
+    const std::string html = EngineHelpHtml(Source());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cylinders);
+        const std::vector<std::string> header = HeaderTexts(1900, c.cylinders, c.variant);
+        ASSERT_EQ(header.size(), 4u);
+        EXPECT_EQ(header[1].rfind(c.details, 0), 0u) << header[1];
+        EXPECT_EQ(header[2].rfind(c.crank, 0), 0u) << header[2];
+        EXPECT_EQ(header[3].rfind(c.banks, 0), 0u) << header[3];
+        engine::EngineState e;
+        e.SetDesign(c.variant);
+        EXPECT_NE(html.find(CrankTypeText(e, Source())), std::string::npos);
+    }
+    EXPECT_NE(html.find("<td>90°/150°</td><td>240° · 240°</td>"), std::string::npos);
+    EXPECT_EQ(html.find("%"), std::string::npos);
 }
 
 } // namespace

@@ -158,6 +158,7 @@ namespace {
 // Every field the options name.
 void ExpectSame(const o::State& a, const o::State& b) {
     EXPECT_EQ(a.cylinders, b.cylinders);
+    EXPECT_EQ(a.variant, b.variant);
     EXPECT_EQ(a.partsDisplayMode, b.partsDisplayMode);
     EXPECT_EQ(a.displayMode, b.displayMode);
     EXPECT_EQ(a.clockwise, b.clockwise);
@@ -213,7 +214,10 @@ TEST(OptionTable, WhatIsWrittenReadsBackToTheSameState) {
     faces.partsDisplayMode = DisplayFaces; // named, though it is the start's
     faces.zoom = 1.0f;
     faces.scale = 16.0;
-    for (const o::State& state : {started, everything, faces}) {
+    o::State crossPlane = started;
+    crossPlane.cylinders = 8;
+    crossPlane.variant = 1;
+    for (const o::State& state : {started, everything, faces, crossPlane}) {
         const std::string line = o::CommandLine(state);
         SCOPED_TRACE(line);
         ExpectSame(ReadBack(line), state);
@@ -234,6 +238,8 @@ TEST(OptionTable, WrongValuesGetTheExportersAnswer) {
     const auto link = o::Reader::Link;
     const std::vector<Case> cases = {
         {"layout", "7", link, "erlaubt ist einer der Werte 4, 6, 8, 10, 12"},
+        // The layouts are chosen by --layout; a design's name is one of the further ones.
+        {"design", "v8", c, "erlaubt ist einer der Namen v8-crossplane, v6-90, v10-90"},
         {"parts-style", "wire", c,
          "erlaubt ist faces, lines oder points (oder Flächen, Linien, Punkte)"},
         {"style", "Lines", link,
@@ -264,6 +270,17 @@ TEST(OptionTable, WrongValuesGetTheExportersAnswer) {
     }
     o::State state;
     EXPECT_FALSE(o::ReadInto(*o::Find("size", link), "8192x8192", link, state));
+}
+
+TEST(OptionTable, ADesignBringsItsCylindersAndIsWrittenOnlyForTheFurtherDesigns) {
+    o::State state;
+    EXPECT_FALSE(
+        o::ReadInto(*o::Find("design", o::Reader::Link), "v10-90", o::Reader::Link, state));
+    EXPECT_EQ(state.variant, 3);
+    EXPECT_EQ(state.cylinders, 10);
+    EXPECT_NE(o::CommandLine(state).find(" --layout 10 --design v10-90"), std::string::npos);
+    state.variant = 0;
+    EXPECT_EQ(o::CommandLine(state).find("--design"), std::string::npos);
 }
 
 TEST(OptionTable, ALinkNamesTheStateButNotThePicturesExactTurnOrScale) {
