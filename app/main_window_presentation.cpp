@@ -133,7 +133,7 @@ void TOpenGL_box::FollowPresentation() {
     const core::Program::Readout r = Core.ReadoutNow();
     const QString text = tr("%1°   ·   Zündung: Zylinder %2   ·   %3")
                              .arg(r.crankAngle)
-                             .arg(r.cylinder)
+                             .arg(DigitText(r.cylinder))
                              .arg(QCoreApplication::translate(engine::StrokeContext, r.place));
     presentation_->Follow(text, ChartInputNow(), ChartMomentNow());
 }

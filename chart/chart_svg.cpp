@@ -146,7 +146,7 @@ std::string ChartSvg(const ChartScene& scene, const std::string& title) {
                       Attribute("viewBox", "0 0 " + width + " " + height) +
                       Attribute("font-family", FontFamily()) + ">\n<title>" + Escaped(title) +
                       "</title>\n";
-    for (const auto* shapes : {&scene.background, &scene.highlight, &scene.cursor}) {
+    for (const auto* shapes : {&scene.background, &scene.cover, &scene.highlight, &scene.cursor}) {
         for (const Shape& s : *shapes) {
             out += Element(s) + "\n";
         }
