@@ -57,6 +57,8 @@
       if (!this.app.panel) return;
       const s = this.state();
       this.bar.hidden = !s.on;
+      // The exercise halts where the ignition stop does: the box shows it and stays so.
+      this.app.panel.stop.disabled = s.on;
       this.prompt.textContent = s.prompt
         .map((p) => arg(tr(s.context, p.text), ...p.numbers)).join(SEPARATOR);
       this.followButtons(s);

@@ -28,6 +28,7 @@ test('answers tapped on the cylinder buttons are judged, and leaving restores th
 
   await choose();
   assert.equal((await state()).ignitionStop, true);
+  assert.equal(await page.isDisabled('#CheckBox1'), true);
   assert.equal(await page.isVisible('#prediction'), true);
   assert.equal(await page.isVisible('#prediction .answers'), false);
 
@@ -55,6 +56,7 @@ test('answers tapped on the cylinder buttons are judged, and leaving restores th
   assert.equal(await page.isVisible('#prediction'), false);
   const s = await state();
   assert.equal(s.ignitionStop, false);
+  assert.equal(await page.isDisabled('#CheckBox1'), false);
   assert.equal(await digit(), String(s.lastFired));
   assert.deepEqual(errors, []);
 });
