@@ -33,7 +33,10 @@
     key(event) {
       if (event.ctrlKey || event.altKey || event.metaKey || !ANSWER_KEY.test(event.key)) return false;
       if (!this.state().on) return false;
-      this.replied(this.app.core.predictKey(this.app.program, event.key));
+      const reply = this.app.core.predictKey(this.app.program, event.key);
+      // Enter with no digit waiting is the focused button's, an answer's button among them.
+      if (reply === 'nothing' && !/^[0-9]$/.test(event.key)) return false;
+      this.replied(reply);
       return true;
     }
 
