@@ -17,6 +17,7 @@
 #include "gui_support.h"
 #include "main_window.h"
 #include "pose.h"
+#include "presentation.h"
 
 using namespace gui_support;
 
@@ -163,6 +164,24 @@ private slots:
             QVERIFY(w->PredictionNow().Last()->Right());
         }
         QCOMPARE(w->PredictionNow().RightAnswers(), 3);
+    }
+
+    // Projector mode hides the status line: its band asks and judges instead.
+    void theProjectorsBandAsks() {
+        w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
+        w->Core.SetCrankAngle(100);
+        TogglePrediction(*w);
+        Press(*w, Qt::Key_F11);
+        QVERIFY(RunLoopUntil([&] { return w->Presenting(); }));
+        NextIgnition(*w);
+        const QString band = w->PresentationParts()->Band()->text();
+        QVERIFY2(band.contains(
+                     QCoreApplication::translate(
+                         "Prediction", "Welcher Zylinder zündet jetzt? Nummer tippen (1 bis %1).")
+                         .arg(6)),
+                 qPrintable(band));
+        Press(*w, Qt::Key_1);
+        QVERIFY(w->PresentationParts()->Band()->text().contains(Count(1, 1)));
     }
 
     // Left while it holds the engine at a halt: the engine turns on as before, and the ignition

@@ -50,6 +50,11 @@
       this.follow();
     }
 
+    // What the rule says now, in the page's language.
+    promptText(s = this.state()) {
+      return s.prompt.map((p) => arg(tr(s.context, p.text), ...p.numbers)).join(SEPARATOR);
+    }
+
     // The digit's text for the cylinder fired last: none while it is to be predicted.
     digitText(cylinder) {
       const s = this.state();
@@ -62,8 +67,7 @@
       this.bar.hidden = !s.on;
       // The exercise halts where the ignition stop does: the box shows it and stays so.
       this.app.panel.stop.disabled = s.on;
-      this.prompt.textContent = s.prompt
-        .map((p) => arg(tr(s.context, p.text), ...p.numbers)).join(SEPARATOR);
+      this.prompt.textContent = this.promptText(s);
       this.followButtons(s);
       this.app.panel.digit.textContent = this.digitText(this.app.program.state().lastFired);
       // The cylinder numbers beside the view mark the last fired only once it is answered.
