@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include "controls.h"
+#include "help_window.h"
 #include "main_window.h"
 
 namespace {
@@ -18,11 +19,6 @@ namespace {
 // What the digit shows while the answer is still to be given.
 constexpr char HiddenDigit[] = "?";
 constexpr char PhraseSeparator[] = "   ·   ";
-
-struct AnswerKey {
-    Qt::Key key;
-    int digit; // -1: not a digit
-};
 
 // The number row and the keypad alike; Enter takes a lone 1, Backspace drops it.
 std::vector<QKeySequence> AnswerSequences() {
@@ -59,6 +55,7 @@ void TOpenGL_box::Vorhersage1Click(QObject* /*sender*/) {
         CheckBox1->setEnabled(false);
         for (const QKeySequence& key : AnswerSequences()) {
             auto* shortcut = new QShortcut(key, this);
+            shortcut->setProperty(HelpWindow::NoteProperty, tr("beantwortet die Vorhersage"));
             connect(shortcut, &QShortcut::activated, this, [this, key] { AnswerKey(key); });
             answerKeys_.push_back(shortcut);
         }

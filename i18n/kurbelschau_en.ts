@@ -1295,5 +1295,9 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>Vo&amp;rhersage</source>
         <translation>P&amp;redict</translation>
     </message>
+    <message>
+        <source>beantwortet die Vorhersage</source>
+        <translation>answers the prediction</translation>
+    </message>
 </context>
 </TS>
