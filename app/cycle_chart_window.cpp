@@ -76,6 +76,11 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
         UpdateDescription();
         return;
     }
+    if (old.crankAngle != moment.crankAngle || old.hideAhead != moment.hideAhead ||
+        old.hideCursorAngle != moment.hideCursorAngle) {
+        InvalidateCover(old);
+        InvalidateCover(moment);
+    }
     if (old.crankAngle != moment.crankAngle) {
         Invalidate(chart::ToQt(geometry_.CursorArea(old.crankAngle)).toAlignedRect());
         Invalidate(chart::ToQt(geometry_.CursorArea(moment.crankAngle)).toAlignedRect());
@@ -88,6 +93,16 @@ void CycleChartCanvas::Show(const chart::ChartInput& input, const chart::ChartMo
             Invalidate(chart::ToQt(geometry_.HighlightArea(newRow)).toAlignedRect());
         }
         UpdateDescription();
+    }
+}
+
+void CycleChartCanvas::InvalidateCover(const chart::ChartMoment& moment) {
+    // The cover moves with the cursor: what it covered and covers is painted again.
+    if (moment.hideAhead) {
+        Invalidate(chart::ToQt(chart::CoverArea(geometry_, moment.crankAngle, data_.input.clockwise,
+                                                moment.hideCursorAngle))
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1));
     }
 }
 

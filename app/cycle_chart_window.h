@@ -51,6 +51,7 @@ private:
     void Choose(double x);
     // Marks an area to repaint at the display's next refresh.
     void Invalidate(const QRect& area);
+    void InvalidateCover(const chart::ChartMoment& moment);
     void RepaintInvalid();
 
     chart::ChartData data_;

@@ -8,8 +8,10 @@
 #include "cycle_saving.h"
 #include "opengl_view.h"
 #include "parameters.h"
+#include "prediction.h"
 
 #include <QElapsedTimer>
+#include <vector>
 
 class QAction;
 class QTimer;
@@ -34,6 +36,7 @@ public:
     ~TOpenGL_box() override;
 
     void BuildScene() override;
+    int LabelledCylinder() const override;
 
     // False when no OpenGL context could be had; the program then cannot show anything.
     bool GlAvailable() const { return HasContext(); }
@@ -86,6 +89,7 @@ public:
     QAction* TempoBild1 = nullptr;
     QAction* TempoLangsam1 = nullptr;
     QAction* TempoSehrLangsam1 = nullptr;
+    QAction* Vorhersage1 = nullptr; // the exercise of predicting the firing order
     QAction* Anleitung1 = nullptr;
     // Taking the picture home.
     QMenu* Bearbeiten1 = nullptr;
@@ -135,6 +139,7 @@ public:
     void TempoClick(QObject* sender);
     void Statuszeile1Click(QObject* sender);
     void Anleitung1Click(QObject* sender);
+    void Vorhersage1Click(QObject* sender);
     void Praesentation1Click(QObject* sender);
     void BildKopieren1Click(QObject* sender);
     void BefehlKopieren1Click(QObject* sender);
@@ -158,6 +163,9 @@ public:
     // Whether projector mode is on, and its band and chart.
     bool Presenting() const;
     Presentation* PresentationParts() const { return presentation_; }
+
+    // The exercise of predicting the firing order, as the core's rule holds it.
+    const core::Prediction& PredictionNow() const { return prediction_; }
 
     // Scene builds since start-up; the part lists are compiled in some of them.
     long SceneBuilds() const { return sceneBuilds_; }
@@ -212,6 +220,16 @@ private:
     // "Zylinderanordnung → Weitere Bauarten": designs beside the layouts.
     void CreateDesignMenu();
     void RetranslateDesigns();
+    void CreatePredictionItem();
+    void AnswerKey(const QKeySequence& key);
+    void Answered(core::Prediction::Reply reply);
+    // The engine halted at an ignition, or took another layout: the exercise follows.
+    void AskPrediction();
+    void WithdrawPrediction();
+    QString DigitText(int cylinder) const;
+    QString PredictionPrompt() const;
+    // The digit, the prompt, the chart and the band as the exercise now has them.
+    void FollowPrediction();
     void ConnectPresentation();
     void FollowPresentation();
     // The panel and the view (and in projector mode its band and chart) in `client`.
@@ -229,4 +247,6 @@ private:
     bool chartBeforePresentation_ = false; // the chart's own window was open
     QTimer* paceTimer_ = nullptr;          // wakes the idle loop when a slow pace's degree is due
     QElapsedTimer clock_;
+    core::Prediction prediction_;
+    std::vector<QShortcut*> answerKeys_; // the number keys, only while predicting
 };

@@ -86,8 +86,11 @@ chart::ChartInput TOpenGL_box::ChartInputNow() const {
 chart::ChartMoment TOpenGL_box::ChartMomentNow() const {
     chart::ChartMoment moment;
     moment.crankAngle = View.CrankAngle;
-    moment.lastFired = Core.LastFired();
+    moment.lastFired =
+        prediction_.On() ? prediction_.ShownCylinder(Core.LastFired()) : Core.LastFired();
     moment.ignitionStop = Core.IgnitionStop();
+    moment.hideAhead = prediction_.HidesAhead();
+    moment.hideCursorAngle = prediction_.HidesCursorAngle();
     return moment;
 }
 

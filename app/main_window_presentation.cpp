@@ -131,9 +131,12 @@ void TOpenGL_box::FollowPresentation() {
         return;
     }
     const core::Program::Readout r = Core.ReadoutNow();
-    const QString text = tr("%1°   ·   Zündung: Zylinder %2   ·   %3")
-                             .arg(r.crankAngle)
-                             .arg(r.cylinder)
-                             .arg(QCoreApplication::translate(engine::StrokeContext, r.place));
+    // While predicting, the band asks and judges, as the status line does outside this mode.
+    const QString text =
+        prediction_.On() ? QStringLiteral("%1°   ·   %2").arg(r.crankAngle).arg(PredictionPrompt())
+                         : tr("%1°   ·   Zündung: Zylinder %2   ·   %3")
+                               .arg(r.crankAngle)
+                               .arg(r.cylinder)
+                               .arg(QCoreApplication::translate(engine::StrokeContext, r.place));
     presentation_->Follow(text, ChartInputNow(), ChartMomentNow());
 }

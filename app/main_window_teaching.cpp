@@ -90,6 +90,7 @@ void TOpenGL_box::CreateMotionMenu() {
         pace->addAction(a);
     }
     TempoBild1->setChecked(true);
+    CreatePredictionItem();
 }
 
 void TOpenGL_box::CreateHelpItem() {
@@ -172,14 +173,22 @@ void TOpenGL_box::ShowStatusLine() {
     }
     // The status line takes its own room: the view keeps its size.
     const ClientSize client = ClientAreaSize();
-    statusBar()->setVisible(Core.StatusLine());
+    statusBar()->setVisible(Core.StatusLine() || prediction_.On());
     layout()->activate();
     SetClientSize(client);
     FollowStatus();
 }
 
 void TOpenGL_box::FollowStatus() {
-    if (StatusText1 == nullptr || !Core.StatusLine()) {
+    if (StatusText1 == nullptr) {
+        return;
+    }
+    // While predicting, the line asks and judges (and names no cylinder before the answer).
+    if (prediction_.On()) {
+        StatusText1->setText(PredictionPrompt());
+        return;
+    }
+    if (!Core.StatusLine()) {
         return;
     }
     const core::Program::Readout r = Core.ReadoutNow();

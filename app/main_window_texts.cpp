@@ -102,6 +102,7 @@ void TOpenGL_box::RetranslateMenus() {
     TempoLangsam1->setText(tr("&Langsam (%1 s je Arbeitsspiel)").arg(core::SlowCycleSeconds));
     TempoSehrLangsam1->setText(
         tr("&Sehr langsam (%1 s je Arbeitsspiel)").arg(core::SlowerCycleSeconds));
+    Vorhersage1->setText(tr("Vo&rhersage"));
     Hilfe1->setTitle(tr("&Hilfe"));
     Anleitung1->setText(tr("&Anleitung"));
     ber1->setText(tr("übe&r"));

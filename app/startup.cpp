@@ -66,7 +66,7 @@ void TOpenGL_box::CompileScene(const engine::EnginePose& pose, bool newLayout) {
 }
 
 void TOpenGL_box::ShowLastFired(int cylinder) {
-    StaticText1->setText(QString::number(cylinder));
+    StaticText1->setText(DigitText(cylinder));
 }
 
 void TOpenGL_box::StateChanged(core::Change what) {
@@ -83,6 +83,9 @@ void TOpenGL_box::StateChanged(core::Change what) {
         Statuszeile1->setChecked(Core.StatusLine());
         ShowStatusLine();
         break;
+    case core::Change::Layout:
+        WithdrawPrediction();
+        break;
     default:
         break;
     }
@@ -94,6 +97,7 @@ void TOpenGL_box::StateChanged(core::Change what) {
 void TOpenGL_box::IgnitionStopped() {
     Drehung1->SetItemIndex(ItemNoTurn);
     Drehung1->setFocus();
+    AskPrediction();
 }
 
 void TOpenGL_box::ZoomRaised(int zoom) {

@@ -30,6 +30,8 @@ inline constexpr Colour Accent{0x1f, 0x5f, 0xbf};
 inline constexpr Colour CursorHalo{255, 255, 255, 220};
 inline constexpr Colour LightText{0xff, 0xff, 0xff};
 inline constexpr Colour DarkText{0x14, 0x14, 0x14};
+// Over the part of the cycle a student is still to predict.
+inline constexpr Colour Cover{0xd6, 0xd6, 0xd0};
 
 // The chart's typeface, first choice first; its widths are the ones the layout measures with.
 inline constexpr const char* FontFamilies[] = {"DejaVu Sans", "Liberation Sans", "sans-serif"};

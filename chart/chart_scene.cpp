@@ -44,6 +44,20 @@ constexpr double SampleDeadCentreHeight = 0.8;
 constexpr double SampleFrameInset = 0.2;
 constexpr double SampleBarWidth = 2.0;
 
+// A cylinder's phase at its ignition: top dead centre at the end of compression.
+constexpr int IgnitionPhase = engine::WorkingCycle / 2;
+
+// The crank degrees before an ignition over which the gas colour ramps up to its flash.
+int IgnitionLead() {
+    int before = 0;
+    for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
+        if (e.Angle < IgnitionPhase) {
+            before = e.Angle;
+        }
+    }
+    return IgnitionPhase - before;
+}
+
 class Shapes {
 public:
     explicit Shapes(std::vector<Shape>& out) : out_(out) {}
@@ -404,12 +418,38 @@ std::vector<Shape> CursorShapes(const ChartGeometry& g, int angle) {
     return out;
 }
 
+Rect CoverArea(const ChartGeometry& g, int angle, bool rising, bool withCursorAngle) {
+    // As far as an ignition's wedge reaches beside its angle, and a pixel for its smoothing.
+    const double reach =
+        WedgeHalfWidth * std::min(g.rowHeight * WedgeHeight, g.fontPx * WedgeMaxHeight) + 1.0;
+    // Before the answer, the gas turning towards the flash would tell the row too.
+    const int lead = withCursorAngle ? IgnitionLead() : 0;
+    const double ahead = rising ? 1.0 : -1.0;
+    const double x = g.X(angle - ahead * lead) + (withCursorAngle ? -ahead : ahead) * reach;
+    const double left = rising ? x : g.plot.left() - reach;
+    const double right = rising ? g.plot.right() + reach : x;
+    return Rect{left, g.plot.top(), std::max(0.0, right - left), g.plot.height()};
+}
+
+std::vector<Shape> CoverShapes(const ChartGeometry& g, int angle, bool rising,
+                               bool withCursorAngle) {
+    std::vector<Shape> out;
+    Shapes s(out);
+    s.Fill(CoverArea(g, angle, rising, withCursorAngle), Cover, true);
+    return out;
+}
+
 ChartScene BuildScene(const ChartGeometry& g, const ChartData& chart, const ChartTexts& texts,
                       const ChartMoment& moment) {
     ChartScene scene;
     scene.width = g.width;
     scene.height = g.height;
     scene.background = BackgroundShapes(g, chart, texts, moment.ignitionStop);
+    if (moment.hideAhead) {
+        const bool rising = chart.input.clockwise;
+        scene.cover = CoverShapes(g, moment.crankAngle, rising, moment.hideCursorAngle);
+        scene.coverArea = CoverArea(g, moment.crankAngle, rising, moment.hideCursorAngle);
+    }
     const int row = RowOf(chart, moment.lastFired);
     if (row >= 0) {
         scene.highlight = HighlightShapes(g, chart, texts, row);

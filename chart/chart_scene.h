@@ -53,6 +53,10 @@ struct ChartMoment {
     int crankAngle = 0;
     int lastFired = 0; // the cylinder the ignition indicator shows
     bool ignitionStop = false;
+    // For a student predicting the firing order: the rows are covered from the cursor on in
+    // the direction of turn, and while a question is open the ignition at the cursor too.
+    bool hideAhead = false;
+    bool hideCursorAngle = false;
 };
 
 // The still parts, then what the moment draws over them, each with the area it reaches.
@@ -62,6 +66,8 @@ struct ChartScene {
     std::vector<Shape> background;
     std::vector<Shape> highlight; // empty when the chart has no row for the last fired
     Rect highlightArea;
+    std::vector<Shape> cover; // empty unless the moment hides what is ahead
+    Rect coverArea;
     std::vector<Shape> cursor;
     Rect cursorArea;
 };
@@ -73,6 +79,11 @@ std::vector<Shape> BackgroundShapes(const ChartGeometry& geometry, const ChartDa
 std::vector<Shape> HighlightShapes(const ChartGeometry& geometry, const ChartData& chart,
                                    const ChartTexts& texts, int row);
 std::vector<Shape> CursorShapes(const ChartGeometry& geometry, int angle);
+// What covers the rows ahead of the cursor at `angle` (right of it with the angle rising), from
+// just past the ignition mark at the cursor or, with `withCursorAngle`, from just before it.
+Rect CoverArea(const ChartGeometry& geometry, int angle, bool rising, bool withCursorAngle);
+std::vector<Shape> CoverShapes(const ChartGeometry& geometry, int angle, bool rising,
+                               bool withCursorAngle);
 
 ChartScene BuildScene(const ChartGeometry& geometry, const ChartData& chart,
                       const ChartTexts& texts, const ChartMoment& moment);

@@ -123,6 +123,10 @@ std::string ShapesJson(const std::vector<Shape>& shapes) {
 std::string SceneJson(const ChartScene& scene) {
     return "{\"width\":" + Number(scene.width) + Field("height", Number(scene.height)) +
            Field("background", ShapesJson(scene.background)) +
+           // Only where a student predicts, so that every other scene reads as before.
+           (scene.cover.empty() ? std::string()
+                                : Field("cover", ShapesJson(scene.cover)) +
+                                      Field("coverArea", RectJson(scene.coverArea))) +
            Field("highlight", ShapesJson(scene.highlight)) +
            Field("highlightArea", RectJson(scene.highlightArea)) +
            Field("cursor", ShapesJson(scene.cursor)) +

@@ -154,7 +154,8 @@ std::string ShapesSvg(const std::vector<Shape>& shapes) {
 }
 
 std::string SceneSvg(const ChartScene& scene) {
-    return ShapesSvg(scene.background) + ShapesSvg(scene.highlight) + ShapesSvg(scene.cursor);
+    return ShapesSvg(scene.background) + ShapesSvg(scene.cover) + ShapesSvg(scene.highlight) +
+           ShapesSvg(scene.cursor);
 }
 
 std::string ChartSvg(const ChartScene& scene, const std::string& title) {

@@ -131,6 +131,12 @@ void PaintChartMoment(QPainter& painter, const ChartGeometry& geometry, const Ch
     const auto needed = [&dirty](const Rect& area) {
         return dirty.isNull() || dirty.intersects(ToQt(area));
     };
+    const bool rising = chart.input.clockwise;
+    if (moment.hideAhead &&
+        needed(CoverArea(geometry, moment.crankAngle, rising, moment.hideCursorAngle))) {
+        PaintShapes(painter,
+                    CoverShapes(geometry, moment.crankAngle, rising, moment.hideCursorAngle));
+    }
     const int row = RowOf(chart, moment.lastFired);
     if (row >= 0 && needed(geometry.HighlightArea(row))) {
         PaintShapes(painter, HighlightShapes(geometry, chart, texts, row));
@@ -142,6 +148,7 @@ void PaintChartMoment(QPainter& painter, const ChartGeometry& geometry, const Ch
 
 void PaintScene(QPainter& painter, const ChartScene& scene) {
     PaintShapes(painter, scene.background);
+    PaintShapes(painter, scene.cover);
     PaintShapes(painter, scene.highlight);
     PaintShapes(painter, scene.cursor);
 }

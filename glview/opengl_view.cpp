@@ -141,7 +141,7 @@ void TOpenGL::DrawScene() {
 
 void TOpenGL::DrawLabels(QSize pixels) const {
     if (Core.CylinderNumbers()) {
-        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, Core.LastFired(),
+        SceneRenderer::DrawLabels(core::CylinderLabels(Core.Pose(), View, LabelledCylinder(),
                                                        pixels.width(), pixels.height()),
                                   pixels.width(), pixels.height());
     }

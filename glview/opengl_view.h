@@ -37,6 +37,8 @@ public:
     // Leaves in SceneList() a display list that draws the whole model; runs with the context
     // current.
     virtual void BuildScene() = 0;
+    // The cylinder whose number beside the view stands out as the last fired; 0 for none.
+    virtual int LabelledCylinder() const { return Core.LastFired(); }
     GLuint SceneList() const { return renderer_.SceneList(); }
     // Draws `list` from now on in place of the scene, for tests and benchmarks that compile
     // lists of their own.

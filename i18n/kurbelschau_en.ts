@@ -1053,6 +1053,53 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;„Ansicht → Präsentation“ zeigt die Seite bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das Taktdiagramm, rechts das Bedienfeld; Esc beendet sie. Sonst vergrößert &lt;b&gt;Strg und +&lt;/b&gt; die Seite. Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;On a projector&lt;/h3&gt;&lt;p&gt;&quot;View → Presentation&quot; shows the page full screen: at the top, large, the crank angle, the cylinder fired last and its stroke; below them the view and the working-cycle chart, the panel on the right; Esc ends it. Otherwise &lt;b&gt;Ctrl and +&lt;/b&gt; enlarges the page. The cylinder numbers in the menu &quot;View&quot; help with explaining.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Welcher Zylinder zündet?</source>
+        <translation>Which cylinder fires?</translation>
+    </message>
+    <message>
+        <source>Antwort: Zylinder %1</source>
+        <translation>Answer: cylinder %1</translation>
+    </message>
+</context>
+<context>
+    <name>Prediction</name>
+    <message>
+        <source>Welcher Zylinder zündet jetzt? Nummer tippen (1 bis %1).</source>
+        <translation>Which cylinder fires now? Type or tap its number (1 to %1).</translation>
+    </message>
+    <message>
+        <source>Zylinder 1: erst 1, dann Enter.</source>
+        <translation>Cylinder 1: 1, then Enter.</translation>
+    </message>
+    <message>
+        <source>Richtig: Zylinder %1 zündet.</source>
+        <translation>Right: cylinder %1 fires.</translation>
+    </message>
+    <message>
+        <source>Falsch (%1): Zylinder %2 zündet.</source>
+        <translation>Wrong (%1): cylinder %2 fires.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 richtig</source>
+        <translation>%1 of %2 right</translation>
+    </message>
+    <message>
+        <source>Vorhergesagt: Zylinder %1.</source>
+        <translation>Predicted: cylinder %1.</translation>
+    </message>
+    <message>
+        <source>Der Motor hält bei der nächsten Zündung.</source>
+        <translation>The engine halts at the next ignition.</translation>
+    </message>
+    <message>
+        <source>Weiter mit einer Drehrichtung, oder gleich die nächste Nummer tippen.</source>
+        <translation>Go on with a direction of turn, or type the next number straight away.</translation>
+    </message>
+    <message>
+        <source>Eingabe: %1 …</source>
+        <translation>Typed: %1 …</translation>
+    </message>
 </context>
 <context>
     <name>Stroke</name>
@@ -1342,6 +1389,14 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&amp;Weitere Bauarten</source>
         <translation>&amp;More designs</translation>
+    </message>
+    <message>
+        <source>beantwortet die Vorhersage</source>
+        <translation>answers the prediction</translation>
+    </message>
+    <message>
+        <source>Vo&amp;rhersage</source>
+        <translation>P&amp;redict</translation>
     </message>
 </context>
 <context>

@@ -567,6 +567,11 @@ private:
         if (w_.StaticText1->text() != digit_) {
             NoteDigit();
         }
+        // Predicting the firing order, the digit is hidden until the question is answered.
+        if (w_.PredictionNow().Pending()) {
+            expect(digit_ == "?", QString("digit \"%1\" while a question is open").arg(digit_));
+            return;
+        }
         bool number = false;
         const int cylinder = digit_.toInt(&number);
         expect(number && cylinder >= 1 && cylinder <= digitLayout_,

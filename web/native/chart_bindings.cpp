@@ -25,7 +25,7 @@ ChartPage* MakeChartPage(val translate) {
 }
 
 bool Follow(ChartPage& chart, WebProgram& program, bool byNumber, double width, double height) {
-    return chart.Follow(program.Core(), byNumber, width, height);
+    return chart.Follow(program.Core(), program.Prediction(), byNumber, width, height);
 }
 
 // The chart's typeface as CSS names it.

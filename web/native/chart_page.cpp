@@ -24,7 +24,8 @@ void ChartPage::Retranslate() {
     stale_ = true;
 }
 
-bool ChartPage::Follow(const core::Program& program, bool byNumber, double width, double height) {
+bool ChartPage::Follow(const core::Program& program, const core::Prediction& prediction,
+                       bool byNumber, double width, double height) {
     // As the window's chart follows the main window (main_window_chart.cpp).
     chart::ChartInput input;
     input.cylinders = program.Engine.CylinderCount;
@@ -35,8 +36,10 @@ bool ChartPage::Follow(const core::Program& program, bool byNumber, double width
     input.byNumber = byNumber;
     chart::ChartMoment moment;
     moment.crankAngle = program.View.CrankAngle;
-    moment.lastFired = program.LastFired();
+    moment.lastFired = prediction.ShownCylinder(program.LastFired());
     moment.ignitionStop = program.IgnitionStop();
+    moment.hideAhead = prediction.HidesAhead();
+    moment.hideCursorAngle = prediction.HidesCursorAngle();
 
     if (!hasData_ || !SameRows(input, data_.input)) {
         data_ = chart::BuildChart(input);
@@ -64,7 +67,12 @@ std::string ChartPage::MomentJson() const {
     const std::vector<chart::Shape> highlight =
         row >= 0 ? chart::HighlightShapes(geometry_, data_, texts_, row)
                  : std::vector<chart::Shape>();
-    return "{\"highlight\":" + chart::ShapesJson(highlight) +
+    const std::vector<chart::Shape> cover =
+        moment_.hideAhead ? chart::CoverShapes(geometry_, moment_.crankAngle, data_.input.clockwise,
+                                               moment_.hideCursorAngle)
+                          : std::vector<chart::Shape>();
+    return "{\"cover\":" + chart::ShapesJson(cover) +
+           ",\"highlight\":" + chart::ShapesJson(highlight) +
            ",\"cursor\":" + chart::ShapesJson(chart::CursorShapes(geometry_, moment_.crankAngle)) +
            "}";
 }

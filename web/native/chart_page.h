@@ -8,6 +8,7 @@
 
 #include "chart_scene.h"
 #include "core_program.h"
+#include "prediction.h"
 
 namespace web {
 
@@ -17,12 +18,14 @@ public:
 
     // The core's state at `width` x `height` CSS pixels, the rows by number or in firing order;
     // true when the still parts changed and must be drawn again.
-    bool Follow(const core::Program& program, bool byNumber, double width, double height);
+    // What a student predicting the firing order is still to answer stays hidden.
+    bool Follow(const core::Program& program, const core::Prediction& prediction, bool byNumber,
+                double width, double height);
     // The texts again, in the language the translation now gives.
     void Retranslate();
 
     std::string BackgroundJson() const;
-    // {"highlight": [...], "cursor": [...]}
+    // {"cover": [...], "highlight": [...], "cursor": [...]}
     std::string MomentJson() const;
     std::string SceneJson() const;
     std::string Svg() const;

@@ -103,7 +103,9 @@ val LabelBoxes(WebProgram& p, int width, int height) {
     core::Program& c = p.Core();
     std::vector<double> out;
     for (const core::LabelRect& r : core::LabelBoxes(
-             core::CylinderLabels(c.Pose(), c.View, c.LastFired(), width, height), height)) {
+             core::CylinderLabels(c.Pose(), c.View, p.Prediction().ShownCylinder(c.LastFired()),
+                                  width, height),
+             height)) {
         out.insert(out.end(), {r.x, r.y, r.width, r.height});
         for (float channel : r.colour) {
             out.push_back(std::round(channel * ByteMax));

@@ -37,6 +37,9 @@ constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("Page", "„%1=%2“ gilt nicht; %3; es gilt der Standardwert."),
     QT_TRANSLATE_NOOP("Page", "„%1=%2“ gilt nicht (erlaubt: %3); es gilt der Standardwert."),
     QT_TRANSLATE_NOOP("Page", "„%1“ ist keine Angabe der Kurbelschau; übergangen."),
+    // The buttons that answer the exercise of predicting the firing order.
+    QT_TRANSLATE_NOOP("Page", "Welcher Zylinder zündet?"),
+    QT_TRANSLATE_NOOP("Page", "Antwort: Zylinder %1"),
     // The help's lines for what only the page has.
     QT_TRANSLATE_NOOP("Page", "Finger auf dem Bild (Tablet)"),
     QT_TRANSLATE_NOOP("Page", "dreht die Ansicht wie die Maus mit „Maus“ angekreuzt"),

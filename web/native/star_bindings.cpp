@@ -30,7 +30,8 @@ StarPage* MakeStarPage(val translate) {
 }
 
 bool Follow(StarPage& star, WebProgram& program, double width, double height) {
-    return star.Follow(program.Core(), width, height);
+    const int lastFired = program.Prediction().ShownCylinder(program.Core().LastFired());
+    return star.Follow(program.Core(), lastFired, width, height);
 }
 
 std::string EngineHelpHtml(val translate) {

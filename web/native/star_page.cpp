@@ -14,11 +14,11 @@ void StarPage::Retranslate() {
     stale_ = true;
 }
 
-bool StarPage::Follow(const core::Program& program, double width, double height) {
+bool StarPage::Follow(const core::Program& program, int lastFired, double width, double height) {
     // As the window's star canvas follows the chart's state (crank_star_canvas.cpp).
     const engine::EnginePose pose =
         engine::ComputePose(program.Engine, program.View.CrankAngle, program.Clockwise);
-    const chart::CrankStar star = chart::BuildCrankStar(pose, program.LastFired());
+    const chart::CrankStar star = chart::BuildCrankStar(pose, lastFired);
     const bool same = star.engine.CylinderCount == star_.engine.CylinderCount &&
                       star.crankAngle == star_.crankAngle && star.clockwise == star_.clockwise &&
                       star.lastFired == star_.lastFired;

@@ -15,7 +15,8 @@ public:
     explicit StarPage(chart::Translate translate);
 
     // The core's state at `width` x `height` CSS pixels; true when the star must be drawn again.
-    bool Follow(const core::Program& program, double width, double height);
+    // `lastFired` is the cylinder shown as fired last, 0 while it is to be predicted.
+    bool Follow(const core::Program& program, int lastFired, double width, double height);
     void Retranslate();
     std::string ShapesJson() const;
 

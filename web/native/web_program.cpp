@@ -104,6 +104,8 @@ void WebProgram::ShowLastFired(int cylinder) {
 }
 
 void WebProgram::IgnitionStopped() {
+    // Asked before the page hears of the halt, so that it shows the question at once.
+    prediction_.Ask(core_.LastFired(), core_.View.CrankAngle);
     listener_.call<void>("ignitionStopped");
 }
 
@@ -151,6 +153,9 @@ const char* ChangeName(core::Change what) {
 } // namespace
 
 void WebProgram::StateChanged(core::Change what) {
+    if (what == core::Change::Layout) {
+        prediction_.Withdraw();
+    }
     listener_.call<void>("stateChanged", std::string(ChangeName(what)), core::ShownInCycle(what));
 }
 

@@ -13,6 +13,7 @@
 #include "frame_list.h"
 #include "list_geometry.h"
 #include "list_recorder.h"
+#include "prediction.h"
 
 namespace web {
 
@@ -25,6 +26,10 @@ public:
     explicit WebProgram(emscripten::val listener) : listener_(std::move(listener)) {}
 
     core::Program& Core() { return core_; }
+    // The exercise of predicting the firing order: asked at every halt of the ignition stop,
+    // withdrawn with a new layout, as the window does.
+    core::Prediction& Prediction() { return prediction_; }
+    const core::Prediction& Prediction() const { return prediction_; }
 
     // The window's start-up for a view of viewWidth x viewHeight, the unseen first frame
     // included.
@@ -59,6 +64,7 @@ private:
 
     emscripten::val listener_;
     core::Program core_{*this};
+    core::Prediction prediction_;
     ListRecorder recorder_;
     GLuint sceneList_ = 0;
     std::map<GLuint, ListGeometry> parts_;

@@ -38,6 +38,7 @@
       this.chart = new KS.ChartWindow(this.chartWindow, this.core, this.program,
         () => this.menu.setChecked('Taktdiagramm1', false), (angle) => this.chooseAngle(angle));
       this.presentation = new KS.Presentation(this, () => this.menu.setChecked('Praesentation1', false));
+      this.prediction = new KS.Prediction(this, $('prediction'));
       this.bindView();
       this.bindKeys();
       KS.I18n.follow(() => this.languageChanged());
@@ -56,11 +57,12 @@
       return {
         requestRepaint: () => { this.framePending = true; },
         showLastFired: (n) => {
-          if (this.panel) this.panel.digit.textContent = String(n);
+          if (this.panel) this.panel.digit.textContent = this.prediction ? this.prediction.digitText(n) : String(n);
         },
         ignitionStopped: () => {
           this.panel.turning.setIndex(this.controls.turning.stopped);
           this.panel.turning.focus();
+          this.prediction.follow();
         },
         zoomRaised: (zoom) => this.panel.zoom.setValue(zoom),
         stopTurning: () => this.panel.turning.setIndex(this.controls.turning.stopped),
@@ -105,7 +107,7 @@
       this.panel.turning.showIndex(s.running ? (s.clockwise ? turning.clockwise : turning.anticlockwise) : turning.stopped);
       this.panel.zoom.showValue(Math.round(s.zoom));
       this.panel.step.showValue(s.stepPosition);
-      this.panel.digit.textContent = String(s.lastFired);
+      this.panel.digit.textContent = this.prediction ? this.prediction.digitText(s.lastFired) : String(s.lastFired);
     }
 
     // `notices` as texts or as functions giving them in the language of the moment.
@@ -178,7 +180,7 @@
       if (line.hidden) return;
       const r = this.program.readout();
       line.textContent = arg(tr(KS.I18n.WINDOW, 'Kurbelwinkel %1°   ·   zuletzt gezündet: Zylinder %2, %3 (Phase %4°)'),
-        r.crankAngle, r.cylinder, tr('Stroke', r.place), r.phase);
+        r.crankAngle, this.prediction ? this.prediction.digitText(r.cylinder) : r.cylinder, tr('Stroke', r.place), r.phase);
     }
 
     // --- The commands of the panel (called by panel.js) --------------------------------------
@@ -201,7 +203,14 @@
         $('statusline').hidden = !s.statusLine;
         this.followStatus();
       }
+      if (what === 'layout' && this.prediction) this.prediction.follow();
       if (shownInCycle) this.followCycle();
+    }
+
+    // The engine turning again the way it last turned.
+    startTurning() {
+      const t = this.controls.turning;
+      this.panel.turning.setIndex(this.program.state().clockwise ? t.clockwise : t.anticlockwise);
     }
 
     // An angle chosen in the chart is set by hand, which needs the engine standing, as the
@@ -271,6 +280,8 @@
             item('TempoBild1', '&Ein Schritt je Bild', null, () => p.setPace(0), { checkable: true, group: 'pace' }),
             item('TempoLangsam1', '&Langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(slow), { checkable: true, group: 'pace', args: [slow] }),
             item('TempoSehrLangsam1', '&Sehr langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(slower), { checkable: true, group: 'pace', args: [slower] }),
+            '-',
+            item('Vorhersage1', 'Vo&rhersage', null, (on) => this.prediction.setOn(on), { checkable: true }),
           ],
         },
         {
@@ -347,6 +358,10 @@
         // Text the user marked (a notice's command, say) is copied as a browser copies it.
         if (KS.keyName(e) === 'Ctrl+C' && !window.getSelection().isCollapsed) return;
         if (this.menu.menuKey(e) || this.menu.shortcut(e)) {
+          e.preventDefault();
+          return;
+        }
+        if (this.prediction.key(e)) {
           e.preventDefault();
           return;
         }

@@ -253,6 +253,7 @@
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(this.backgroundPicture, 0, 0);
       ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      KS.Chart.draw(ctx, this.moment.cover, ratio, this.family);
       KS.Chart.draw(ctx, this.moment.highlight, ratio, this.family);
       KS.Chart.draw(ctx, this.moment.cursor, ratio, this.family);
     }
@@ -265,7 +266,7 @@
       }
       const ratio = window.devicePixelRatio || 1;
       const picture = KS.Chart.picture(this.width, this.height, ratio, this.family, this.background,
-        this.moment.highlight, this.moment.cursor);
+        this.moment.cover, this.moment.highlight, this.moment.cursor);
       return new Promise((resolve) => picture.toBlob((blob) => {
         if (blob) download(blob, FILE_NAME + '.png');
         resolve();

@@ -80,8 +80,10 @@
     follow(force) {
       if (!this.shown) return;
       const r = this.app.program.readout();
-      const text = arg(tr(KS.I18n.WINDOW, '%1°   ·   Zündung: Zylinder %2   ·   %3'),
-        r.crankAngle, r.cylinder, tr('Stroke', r.place));
+      // While predicting, the band asks and judges, as the prediction's bar does outside this mode.
+      const asking = this.app.prediction && this.app.prediction.state().on;
+      const text = asking ? `${r.crankAngle}°   ·   ${this.app.prediction.promptText()}`
+        : arg(tr(KS.I18n.WINDOW, '%1°   ·   Zündung: Zylinder %2   ·   %3'), r.crankAngle, r.cylinder, tr('Stroke', r.place));
       if (text === this.band.textContent && !force) return;
       this.band.textContent = text;
       // A text wider than the screen would be cut off: it gets smaller rather than lost.
