@@ -158,6 +158,18 @@ test('the layouts from the menu and by their keys', async () => {
   assert.equal((await state()).cylinders, 4);
 });
 
+test('a further design from the menu, and the layout again after it', async () => {
+  await page.click('#Zylinderanordnung1 .head');
+  assert.equal(await page.isVisible('#Zylinderanordnung1 .heading'), true);
+  await page.click('#Bauart_v8-crossplane');
+  const s = await state();
+  assert.deepEqual([s.cylinders, s.variant, s.bankAngle], [8, 1, 90]);
+  const command = await page.evaluate(() => KS.TakeAway.exportCommand(window.kurbelschau.app));
+  assert.match(command, / --layout 8 --design v8-crossplane /);
+  await page.keyboard.press('Alt+4');
+  assert.deepEqual([(await state()).cylinders, (await state()).variant], [4, 0]);
+});
+
 test('stepping a degree and jumping to the ignitions', async () => {
   await page.keyboard.press('Control+ArrowRight');
   assert.equal((await state()).crankAngle, 101);

@@ -31,6 +31,9 @@ test('parsing takes the exporter\'s names and values and rejects the rest one by
     // The exporter's rules exactly: its German style names, and numbers only plainly written.
     ['?style=Linien&layout=010', { displayMode: 2, cylinders: 10 }, 0],
     ['?angle=%2B5&zoom=1e1&style=Lines', {}, 3],
+    // A further design brings its own cylinders; the layouts are named by layout=.
+    ['?design=v6-90&angle=10', { variant: 2, crankAngle: 10 }, 0],
+    ['?design=v8', {}, 1],
   ];
   for (const [search, settings, notices] of cases) {
     const state = await parse(search);
