@@ -203,6 +203,28 @@ private slots:
         QCOMPARE(ViewGlError(*w), unsigned(GL_NO_ERROR));
     }
 
+    // A further design is chosen from its submenu after the layouts, as a layout is; a layout's
+    // key afterwards builds the layout again.
+    void designFromTheSubmenu() {
+        QMenu* more = w->findChild<QMenu*>("WeitereBauarten1");
+        QVERIFY(more);
+        QCOMPARE(w->Zylinderanordnung1->actions().last(), more->menuAction());
+        QAction* crossPlane = w->findChild<QAction*>("Bauart_v8-crossplane");
+        QVERIFY(crossPlane);
+        QCOMPARE(crossPlane->text(), QString("V8 90° mit Kreuzebenen-Kurbelwelle"));
+        const long builds = w->SceneBuilds();
+        crossPlane->trigger();
+        QCOMPARE(w->SceneBuilds(), builds + 1);
+        QCOMPARE(w->Core.Engine.CylinderCount, 8);
+        QCOMPARE(w->Core.Engine.Variant, 1);
+        QCOMPARE(w->Core.Pose().ThrowAngles[2], 90.0);
+        QVERIFY(NextFrame(*w));
+        QCOMPARE(ViewGlError(*w), unsigned(GL_NO_ERROR));
+        QTest::keyClick(w.get(), Qt::Key_6, Qt::AltModifier);
+        QCOMPARE(w->Core.Engine.Variant, 0);
+        QCOMPARE(w->Core.Engine.BankAngle, 120);
+    }
+
     void sameLayoutAgainRebuildsEverything_data() {
         QTest::addColumn<bool>("turning");
         QTest::newRow("standing") << false;
