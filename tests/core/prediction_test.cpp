@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "design.h"
+
 #include <ostream>
 #include <string>
 
@@ -201,10 +203,25 @@ public:
     void StopTurning() override {}
 };
 
-TEST(Prediction, AsksForTheCylindersInFiringOrder) {
+// The layouts, then the further designs, whose intervals are uneven (variant from 1 on).
+std::vector<std::pair<int, int>> Designs() {
+    std::vector<std::pair<int, int>> designs;
     for (int cylinders : engine::Layouts) {
+        designs.emplace_back(cylinders, 0);
+    }
+    for (std::size_t i = 0; i < engine::MoreDesigns().size(); ++i) {
+        designs.emplace_back(engine::MoreDesigns()[i].cylinders, static_cast<int>(i) + 1);
+    }
+    return designs;
+}
+
+TEST(Prediction, AsksForTheCylindersInFiringOrder) {
+    for (const auto& [cylinders, variant] : Designs()) {
         Halts h;
         h.program.ChooseLayout(cylinders);
+        if (variant != 0) {
+            h.program.ChooseDesign(variant);
+        }
         h.program.SetCrankAngle(1);
         h.prediction.Begin(h.program.IgnitionStop(), false);
         h.program.SetIgnitionStop(true);
