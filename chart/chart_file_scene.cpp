@@ -8,9 +8,8 @@ namespace chart {
 ChartMoment FileMoment(const ChartInput& input) {
     ChartMoment moment;
     moment.crankAngle = input.crankAngle;
-    moment.lastFired = engine::LastIgnition(EngineFor(input),
-                                            input.crankAngle, input.clockwise)
-                           .cylinder;
+    moment.lastFired =
+        engine::LastIgnition(EngineFor(input), input.crankAngle, input.clockwise).cylinder;
     return moment;
 }
 

@@ -455,19 +455,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({help, version});
     const Options o;
     parser.addOptions(
-        {o.layout, o.design, o.style,  o.partsStyle, o.direction, o.angle,           o.step,
-         o.zoom,        o.view,   o.turn,       o.size,      o.scale,           o.out,
-         o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks, o.delay,
-         o.webpQuality, o.quiet});
+        {o.layout, o.design,      o.style,  o.partsStyle, o.direction, o.angle,
+         o.step,   o.zoom,        o.view,   o.turn,       o.size,      o.scale,
+         o.out,    o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks,
+         o.delay,  o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
         const QString miss = NearMiss(
             argument,
-            {o.layout, o.design, o.style,  o.partsStyle, o.direction, o.angle,           o.step,
-             o.zoom,        o.view,   o.turn,       o.size,      o.scale,           o.out,
-             o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks, o.delay,
-             o.webpQuality, o.quiet,  help,         version});
+            {o.layout, o.design,      o.style,  o.partsStyle, o.direction, o.angle,
+             o.step,   o.zoom,        o.view,   o.turn,       o.size,      o.scale,
+             o.out,    o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks,
+             o.delay,  o.webpQuality, o.quiet,  help,         version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;
