@@ -23,9 +23,16 @@ options::State ShownState(const Program& program, int width, int height, double 
     return s;
 }
 
+std::string PictureFileName(const options::State& state) {
+    const std::string key = options::DesignKey(state.cylinders, state.variant);
+    const std::string engine = key.empty() ? "v" + std::to_string(state.cylinders) : key;
+    return "kurbelschau-" + engine + "-" + std::to_string(state.crankAngle) + ".png";
+}
+
 std::string ExportCommand(const Program& program, const std::string& exporter, int width,
                           int height, double scale) {
-    return exporter + options::CommandLine(ShownState(program, width, height, scale));
+    const options::State state = ShownState(program, width, height, scale);
+    return exporter + options::CommandLine(state) + " --out " + PictureFileName(state);
 }
 
 } // namespace core

@@ -41,7 +41,7 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
         {"as started", [](Program&) {}, 515, 434, 1.0,
          "kurbelschau-export --layout 6 --style faces --direction cw --angle 0 --step 4 --zoom 44 "
          "--view " +
-             startView + " --size 515x434"},
+             startView + " --size 515x434 --out kurbelschau-v6-0.png"},
         {"the style chosen before the layout, turned backwards, at a fractional scale",
          [](Program& p) {
              p.SetDisplayMode(DisplayLines);
@@ -55,7 +55,7 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
          360, 300, 1.1,
          "kurbelschau-export --layout 10 --parts-style lines --style points --direction ccw "
          "--angle 33 --step 27 --zoom 70 --view " +
-             startView + " --size 360x300 --scale 1.10000002"},
+             startView + " --size 360x300 --scale 1.10000002 --out kurbelschau-v10-33.png"},
         {"a view turned by hand, with a tiny and a large entry",
          [&turned](Program& p) {
              p.View.ViewMatrix = turned;
@@ -65,7 +65,16 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
          "kurbelschau-export --layout 6 --style faces --direction cw --angle 0 --step 4 --zoom 13 "
          "--view "
          "1,0,0,0,0,0.5,0.866025388,0,0,-0.866025388,0.5,0,0.000000100000001,-123456.703,-7,1 "
-         "--size 1x2 --scale 2"},
+         "--size 1x2 --scale 2 --out kurbelschau-v6-0.png"},
+        {"a further design, named by its key in the file too",
+         [](Program& p) {
+             p.ChooseDesign(1);
+             p.SetCrankAngle(136);
+         },
+         515, 434, 1.0,
+         "kurbelschau-export --layout 8 --design v8-crossplane --style faces --direction cw "
+         "--angle 136 --step 4 --zoom 44 --view " +
+             startView + " --size 515x434 --out kurbelschau-v8-crossplane-136.png"},
     };
     for (const Case& c : cases) {
         QuietShell shell;

@@ -34,14 +34,17 @@ const viewSize = () => page.evaluate(() => {
   return [c.width, c.height];
 });
 
-// Runs the copied command line through the real exporter, an output added.
+// Runs the copied command line through the real exporter as it was copied, in a fresh folder:
+// it names its own file, after the engine and the angle.
 function runCommand(command) {
   const [name, ...args] = command.split(' ');
   assert.equal(name, 'kurbelschau-export');
+  const out = command.match(/ --out (kurbelschau-v\d+-\d+\.png)$/);
+  assert.ok(out, command);
   const dir = mkdtempSync(join(tmpdir(), 'kurbelschau-command-'));
   try {
-    execFileSync(EXPORTER, [...args, '--quiet', '--out', join(dir, 'view.png')]);
-    return readFileSync(join(dir, 'view.png'));
+    execFileSync(EXPORTER, [...args, '--quiet'], { cwd: dir });
+    return readFileSync(join(dir, out[1]));
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
