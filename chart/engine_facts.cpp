@@ -84,7 +84,7 @@ std::string MoreRow(const engine::EngineState& engine, const EngineTexts& t) {
 }
 
 std::string HelpRow(const engine::EngineState& engine, const EngineTexts& t) {
-    const std::string cells[] = {
+    return Row({
         "V" + std::to_string(engine.CylinderCount),
         Degrees(engine.BankAngle),
         FiringIntervalText(engine),
@@ -92,12 +92,7 @@ std::string HelpRow(const engine::EngineState& engine, const EngineTexts& t) {
         FiringOrderText(engine),
         Arg(t.helpFirstFires, Degrees(engine::IgnitionAngle(engine, 1))),
         BankCylinders(engine, 1) + " · " + BankCylinders(engine, 2),
-    };
-    std::string row;
-    for (const std::string& cell : cells) {
-        row += Cell("td", cell);
-    }
-    return Cell("tr", row);
+    });
 }
 
 } // namespace

@@ -85,7 +85,9 @@ int TopDeadCentre(const EngineDesign& design, int cylinder) {
     return Wrapped(TopOfBank - throwTurn - bankTurn, FullTurn);
 }
 
-std::array<int, MaxCylinders + 1> Walk(const EngineDesign& design) {
+} // namespace
+
+std::array<int, MaxCylinders + 1> IgnitionAngles(const EngineDesign& design) {
     std::array<int, MaxCylinders + 1> angles{};
     angles.fill(-1);
     const int n = design.cylinders;
@@ -95,7 +97,7 @@ std::array<int, MaxCylinders + 1> Walk(const EngineDesign& design) {
     unwrapped[design.firingOrder[1]] = first;
     for (int column = 2; column <= n; ++column) {
         const int cylinder = design.firingOrder[column];
-        int gap = Wrapped(TopDeadCentre(design, cylinder) - at, FullTurn);
+        const int gap = Wrapped(TopDeadCentre(design, cylinder) - at, FullTurn);
         at += gap == 0 ? FullTurn : gap;
         unwrapped[cylinder] = at;
     }
@@ -108,8 +110,6 @@ std::array<int, MaxCylinders + 1> Walk(const EngineDesign& design) {
     }
     return angles;
 }
-
-} // namespace
 
 std::span<const EngineDesign> MoreDesigns() {
     return Extras();
@@ -155,19 +155,15 @@ int BankOf(const EngineDesign& design, int cylinder) {
     return cylinder > design.cylinders / Banks ? 2 : 1;
 }
 
-std::array<int, MaxCylinders + 1> IgnitionAngles(const EngineDesign& design) {
-    return Walk(design);
-}
-
 int IgnitionAngleOf(const EngineState& engine, int cylinder) {
     // The layouts by their throws, then the further designs.
     static const auto tables = [] {
         std::array<std::array<int, MaxCylinders + 1>, MaxThrows + 1 + ExtraCount> t{};
         for (int cylinders : engine::Layouts) {
-            t[cylinders / 2] = Walk(LayoutDesigns()[cylinders / 2]);
+            t[cylinders / 2] = IgnitionAngles(LayoutDesigns()[cylinders / 2]);
         }
         for (std::size_t i = 0; i < Extras().size(); ++i) {
-            t[MaxThrows + 1 + i] = Walk(Extras()[i]);
+            t[MaxThrows + 1 + i] = IgnitionAngles(Extras()[i]);
         }
         return t;
     }();
