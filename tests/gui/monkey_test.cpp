@@ -33,6 +33,7 @@
 #include <random>
 
 #include "controls.h"
+#include "design.h"
 #include "gui_support.h"
 #include "main_window.h"
 #include "view_window.h"
@@ -180,10 +181,11 @@ public:
         expect(stepIndex >= 0 && stepIndex < int(engine::StepTable.size()) &&
                    e.StepWidth == engine::StepTable.at(stepIndex),
                QString("StepWidth %1, step bar at %2").arg(e.StepWidth).arg(stepIndex));
+        // A layout's bank angle is its firing interval, 720/z; a further design has its own.
         expect(e.CylinderCount >= 4 && e.CylinderCount <= engine::MaxCylinders &&
-                   e.CylinderCount % 2 == 0 &&
-                   e.BankAngle == engine::WorkingCycle / e.CylinderCount &&
-                   e.FiringInterval == e.BankAngle,
+                   e.CylinderCount % 2 == 0 && engine::DesignOf(e).cylinders == e.CylinderCount &&
+                   e.BankAngle == engine::DesignOf(e).bankAngle &&
+                   e.FiringInterval == engine::WorkingCycle / e.CylinderCount,
                QString("CylinderCount %1, BankAngle %2, FiringInterval %3")
                    .arg(e.CylinderCount)
                    .arg(e.BankAngle)
