@@ -1061,6 +1061,26 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>Antwort: Zylinder %1</source>
         <translation>Answer: cylinder %1</translation>
     </message>
+    <message>
+        <source>Zwei Finger auf dem Bild</source>
+        <translation>Two fingers on the picture</translation>
+    </message>
+    <message>
+        <source>auseinander und zusammen: zoomen, der Zoom-Balken folgt</source>
+        <translation>apart and together: zoom, the zoom bar follows</translation>
+    </message>
+    <message>
+        <source>Bedienfeld</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Auf Telefon und Tablet&lt;/h3&gt;&lt;p&gt;Wo die Seite nicht den Platz des Fensters hat oder mit dem Finger bedient wird, ordnet sie sich neu: das Bild so groß wie möglich, darunter eine Leiste mit der Ziffer, den Drehrichtungen (↺ mathematisch, ■ keine, ↻ Uhrzeigersinn), einem Grad zurück und vor (gehalten wiederholt es sich), der vorigen und der nächsten Zündung (⇤, ⇥) und dem Tempo. ☰ öffnet das Bedienfeld über der Leiste und schließt es wieder (auch Esc). Das Taktdiagramm steht unter dem Bild, quer gehalten daneben; Tippen oder Ziehen darin wählt den Kurbelwinkel. Ein Finger dreht die Ansicht, zwei Finger zoomen.&lt;/p&gt;&lt;p&gt;Liegt die Seite auf einem Webserver (der Ordner &lt;tt&gt;kurbelschau-web&lt;/tt&gt;), lässt sie sich als App auf den Startbildschirm legen und läuft nach dem ersten Besuch auch ohne Netz.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;On phones and tablets&lt;/h3&gt;&lt;p&gt;Where the page lacks the window's room or is worked with a finger, it rearranges itself: the picture as large as possible, below it a bar with the digit, the directions of rotation (↺ anticlockwise, ■ none, ↻ clockwise), one degree back and forward (held, it repeats), the previous and the next ignition (⇤, ⇥) and the pace. ☰ opens the control panel above the bar and closes it again (so does Esc). The working-cycle chart stands below the picture, beside it when the device is held across; a tap or a drag in it chooses the crank angle. One finger turns the view, two fingers zoom.&lt;/p&gt;&lt;p&gt;Put on a web server (the folder &lt;tt&gt;kurbelschau-web&lt;/tt&gt;), the page can be added to the home screen as an app, and after the first visit it runs without a network too.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Prediction</name>

@@ -16,7 +16,7 @@ PACKAGES=(
 )
 
 # What the browser edition's build and tests need beyond them (scripts/test installs these).
-WEB_PACKAGES=(emscripten chromium)
+WEB_PACKAGES=(emscripten chromium librsvg2-bin)
 
 install_missing_packages() {
     install_missing "${PACKAGES[@]}"

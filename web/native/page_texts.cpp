@@ -43,6 +43,11 @@ constexpr const char* Texts[] = {
     // The help's lines for what only the page has.
     QT_TRANSLATE_NOOP("Page", "Finger auf dem Bild (Tablet)"),
     QT_TRANSLATE_NOOP("Page", "dreht die Ansicht wie die Maus mit „Maus“ angekreuzt"),
+    QT_TRANSLATE_NOOP("Page", "Zwei Finger auf dem Bild"),
+    QT_TRANSLATE_NOOP("Page", "auseinander und zusammen: zoomen, der Zoom-Balken folgt"),
+    // The compact layout's transport bar: what its own buttons are called.
+    QT_TRANSLATE_NOOP("Page", "Bedienfeld"),
+    QT_TRANSLATE_NOOP("Page", "Tempo"),
     QT_TRANSLATE_NOOP(
         "Page",
         "<h3>Tasten, die der Browser behält</h3><p>Ein Browser gibt manche Tasten nicht an die "
@@ -74,6 +79,18 @@ constexpr const char* Texts[] = {
         "groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das "
         "Taktdiagramm, rechts das Bedienfeld; Esc beendet sie. Sonst vergrößert <b>Strg und "
         "+</b> die Seite. Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.</p>"),
+    QT_TRANSLATE_NOOP(
+        "Page",
+        "<h3>Auf Telefon und Tablet</h3><p>Wo die Seite nicht den Platz des Fensters hat oder "
+        "mit dem Finger bedient wird, ordnet sie sich neu: das Bild so groß wie möglich, "
+        "darunter eine Leiste mit der Ziffer, den Drehrichtungen (↺ mathematisch, ■ keine, "
+        "↻ Uhrzeigersinn), einem Grad zurück und vor (gehalten wiederholt es sich), der vorigen "
+        "und der nächsten Zündung (⇤, ⇥) und dem Tempo. ☰ öffnet das Bedienfeld über der Leiste "
+        "und schließt es wieder (auch Esc). Das Taktdiagramm steht unter dem Bild, quer "
+        "gehalten daneben; Tippen oder Ziehen darin wählt den Kurbelwinkel. Ein Finger dreht "
+        "die Ansicht, zwei Finger zoomen.</p><p>Liegt die Seite auf einem Webserver (der Ordner "
+        "<tt>kurbelschau-web</tt>), lässt sie sich als App auf den Startbildschirm legen und "
+        "läuft nach dem ersten Besuch auch ohne Netz.</p>"),
     QT_TRANSLATE_NOOP(
         "Page",
         "<h3>Ein Zustand als Link</h3><p>Die Adresse kann den Zustand nennen, mit den Namen des "

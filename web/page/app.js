@@ -39,6 +39,8 @@
         () => this.menu.setChecked('Taktdiagramm1', false), (angle) => this.chooseAngle(angle));
       this.presentation = new KS.Presentation(this, () => this.menu.setChecked('Praesentation1', false));
       this.prediction = new KS.Prediction(this, $('prediction'));
+      this.transport = new KS.Transport($('transport'), this);
+      this.compact = new KS.Compact(this, this.transport);
       this.bindView();
       this.bindKeys();
       KS.I18n.follow(() => this.languageChanged());
@@ -81,6 +83,7 @@
         $('client').style.minHeight = '0';
       }
       this.showNotices(url.notices);
+      this.compact.follow();
       const size = this.viewSize();
       this.program.startUp(size.width, size.height);
       this.resize();
@@ -204,6 +207,7 @@
         this.followStatus();
       }
       if (what === 'layout' && this.prediction) this.prediction.follow();
+      if (what === 'direction' || what === 'pace') this.transport.follow();
       if (shownInCycle) this.followCycle();
     }
 
@@ -320,6 +324,7 @@
 
     showChart(on) {
       this.chart.show(on);
+      this.compact.followChart();
       this.followChart();
     }
 
@@ -334,22 +339,51 @@
         const r = view.getBoundingClientRect();
         return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
       };
-      // A finger or a pen turns the view while it touches, as the mouse does with tracking on.
+      // A finger or a pen turns the view while it touches, as the mouse does with tracking on;
+      // two fingers zoom instead, the zoom bar following them within its range.
+      const touching = new Map();
+      let pinch = null;
+      const spread = () => {
+        const [a, b] = [...touching.values()];
+        return Math.hypot(a.x - b.x, a.y - b.y);
+      };
       view.addEventListener('pointerdown', (e) => {
-        if (e.pointerType !== 'mouse') {
-          view.setPointerCapture(e.pointerId);
+        if (e.pointerType === 'mouse') return;
+        view.setPointerCapture(e.pointerId);
+        touching.set(e.pointerId, { x: e.clientX, y: e.clientY });
+        if (touching.size === 2) pinch = { spread: spread(), zoom: this.panel.zoom.value };
+        else if (touching.size === 1) this.program.trackMouse(...at(e));
+      });
+      view.addEventListener('pointermove', (e) => {
+        if (e.pointerType === 'mouse') {
+          this.program.mouseMoved(...at(e));
+          return;
+        }
+        if (!touching.has(e.pointerId)) return;
+        touching.set(e.pointerId, { x: e.clientX, y: e.clientY });
+        if (pinch) {
+          // Fingers apart make the model larger, which is a smaller value on the bar.
+          if (pinch.spread > 0 && spread() > 0) this.panel.zoom.setValue(Math.round(pinch.zoom * pinch.spread / spread()));
+        } else if (touching.size === 1) {
           this.program.trackMouse(...at(e));
         }
       });
-      view.addEventListener('pointermove', (e) => {
-        if (e.pointerType === 'mouse') this.program.mouseMoved(...at(e));
-        else if (e.buttons) this.program.trackMouse(...at(e));
-      });
+      const lift = (e) => {
+        touching.delete(e.pointerId);
+        // The finger left after a pinch does not turn the view until it is lifted too.
+        if (touching.size === 0) pinch = null;
+      };
+      view.addEventListener('pointerup', lift);
+      view.addEventListener('pointercancel', lift);
     }
 
     bindKeys() {
       document.addEventListener('keydown', (e) => {
         if (this.ended || document.querySelector('dialog[open]')) return;
+        if (this.compact.key(e)) {
+          e.preventDefault();
+          return;
+        }
         if (e.key === 'Escape' && this.presentation.shown) {
           e.preventDefault();
           this.presentation.leave();

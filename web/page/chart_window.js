@@ -169,8 +169,8 @@
       this.dirty = true;
     }
 
-    // In projector mode the chart fills `box` below the view, without its title and bar;
-    // undocked it comes back as it was, shown or not.
+    // In projector mode and in the compact layout the chart fills `box`, without its title and
+    // bar; undocked it comes back as it was, shown or not, unless `shown` says otherwise.
     dock(box) {
       if (!this.docked) this.docked = { shown: this.visible };
       this.element.classList.add('docked');
@@ -182,9 +182,8 @@
       this.follow();
     }
 
-    undock() {
+    undock(shown = this.docked && this.docked.shown) {
       if (!this.docked) return;
-      const { shown } = this.docked;
       this.docked = undefined;
       this.element.classList.remove('docked');
       this.setSize(WIDTH, HEIGHT);

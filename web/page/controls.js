@@ -123,6 +123,8 @@
       this.repeatOn(bar, (event) => this.page(event));
       this.thumb.addEventListener('pointerdown', (e) => this.drag(e));
       bar.addEventListener('keydown', (e) => this.key(e));
+      // The compact layout gives the bar and its ends a finger's size.
+      new ResizeObserver(() => this.show()).observe(bar);
       this.show();
     }
     part(bar, className, text) {
@@ -160,7 +162,7 @@
     drag(event) {
       event.preventDefault();
       this.element.focus();
-      const track = this.element.clientWidth - 3 * END_WIDTH;
+      const track = this.element.clientWidth - 3 * this.endWidth();
       const startX = event.clientX;
       const startValue = this.value;
       const moveTo = (e) => {
@@ -202,11 +204,15 @@
       this.value = value;
       this.show();
     }
+    endWidth() {
+      return this.thumb.offsetWidth || END_WIDTH;
+    }
     show() {
       const track = this.element.clientWidth || 84;
-      const room = track - 3 * END_WIDTH;
+      const end = this.endWidth();
+      const room = track - 3 * end;
       const share = this.max > this.min ? (this.value - this.min) / (this.max - this.min) : 0;
-      this.thumb.style.left = END_WIDTH + Math.round(share * room) + 'px';
+      this.thumb.style.left = end + Math.round(share * room) + 'px';
       this.element.setAttribute('aria-valuenow', this.value);
     }
   }

@@ -30,6 +30,7 @@
     }
     html += row(escape(help('Pfeiltasten im Feld „Maus“')), '', help('drehen die Ansicht um 15° in Pfeilrichtung'));
     html += row(escape(page('Finger auf dem Bild (Tablet)')), '', page('dreht die Ansicht wie die Maus mit „Maus“ angekreuzt'));
+    html += row(escape(page('Zwei Finger auf dem Bild')), '', page('auseinander und zusammen: zoomen, der Zoom-Balken folgt'));
     return html + '</table>';
   }
 
@@ -75,7 +76,8 @@
   // page's texts the core holds (web/native/page_texts.cpp writes them out once).
   const BROWSER_SECTIONS = [
     '<h3>Tasten, die der Browser behält</h3>', '<h3>Bild und Befehl mitnehmen</h3>',
-    '<h3>Ziffer und Zündstopp</h3>', '<h3>Am Beamer</h3>', '<h3>Ein Zustand als Link</h3>',
+    '<h3>Ziffer und Zündstopp</h3>', '<h3>Am Beamer</h3>', '<h3>Auf Telefon und Tablet</h3>',
+    '<h3>Ein Zustand als Link</h3>',
   ];
   const pageSection = (pageTexts, heading) => page(pageTexts.find((t) => t.startsWith(heading)));
 

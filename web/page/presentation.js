@@ -40,6 +40,7 @@
     show(on) {
       if (on === this.shown) return;
       this.shown = on;
+      if (on) this.app.compact.suspend(true);
       $('app').classList.toggle('presenting', on);
       this.band.hidden = !on;
       const view = $('view');
@@ -56,6 +57,7 @@
         view.style.cssText = this.viewStyle;
         $('panel').style.cssText = '';
         this.app.chart.undock();
+        this.app.compact.suspend(false);
         if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       }
     }

@@ -37,6 +37,29 @@ export async function launch({ locale = 'de-DE' } = {}) {
   return { context, close };
 }
 
+// A browser for emulated devices: each page gets a context of its own with the device's
+// viewport, pixel ratio and touch screen (which makes the pointer coarse).
+export async function launchDevices({ locale = 'de-DE' } = {}) {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: [...FLAGS, `--lang=${locale}`],
+  });
+  const openDevice = async (url, { width, height, scale = 1, touch = false }) => {
+    const context = await browser.newContext({
+      viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, locale,
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(url);
+    await page.waitForFunction(() => window.kurbelschau && window.kurbelschau.app, null, { timeout: 20000 });
+    return { page, errors, close: () => context.close() };
+  };
+  return { openDevice, close: () => browser.close() };
+}
+
 // A page of `width` x `height` CSS pixels opened at `url`, its app started; the page's
 // requests and console errors are collected.
 export async function open(context, url, width = 632, height = 480) {

@@ -137,9 +137,11 @@ test('a drag follows the pointer to the ends and stops with the button', async (
 });
 
 test('a finger taps and drags the crank angle', async () => {
-  const at = await where();
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  // A touch screen makes the pointer coarse: the page goes compact and docks the chart.
+  await page.waitForFunction(() => document.getElementById('app').classList.contains('compact'));
+  const at = await where();
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }],
   });

@@ -9,7 +9,8 @@ import { readCatalogue } from './catalogue.mjs';
 // Each script leaves its part in window.KS for the ones after it.
 const SCRIPTS = [
   'i18n.js', 'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
-  'chart_window.js', 'presentation.js', 'help.js', 'takeaway.js', 'prediction.js', 'app.js',
+  'chart_window.js', 'presentation.js', 'help.js', 'takeaway.js', 'prediction.js', 'transport.js',
+  'compact.js', 'app.js', 'offline.js',
 ];
 const LIMIT_BYTES = 3 * 1024 * 1024;
 
