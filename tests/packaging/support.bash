@@ -17,8 +17,10 @@ unexpected_files() {
     allowed+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png"
     allowed+="|share/man/(de/)?man1/(${programs%|})\.1\.gz"
     allowed+="|share/doc/kurbelschau/(copyright|changelog\.gz)"
-    # The browser edition, when it was built (web/build.sh) before the install.
-    allowed+="|share/kurbelschau/kurbelschau\.html)$"
+    # The browser edition, when it was built (web/build.sh) before the install: the one file
+    # and the folder for a web server.
+    allowed+="|share/kurbelschau/kurbelschau\.html"
+    allowed+="|share/kurbelschau/kurbelschau-web/(index\.html|service-worker\.js|manifest-(de|en)\.webmanifest|icon(-192\.png|-512\.png|\.svg)))$"
     (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | grep -Ev "$allowed"
 }
 

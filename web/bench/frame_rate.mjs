@@ -6,8 +6,9 @@
 // process to finish it (a pixel read back), which is what bounds the rate. The CPU time the
 // GPU process spends per frame (SwiftShader draws there, and the compositor runs there) is
 // read from /proc: unlike the rate, it hardly depends on what else the machine is doing.
-// With --before, an earlier build of the page is measured beside this one, case by case.
-//   node web/bench/frame_rate.mjs [FRAMES] [WIDTHxHEIGHT] [--before OLD.html]
+// With --before, an earlier build of the page is measured beside this one, case by case; with
+// --touch, as a touch screen shows it (a coarse pointer: the compact layout of phones and tablets).
+//   node web/bench/frame_rate.mjs [FRAMES] [WIDTHxHEIGHT] [--before OLD.html] [--touch]
 import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -16,6 +17,8 @@ import { launch, open, PAGE_URL } from '../tests/browser.mjs';
 const args = process.argv.slice(2);
 const beforeAt = args.indexOf('--before');
 const before = beforeAt >= 0 ? args.splice(beforeAt, 2)[1] : null;
+const touchAt = args.indexOf('--touch');
+const touch = touchAt >= 0 && args.splice(touchAt, 1).length > 0;
 const frames = Number(args[0] ?? 600);
 const [largeWidth, largeHeight] = (args[1] ?? '1920x1080').split('x').map(Number);
 const MENU_HEIGHT = 19;
@@ -45,6 +48,11 @@ function gpuProcessMs() {
 
 async function measure(context, url, size, layout, style) {
   const { page } = await open(context, `${url}?layout=${layout}&style=${style}`, size[1], size[2]);
+  if (touch) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+    await page.waitForFunction(() => document.getElementById('app').classList.contains('compact'));
+  }
   const frame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
   for (let i = 0; i < WARM_UP; ++i) await frame();
   const gpuStart = gpuProcessMs();

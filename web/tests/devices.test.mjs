@@ -309,3 +309,34 @@ test('a desktop window made narrow goes compact and back, the panel whole again'
     await close();
   }
 });
+
+test('on a phone the help, the about box and a notice fit the screen, and the help scrolls', async () => {
+  const { page, errors, close } = await browser.openDevice(START + '&layout=7', DEVICES[0]);
+  try {
+    const fits = (selector) => page.$eval(selector, (el) => {
+      const r = el.getBoundingClientRect();
+      return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight && r.width > 0;
+    });
+    // The bad value's notice wraps instead of running off the screen.
+    assert.equal(await fits('#notice'), true);
+    assert.ok(await page.$eval('#notice', (n) => n.scrollWidth <= n.clientWidth));
+    await page.tap('#Hilfe1 > .head');
+    await page.tap('#Anleitung1');
+    assert.equal(await fits('#help'), true);
+    const text = await page.$eval('#help .help-text', (t) => [t.scrollHeight > t.clientHeight, getComputedStyle(t).overflowY]);
+    assert.deepEqual(text, [true, 'auto']);
+    await shoot(page, DEVICES[0], '-help');
+    const button = await page.locator('#help button').boundingBox();
+    assert.ok(button.width >= FINGER_PX && button.height >= FINGER_PX, JSON.stringify(button));
+    await page.tap('#help button');
+    await page.tap('#Hilfe1 > .head');
+    await page.tap('#ber1');
+    assert.equal(await fits('#about'), true);
+    await page.tap('#about button');
+    assert.equal(await page.evaluate(() => document.getElementById('about').open), false);
+    // The notice is the page's own complaint about the link; nothing else went wrong.
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
