@@ -1079,7 +1079,15 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
     <message>
         <source>&lt;h3&gt;Auf Telefon und Tablet&lt;/h3&gt;&lt;p&gt;Wo die Seite nicht den Platz des Fensters hat oder mit dem Finger bedient wird, ordnet sie sich neu: das Bild so groß wie möglich, darunter eine Leiste mit der Ziffer, den Drehrichtungen (↺ mathematisch, ■ keine, ↻ Uhrzeigersinn), einem Grad zurück und vor (gehalten wiederholt es sich), der vorigen und der nächsten Zündung (⇤, ⇥) und dem Tempo. ☰ öffnet das Bedienfeld über der Leiste und schließt es wieder (auch Esc). Das Taktdiagramm steht unter dem Bild, quer gehalten daneben; Tippen oder Ziehen darin wählt den Kurbelwinkel. Ein Finger dreht die Ansicht, zwei Finger zoomen.&lt;/p&gt;&lt;p&gt;Liegt die Seite auf einem Webserver (der Ordner &lt;tt&gt;kurbelschau-web&lt;/tt&gt;), lässt sie sich als App auf den Startbildschirm legen und läuft nach dem ersten Besuch auch ohne Netz.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;On phones and tablets&lt;/h3&gt;&lt;p&gt;Where the page lacks the window's room or is worked with a finger, it rearranges itself: the picture as large as possible, below it a bar with the digit, the directions of rotation (↺ anticlockwise, ■ none, ↻ clockwise), one degree back and forward (held, it repeats), the previous and the next ignition (⇤, ⇥) and the pace. ☰ opens the control panel above the bar and closes it again (so does Esc). The working-cycle chart stands below the picture, beside it when the device is held across; a tap or a drag in it chooses the crank angle. One finger turns the view, two fingers zoom.&lt;/p&gt;&lt;p&gt;Put on a web server (the folder &lt;tt&gt;kurbelschau-web&lt;/tt&gt;), the page can be added to the home screen as an app, and after the first visit it runs without a network too.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;On phones and tablets&lt;/h3&gt;&lt;p&gt;Where the page lacks the window&apos;s room or is worked with a finger, it rearranges itself: the picture as large as possible, below it a bar with the digit, the directions of rotation (↺ anticlockwise, ■ none, ↻ clockwise), one degree back and forward (held, it repeats), the previous and the next ignition (⇤, ⇥) and the pace. ☰ opens the control panel above the bar and closes it again (so does Esc). The working-cycle chart stands below the picture, beside it when the device is held across; a tap or a drag in it chooses the crank angle. One finger turns the view, two fingers zoom.&lt;/p&gt;&lt;p&gt;Put on a web server (the folder &lt;tt&gt;kurbelschau-web&lt;/tt&gt;), the page can be added to the home screen as an app, and after the first visit it runs without a network too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Große Bedienelemente</source>
+        <translation>&amp;Large controls</translation>
+    </message>
+    <message>
+        <source>Das System wünscht weniger Bewegung: Kurbelschau startet stehend. Eine Drehrichtung unter „Drehung“ startet den Motor.</source>
+        <translation>The system asks for reduced motion: Kurbelschau starts standing. A direction under “Rotation” starts the engine.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,11 @@ constexpr const char* Texts[] = {
     // The compact layout's transport bar: what its own buttons are called.
     QT_TRANSLATE_NOOP("Page", "Bedienfeld"),
     QT_TRANSLATE_NOOP("Page", "Tempo"),
+    // The compact layout at any size, and the start without motion where the system asks so.
+    QT_TRANSLATE_NOOP("Page", "&Große Bedienelemente"),
+    QT_TRANSLATE_NOOP("Page",
+                      "Das System wünscht weniger Bewegung: Kurbelschau startet stehend. Eine "
+                      "Drehrichtung unter „Drehung“ startet den Motor."),
     QT_TRANSLATE_NOOP(
         "Page",
         "<h3>Tasten, die der Browser behält</h3><p>Ein Browser gibt manche Tasten nicht an die "

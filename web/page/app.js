@@ -272,6 +272,8 @@
             '-',
             item('AnsichtZurueck1', 'Ansicht zu&rücksetzen', 'Ctrl+Home', () => p.resetView()),
             item('Praesentation1', '&Präsentation', 'F11', (on) => this.presentation.show(on), { checkable: true }),
+            // The compact layout's controls, a finger wide, at any size of the page.
+            item('GrosseBedienelemente1', '&Große Bedienelemente', null, (on) => this.compact.force(on), { checkable: true, context: 'Page' }),
           ],
         },
         {
@@ -430,10 +432,20 @@
     }
   }
 
+  // Where the system asks for reduced motion, the page starts standing, unless its link names a
+  // direction, and says how to start the engine.
+  function standStillIfAsked(url) {
+    const named = new URLSearchParams(window.location.search).has('direction');
+    if (url.stop || named || !window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+    url.stop = true;
+    url.notices.push(() => tr('Page', 'Das System wünscht weniger Bewegung: Kurbelschau startet stehend. Eine Drehrichtung unter „Drehung“ startet den Motor.'));
+  }
+
   async function boot() {
     try {
       const core = await createKurbelschauCore();
       const url = KS.UrlState.parse(window.location.search, core);
+      standStillIfAsked(url);
       // A link's "lang" over the browser's language; nothing is kept for the next visit.
       KS.I18n.setLanguage(url.language || core.languageForTag(navigator.language || ''));
       KS.I18n.translateTemplate(document);

@@ -18,6 +18,7 @@
       this.transport = transport;
       this.on = false;
       this.suspended = false;
+      this.forced = false;
       this.query = window.matchMedia(COMPACT_QUERY);
       this.chartBar = app.chart.element.querySelector('.chart-bar');
       const digit = app.panel.digit;
@@ -29,7 +30,13 @@
     }
 
     get wanted() {
-      return this.query.matches && !this.app.url.size && !this.suspended;
+      return (this.query.matches || this.forced) && !this.app.url.size && !this.suspended;
+    }
+
+    // "Große Bedienelemente": the compact layout whatever the room.
+    force(on) {
+      this.forced = on;
+      this.follow();
     }
 
     get sheetOpen() {

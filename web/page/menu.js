@@ -79,6 +79,7 @@
         row.className = 'item';
         row.id = item.id;
         row.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
+        if (item.checkable) row.setAttribute('aria-checked', 'false');
         const key = document.createElement('span');
         key.className = 'key';
         const text = document.createElement('span');

@@ -20,7 +20,8 @@
     const b = document.createElement('button');
     b.type = 'button';
     b.id = id;
-    b.textContent = glyph;
+    // Drawn by the style sheet: the button's text for a screen reader is its name alone.
+    b.dataset.glyph = glyph;
     follow(() => {
       const text = name();
       b.setAttribute('aria-label', text);

@@ -45,9 +45,9 @@ export async function launchDevices({ locale = 'de-DE' } = {}) {
     headless: true,
     args: [...FLAGS, `--lang=${locale}`],
   });
-  const openDevice = async (url, { width, height, scale = 1, touch = false }) => {
+  const openDevice = async (url, { width, height, scale = 1, touch = false, reducedMotion = 'no-preference' }) => {
     const context = await browser.newContext({
-      viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, locale,
+      viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, locale, reducedMotion,
     });
     const page = await context.newPage();
     const errors = [];
