@@ -155,12 +155,14 @@ const centre = async (page, selector) => {
   return [r.x + r.width / 2, r.y + r.height / 2];
 };
 
-test('the transport bar steps and jumps as the menu does on the desktop, and held it repeats', async () => {
+test('the transport bar and the menus step, jump and choose the layout as on the desktop; held, a step repeats', async () => {
   const desktop = await browser.openDevice(START, DESKTOP);
-  for (const key of ['Control+ArrowRight', 'Control+ArrowRight', 'Control+ArrowRight', 'Control+Shift+ArrowRight', 'Control+ArrowLeft']) {
-    await desktop.page.keyboard.press(key);
-  }
+  const keys = ['Control+ArrowRight', 'Control+ArrowRight', 'Control+ArrowRight', 'Control+Shift+ArrowRight', 'Control+ArrowLeft'];
+  for (const key of keys) await desktop.page.keyboard.press(key);
   const expected = await state(desktop.page);
+  await desktop.page.keyboard.press('Alt+8');
+  for (const key of keys) await desktop.page.keyboard.press(key);
+  const expectedV8 = await state(desktop.page);
   await desktop.close();
 
   const { page, errors, close } = await browser.openDevice(START, PHONE);
@@ -169,6 +171,12 @@ test('the transport bar steps and jumps as the menu does on the desktop, and hel
       await page.tap('#' + id);
     }
     assert.deepEqual(await state(page), expected);
+    await page.tap('#Zylinderanordnung1 > .head');
+    await page.tap('#V890Spreizwinkel1');
+    for (const id of ['transport-forward', 'transport-forward', 'transport-forward', 'transport-next', 'transport-back']) {
+      await page.tap('#' + id);
+    }
+    assert.deepEqual(await state(page), expectedV8);
 
     const finger = await touch(page);
     const before = (await state(page)).crankAngle;
