@@ -38,7 +38,7 @@ std::string Hex(const engine::ChannelBytes& c) {
 }
 
 // The run's colours, a cell for every StripDegrees, each at the phase in its middle.
-std::string Strip(const ColourRun& run) {
+std::string Strip(const PhaseRun& run) {
     std::string html = "<table cellspacing=0 cellpadding=0 style=\"border-spacing:0\"><tr>";
     for (int start = run.from; start < run.to; start += StripDegrees) {
         const int middle = start + StripDegrees / 2;
@@ -67,7 +67,7 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-std::string Row(const ColourRun& run, const std::string& name, const std::string& note, bool part) {
+std::string Row(const PhaseRun& run, const std::string& name, const std::string& note, bool part) {
     const std::string indent = part ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "";
     const std::string shownName = part ? Escaped(name) : "<b>" + Escaped(name) + "</b>";
     return "<tr><td>" + Strip(run) + "</td><td>" + indent + shownName + "</td><td>" +
@@ -75,7 +75,7 @@ std::string Row(const ColourRun& run, const std::string& name, const std::string
            "</td></tr>";
 }
 
-ColourRun StrokeRun(engine::Stroke stroke, const char* note) {
+PhaseRun StrokeRun(engine::Stroke stroke, const char* note) {
     const int from = static_cast<int>(stroke) * StrokeLength;
     return {from, from + StrokeLength, engine::StrokeName(stroke), note};
 }
@@ -120,7 +120,7 @@ std::string StrokeColoursHtml(const Translate& translate) {
     for (const StrokeColours& stroke : StrokeColourTable()) {
         html += Row(stroke.run, translate(engine::StrokeContext, stroke.run.name),
                     translate(StrokeColourContext, stroke.run.note), false);
-        for (const ColourRun& part : stroke.parts) {
+        for (const PhaseRun& part : stroke.parts) {
             html += Row(part, translate(StrokeColourContext, part.name),
                         translate(StrokeColourContext, part.note), true);
         }

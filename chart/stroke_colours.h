@@ -13,7 +13,7 @@
 namespace chart {
 
 // A run of phases, from < phase <= to, with what it is (UTF-8, German, under StrokeColourContext).
-struct ColourRun {
+struct PhaseRun {
     int from = 0;
     int to = 0;
     const char* name = "";
@@ -26,8 +26,8 @@ inline constexpr char StrokeColourContext[] = "StrokeColours";
 // of the colours within or across it, which the table lists below it.
 struct StrokeColours {
     engine::Stroke stroke;
-    ColourRun run;
-    std::vector<ColourRun> parts;
+    PhaseRun run;
+    std::vector<PhaseRun> parts;
 };
 
 // The four strokes in the order of the working cycle.

@@ -39,12 +39,12 @@ TEST(StrokeColours, TheStrokesTileTheCycleInOrder) {
 // centre; before the flash the gas is grey, inside the parts it is not (the ramp leaves a stop
 // a degree after it).
 TEST(StrokeColours, TheNamedPartsAreTheColouredStretches) {
-    std::vector<ColourRun> parts;
+    std::vector<PhaseRun> parts;
     for (const StrokeColours& s : StrokeColourTable()) {
         parts.insert(parts.end(), s.parts.begin(), s.parts.end());
     }
     ASSERT_EQ(parts.size(), 2u);
-    for (const ColourRun& part : parts) {
+    for (const PhaseRun& part : parts) {
         EXPECT_TRUE(IsColourStop(part.from)) << part.name;
         EXPECT_TRUE(IsColourStop(part.to)) << part.name;
         for (int phase = part.from + 2; phase < part.to; ++phase) {
