@@ -17,8 +17,17 @@ beforeEach(async () => {
 });
 
 const state = () => page.evaluate(() => window.kurbelschau.app.program.state());
-// A fingerprint of the view's picture.
-const picture = () => page.evaluate(() => {
+// A fingerprint of the view's picture, once the canvas has followed the layout: a control
+// that shows a line below the view resizes it only when the page's resize observer runs.
+const picture = async () => {
+  await page.waitForFunction(() => {
+    const view = document.getElementById('view');
+    const canvas = document.getElementById('gl');
+    return canvas.height === Math.max(1, Math.round(view.clientHeight * (window.devicePixelRatio || 1)));
+  });
+  return fingerprint();
+};
+const fingerprint = () => page.evaluate(() => {
   const d = window.kurbelschau.app.snapshot().data;
   let h = 0;
   for (let i = 0; i < d.length; i += 7) h = (h * 31 + d[i]) >>> 0;
