@@ -70,7 +70,8 @@ std::string Escaped(const std::string& text) {
 std::string Row(const PhaseRun& run, const std::string& name, const std::string& note, bool part) {
     const std::string indent = part ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "";
     const std::string shownName = part ? Escaped(name) : "<b>" + Escaped(name) + "</b>";
-    return "<tr><td>" + Strip(run) + "</td><td>" + indent + shownName + "</td><td>" +
+    // The name and the phases on one line each: a range is read whole.
+    return "<tr><td>" + Strip(run) + "</td><td nowrap>" + indent + shownName + "</td><td nowrap>" +
            std::to_string(run.from) + "°–" + std::to_string(run.to) + "°</td><td>" + Escaped(note) +
            "</td></tr>";
 }
