@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(static_cast<float>(w->Maszstab1->value()), w->View.Zoom);
         QCOMPARE(w->View.ViewMatrix, turn);
         const QImage fitted = GrabView(*w);
-        SaveArtifact(fitted, "fit-to-view-1280x800.png");
+        SaveArtifact(fitted, "fit_to_view_1280x800");
         const auto edgeDiffers = [&](int x, int y) {
             const QColor a = empty.pixelColor(x, y);
             const QColor b = fitted.pixelColor(x, y);
