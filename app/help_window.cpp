@@ -11,8 +11,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "engine_facts.h"
 #include "lesson.h"
 #include "licence.h"

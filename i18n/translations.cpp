@@ -18,6 +18,7 @@ constexpr char Catalogue[] = ":/i18n/kurbelschau_en.qm";
 constexpr char LibraryCatalogue[] = "qtbase_de";
 
 Q_LOGGING_CATEGORY(lcLanguage, "kurbelschau.i18n", QtInfoMsg)
+
 // Contexts of the texts a terminal shows: the help, the version and the error lines.
 constexpr char CommandLinePrefix[] = "CommandLine";
 
@@ -62,11 +63,12 @@ KindTranslator& TranslatorOf(Installed& installed, core::TextKind kind) {
     return *installed.translator;
 }
 
-// Qt's own German, once it is wanted; loaded when first needed.
+// Qt's own German, once it is wanted; loaded when first needed, and only with an application
+// object to install it in.
 struct LibraryTexts {
     bool wanted = false;
     bool tried = false;
-    QTranslator translator;
+    std::unique_ptr<QTranslator> translator; // none where Debian's translations are missing
 };
 
 LibraryTexts& Library() {
@@ -82,17 +84,20 @@ void FollowLibrary(core::Language windowLanguage) {
     if (!library.tried) {
         library.tried = true;
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!library.translator.load(QString::fromLatin1(LibraryCatalogue), folder)) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QString::fromLatin1(LibraryCatalogue), folder)) {
+            library.translator = std::move(translator);
+        } else {
             // Without it the window is German all the same; only Qt's own words stay English.
             qCDebug(lcLanguage) << "No" << LibraryCatalogue << "in" << folder;
         }
     }
-    if (library.translator.isEmpty()) {
+    if (!library.translator) {
         return;
     }
-    QCoreApplication::removeTranslator(&library.translator);
+    QCoreApplication::removeTranslator(library.translator.get());
     if (windowLanguage == core::Language::German) {
-        QCoreApplication::installTranslator(&library.translator);
+        QCoreApplication::installTranslator(library.translator.get());
     }
 }
 
