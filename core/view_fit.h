@@ -23,7 +23,9 @@ inline constexpr int FitSampleDegrees = 5;
 std::vector<engine::EnginePose> RevolutionPoses(const engine::EngineState& engine, bool clockwise);
 
 // The smallest zoom bar position at which `reach` lies inside a view of `aspect` (width by
-// height) with the margin, within the bar's range.
+// height) with the margin, within the bar's range: a view far wider than high (the presentation
+// on a 16:9 screen, about 2.9 to 1) can need more than its end for the V8 to V12, and gets the
+// end.
 int FitZoom(const EyeReach& reach, double aspect);
 
 } // namespace core
