@@ -9,8 +9,8 @@
 
 #include "engine_facts.h"
 #include "lesson.h"
-#include "stroke_colours.h"
 #include "star_page.h"
+#include "stroke_colours.h"
 #include "web_program.h"
 
 namespace web {
