@@ -286,9 +286,9 @@ void CycleChartWindow::RetranslateUi() {
     ShowStar->setToolTip(tr("Unter dem Diagramm die Kurbelwelle vom freien Ende gesehen und die "
                             "Zündungen über 720° zeigen"));
     Speichern->setText(tr("&Speichern …"));
-    Speichern->setToolTip(tr("Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)"));
+    Speichern->setToolTip(tr("Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Strg+S)"));
     Drucken->setText(tr("&Drucken …"));
-    Drucken->setToolTip(tr("Das Diagramm drucken, auch in eine PDF-Datei (Ctrl+P)"));
+    Drucken->setToolTip(tr("Das Diagramm drucken, auch in eine PDF-Datei (Strg+P)"));
     Arbeitsblatt->setText(tr("Arbeitsblatt …"));
     Arbeitsblatt->setToolTip(tr("Ein Arbeitsblatt als PDF oder SVG speichern: das leere "
                                 "Taktdiagramm zum Ausfüllen und das ausgefüllte als Lösung"));

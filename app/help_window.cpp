@@ -5,22 +5,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-#include "cycle_place.h"
 #include "engine_facts.h"
 #include "lesson.h"
 #include "licence.h"
-#include "phase.h"
+#include "stroke_colours.h"
 #include "translations.h"
 
 namespace {
@@ -87,31 +81,12 @@ QString PanelSection(QMainWindow& main) {
     return html + QStringLiteral("</table>");
 }
 
+// The four strokes and the colours they run through, as the page shows them too.
 QString ColourSection() {
-    QString html =
-        HelpWindow::tr(
-            "<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres "
-            "Zylinders. Die Phase zählt die 720° Kurbelwinkel eines Arbeitsspiels in der "
-            "Reihenfolge, in der es abläuft, in beiden Drehrichtungen gleich (dreht der Motor "
-            "mathematisch, zählt sie mit fallendem Kurbelwinkel weiter): 180° und 540° sind "
-            "untere Totpunkte (UT), 360° ist der obere Totpunkt am Ende des Verdichtens, die "
-            "Zündung (Zünd-OT), 720° der obere Totpunkt zwischen Ausstoßen und Ansaugen "
-            "(Ladungswechsel-OT, nach der Ventilüberschneidung dort auch Überschneidungs-OT). So "
-            "nennt die Statuszeile die Phase; das Taktdiagramm markiert die Totpunkte in jeder "
-            "Zeile.</p>") +
-        QStringLiteral("<table cellspacing=4>");
-    for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
-        const int phase = e.Angle == 0 ? engine::WorkingCycle : e.Angle;
-        const QColor colour(static_cast<int>(e.Colour & 0xff),
-                            static_cast<int>((e.Colour >> 8) & 0xff),
-                            static_cast<int>((e.Colour >> 16) & 0xff));
-        html += QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
-                               "<td>%2</td><td>%3</td></tr>")
-                    .arg(colour.name(), HelpWindow::tr("Phase %1°").arg(e.Angle),
-                         QCoreApplication::translate(engine::StrokeContext,
-                                                     engine::CyclePlaceName(phase)));
-    }
-    return html + QStringLiteral("</table>");
+    return QString::fromStdString(
+        chart::StrokeColoursHtml([](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        }));
 }
 
 QString FiredSection() {
@@ -150,12 +125,12 @@ QString MeaningSection() {
                "der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder "
                "Zündung an; eine Drehrichtung lässt ihn weiterlaufen.</p>"
                "<h3>Taktdiagramm</h3><p>Ein Klick in die Zeilen oder die Winkelskala des "
-               "Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter "
+               "Taktdiagramms (Strg+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter "
                "Maustaste lässt sie sich hin und her ziehen.</p>") +
            QStringLiteral("<p>%1</p>")
                .arg(HelpWindow::tr(
-                   "Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, "
-                   "PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in "
+                   "Im Taktdiagramm speichert „Speichern …“ (Strg+S) das Diagramm als SVG-, "
+                   "PNG- oder PDF-Datei, „Drucken …“ (Strg+P) druckt es, auch ohne Drucker in "
                    "eine PDF-Datei. „Arbeitsblatt …“ speichert ein Arbeitsblatt als PDF oder "
                    "SVG, A4 quer und schwarz-weiß druckbar: das leere Taktdiagramm zum "
                    "Ausfüllen, Zündfolge und Zündabstand angegeben oder frei gelassen, und als "
@@ -185,27 +160,10 @@ HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);
     resize(StartSize);
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    // A window that is read and put away: Esc closes it, as a dialog would.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void HelpWindow::PlaceOver(const QWidget& main) {
-    const QScreen* screen =
-        main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen->availableGeometry();
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(main.frameGeometry().center());
-    // As much of it on the screen as the screen holds.
-    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
-    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
-    move(frame.topLeft());
+    // A window that is read and put away: Esc closes it, as a dialog would, whichever of its
+    // parts has the keyboard.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HelpWindow::HelpHtml(QMainWindow& main) {

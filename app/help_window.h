@@ -21,16 +21,10 @@ public:
     // The dynamic property of a window's own key (a QShortcut) that says what it does.
     static constexpr char NoteProperty[] = "helpNote";
 
-    // Centred over `main`, within the screen's room.
-    void PlaceOver(const QWidget& main);
-
     // Collects the help again, for instance after the window's language has changed.
     void Rebuild();
 
     QTextBrowser* Text = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QMainWindow& main_;

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     KeepLibraryMessagesOff();
     QApplication application(argc, argv);
     i18n::InstallFromEnvironment();
+    i18n::FollowWithLibraryTexts();
     const SignalExit endOnSignal;
     ForeignDestroyWatch closeWhenDestroyed;
     StyleProgram(application);

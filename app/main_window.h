@@ -79,6 +79,7 @@ public:
     QAction* Zylindernummern1 = nullptr;
     QAction* Statuszeile1 = nullptr;
     QAction* AnsichtZurueck1 = nullptr;
+    QAction* Einpassen1 = nullptr; // the zoom that shows the whole engine
     QAction* Praesentation1 = nullptr;
     // Stepping and slow paces for a lesson.
     QMenu* Bewegung1 = nullptr;

@@ -3,32 +3,19 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <algorithm>
 
 #include "controls.h"
 #include "cycle_chart_window.h"
 #include "main_window.h"
+#include "window_placement.h"
 
 namespace {
 
 // Free among all shortcuts and accelerators of the program and of the chart window.
 constexpr char ChartShortcut[] = "Ctrl+T";
-
-// Beside the main window, as far as the screen allows.
-void PlaceBeside(QWidget& chart, const QWidget& main) {
-    const QRect frame = main.frameGeometry();
-    const QRect screen =
-        (main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen())
-            ->availableGeometry();
-    const int x =
-        std::max(screen.left(), std::min(frame.right() + 1, screen.right() + 1 - chart.width()));
-    chart.move(x, frame.top());
-}
 
 } // namespace
 
@@ -54,7 +41,7 @@ void TOpenGL_box::Taktdiagramm1Click(QObject* /*sender*/) {
         chart_->addActions({Beenden1, V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1,
                             V1072Spreizwinkel1, V1260Spreizwinkel1, Taktdiagramm1, ber1, GradVor1,
                             GradZurueck1, ZuendungVor1, ZuendungZurueck1, AnsichtZurueck1,
-                            Anleitung1});
+                            Einpassen1, Anleitung1});
         connect(chart_, &CycleChartWindow::Closed, this,
                 [this] { Taktdiagramm1->setChecked(false); });
         connect(chart_, &CycleChartWindow::AngleChosen, this, &TOpenGL_box::ChooseAngle);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the window offers a lesson beyond the engine's own controls: stepping and slow paces,
-// cylinder numbers, a status line, the start view again, help and tooltips.
+// cylinder numbers, a status line, the start view again, the whole engine fitted in, help and
+// tooltips.
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,6 +23,7 @@
 #include "help_window.h"
 #include "main_window.h"
 #include "translations.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ const MenuItem MotionItems[] = {
 };
 
 constexpr char ResetViewShortcut[] = "Ctrl+Home";
+// E for "Einpassen": free in the window and its chart, and a key a page may take from the browser.
+constexpr char FitViewShortcut[] = "Ctrl+E";
 constexpr char HelpShortcut[] = "F1";
 constexpr int MillisecondsPerSecond = 1000;
 
@@ -69,6 +73,8 @@ void TOpenGL_box::CreateViewItems() {
     Ansicht1->addSeparator();
     AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1");
     AnsichtZurueck1->setShortcut(QKeySequence(ResetViewShortcut));
+    Einpassen1 = AddItem(Ansicht1, "Einpassen1");
+    Einpassen1->setShortcut(QKeySequence(FitViewShortcut));
     CreatePresentationItem();
 }
 
@@ -128,6 +134,7 @@ void TOpenGL_box::ConnectTeaching() {
             [this](bool on) { Core.SetCylinderNumbers(on); });
     connect(Statuszeile1, &QAction::toggled, this, [this] { Statuszeile1Click(Statuszeile1); });
     connect(AnsichtZurueck1, &QAction::triggered, this, [this] { Core.ResetView(); });
+    connect(Einpassen1, &QAction::triggered, this, [this] { Core.FitView(); });
     connect(Anleitung1, &QAction::triggered, this, [this] { Anleitung1Click(Anleitung1); });
     connect(this, &TOpenGL_box::CycleShownChanged, this, &TOpenGL_box::FollowStatus);
     paceTimer_ = new QTimer(this);
@@ -202,7 +209,7 @@ void TOpenGL_box::FollowStatus() {
 void TOpenGL_box::Anleitung1Click(QObject* /*sender*/) {
     if (help_ == nullptr) {
         help_ = new HelpWindow(*this);
-        help_->PlaceOver(*this);
+        PlaceBeside(*help_, *this);
     }
     help_->show();
     help_->raise();

@@ -95,6 +95,7 @@ void TOpenGL_box::RetranslateMenus() {
     Zylindernummern1->setText(tr("&Zylindernummern"));
     Statuszeile1->setText(tr("&Statuszeile"));
     AnsichtZurueck1->setText(tr("Ansicht zu&rücksetzen"));
+    Einpassen1->setText(tr("&Einpassen"));
     Praesentation1->setText(tr("&Präsentation"));
     leavePresentation_->setProperty(HelpWindow::NoteProperty, tr("beendet die Präsentation"));
     Bewegung1->setTitle(tr("Bewe&gung"));

@@ -6,6 +6,7 @@
 
 #include "crank_step.h"
 #include "cycle_place.h"
+#include "view_fit.h"
 
 namespace core {
 
@@ -333,6 +334,22 @@ void Program::ResetView() {
     View.Zoom = zoom;
     shell_.RequestRepaint();
     shell_.StateChanged(Change::View);
+}
+
+void Program::FitView() {
+    if (View.IsEmpty()) {
+        return;
+    }
+    ViewState seen = View;
+    seen.ComposeTurn();
+    const int zoom =
+        FitZoom(SceneReach(RevolutionPoses(Engine, Clockwise), partsDisplayMode_, seen.ModelView()),
+                View.Aspect);
+    shell_.ZoomRaised(zoom);
+    // A front end whose zoom control follows has set it already.
+    if (View.Zoom != static_cast<float>(zoom)) {
+        SetZoom(static_cast<float>(zoom));
+    }
 }
 
 void Program::Build() {

@@ -186,6 +186,9 @@ public:
     double SecondsToNextStep(double nowSeconds) const;
     // The view turn and zoom the layout starts with.
     void ResetView();
+    // The zoom at which the whole engine stays inside the view as it turns (view_fit.h), for
+    // the view's turn and shape as the next frame shows them; the turn stays.
+    void FitView();
 
     // What a status line tells: the crank angle, and where the cylinder that fired last is.
     struct Readout {

@@ -47,28 +47,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Kurbelschau zeigt den Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes 3-D-Modell:
-Eine durchscheinende Gassäule über jedem Kolben ist nach der Phase seines Arbeitsspiels
-gefärbt, und eine große Ziffer nennt den Zylinder, der zuletzt gezündet hat. Die Ansicht
-dreht sich mit acht Pfeilknöpfen oder der Maus; die Kurbelwelle geht mit Ctrl+Right,
-Ctrl+Left und Ctrl+Shift+Right/Left einen Grad oder eine Zündung weiter; F1 nennt alle
-Tasten. Die Texte des Fensters sind deutsch, englisch in einer anderssprachigen Umgebung
-oder nach „Hilfe → Sprache / Language“.
-
-Qts Standardoptionen gelten ebenfalls, zum Beispiel -platform NAME, -style NAME,
--geometry BREITExHÖHE+X+Y, -display DISPLAY und -reverse.</source>
-        <translation>Kurbelschau shows the four-stroke cycle of V engines, from V4 to V12, as a turning 3-D
-model: a translucent gas column above every piston is coloured by the phase of its
-working cycle, and a large digit names the cylinder that fired last. The view turns
-with eight arrow buttons or the mouse; the crank steps a degree or an ignition at a
-time with Ctrl+Right, Ctrl+Left and Ctrl+Shift+Right/Left; F1 lists every key. The
-window&apos;s texts are German, English under a locale of another language or after
-&quot;Hilfe → Sprache / Language&quot;.
-
-Qt&apos;s standard options are accepted as well, for instance -platform NAME, -style NAME,
--geometry WIDTHxHEIGHT+X+Y, -display DISPLAY and -reverse.</translation>
-    </message>
-    <message>
         <source>Lizenz MIT: die MIT-Lizenz &lt;https://spdx.org/licenses/MIT.html&gt;.</source>
         <translation>License MIT: the MIT License &lt;https://spdx.org/licenses/MIT.html&gt;.</translation>
     </message>
@@ -512,6 +490,28 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
+    <message>
+        <source>Kurbelschau zeigt den Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes 3-D-Modell:
+Eine durchscheinende Gassäule über jedem Kolben ist nach der Phase seines Arbeitsspiels
+gefärbt, und eine große Ziffer nennt den Zylinder, der zuletzt gezündet hat. Die Ansicht
+dreht sich mit acht Pfeilknöpfen oder der Maus; die Kurbelwelle geht mit Strg+Rechts,
+Strg+Links und Strg+Umschalt+Rechts/Links einen Grad oder eine Zündung weiter; F1 nennt
+alle Tasten. Die Texte des Fensters sind deutsch, englisch in einer anderssprachigen
+Umgebung oder nach „Hilfe → Sprache / Language“.
+
+Qts Standardoptionen gelten ebenfalls, zum Beispiel -platform NAME, -style NAME,
+-geometry BREITExHÖHE+X+Y, -display DISPLAY und -reverse.</source>
+        <translation>Kurbelschau shows the four-stroke cycle of V engines, from V4 to V12, as a turning 3-D
+model: a translucent gas column above every piston is coloured by the phase of its
+working cycle, and a large digit names the cylinder that fired last. The view turns
+with eight arrow buttons or the mouse; the crank steps a degree or an ignition at a
+time with Ctrl+Right, Ctrl+Left and Ctrl+Shift+Right/Left; F1 lists every key. The
+window&apos;s texts are German, English under a locale of another language or after
+&quot;Hilfe → Sprache / Language&quot;.
+
+Qt&apos;s standard options are accepted as well, for instance -platform NAME, -style NAME,
+-geometry WIDTHxHEIGHT+X+Y, -display DISPLAY and -reverse.</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
@@ -640,16 +640,8 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>&amp;Save …</translation>
     </message>
     <message>
-        <source>Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Ctrl+S)</source>
-        <translation>Save the chart as an SVG, PNG or PDF file (Ctrl+S)</translation>
-    </message>
-    <message>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
-    </message>
-    <message>
-        <source>Das Diagramm drucken, auch in eine PDF-Datei (Ctrl+P)</source>
-        <translation>Print the chart, to a PDF file too (Ctrl+P)</translation>
     </message>
     <message>
         <source>Diagramm speichern</source>
@@ -702,6 +694,14 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Frei lassen</source>
         <translation>Leave blank</translation>
+    </message>
+    <message>
+        <source>Das Diagramm als SVG-, PNG- oder PDF-Datei speichern (Strg+S)</source>
+        <translation>Save the chart as an SVG, PNG or PDF file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Das Diagramm drucken, auch in eine PDF-Datei (Strg+P)</source>
+        <translation>Print the chart, to a PDF file too (Ctrl+P)</translation>
     </message>
 </context>
 <context>
@@ -884,10 +884,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>turn the view by 15° in the arrow&apos;s direction</translation>
     </message>
     <message>
-        <source>Phase %1°</source>
-        <translation>Phase %1°</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes Modell.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Kurbelschau&lt;/h2&gt;&lt;p&gt;The four-stroke cycle of V engines, V4 to V12, as a turning model.&lt;/p&gt;</translation>
     </message>
@@ -898,10 +894,6 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>&lt;h3&gt;Lizenz&lt;/h3&gt;&lt;p&gt;Kurbelschau ist freie Software unter der %1-Lizenz: Es darf kopiert, weitergegeben und verändert werden, auch auf Lernplattformen und USB-Sticks.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Licence&lt;/h3&gt;&lt;p&gt;Kurbelschau is free software under the %1 licence: it may be copied, passed on and changed, on learning platforms and USB sticks too.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Ctrl+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Am Beamer&lt;/h3&gt;&lt;p&gt;„Ansicht → Präsentation“ (F11) zeigt das Fenster bildschirmfüllend: oben groß Kurbelwinkel, zuletzt gezündeter Zylinder und sein Takt, darunter das Bild und das Taktdiagramm, rechts das Bedienfeld mit allen Tasten; Esc beendet sie. Sonst alles größer: das Programm mit &lt;tt&gt;QT_SCALE_FACTOR=2 kurbelschau&lt;/tt&gt; starten (oder 1.5, 3 …). Die Zylindernummern im Menü „Ansicht“ helfen beim Erklären.&lt;/p&gt;</source>
@@ -916,7 +908,11 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>&lt;h3&gt;When a cylinder has fired&lt;/h3&gt;&lt;p&gt;Moved by hand (a degree forward or back, to the next or previous ignition, at a slow pace, to an angle in the chart), a cylinder has fired once its phase has reached 360°: one degree before, the digit still names the cylinder before it, and the ignition stop halts at 360° exactly. Running at the step width, the digit and the ignition stop react in a window around 360° as wide as a step; the chart shows it as the bar under the ignition wedge.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Im Taktdiagramm speichert „Speichern …“ (Ctrl+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Ctrl+P) druckt es, auch ohne Drucker in eine PDF-Datei. „Arbeitsblatt …“ speichert ein Arbeitsblatt als PDF oder SVG, A4 quer und schwarz-weiß druckbar: das leere Taktdiagramm zum Ausfüllen, Zündfolge und Zündabstand angegeben oder frei gelassen, und als zweite Seite das ausgefüllte als Lösung.</source>
+        <source>&lt;h3&gt;Ziffer und Zündstopp&lt;/h3&gt;&lt;p&gt;Die große Ziffer im Bedienfeld nennt den Zylinder, der zuletzt gezündet hat. Ist „Zündstopp“ angekreuzt, hält der Motor bei jeder Zündung an; eine Drehrichtung lässt ihn weiterlaufen.&lt;/p&gt;&lt;h3&gt;Taktdiagramm&lt;/h3&gt;&lt;p&gt;Ein Klick in die Zeilen oder die Winkelskala des Taktdiagramms (Strg+T) stellt die Kurbelwelle auf diesen Winkel; mit gedrückter Maustaste lässt sie sich hin und her ziehen.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Digit and ignition stop&lt;/h3&gt;&lt;p&gt;The large digit in the control panel names the cylinder that fired last. With &quot;Ignition stop&quot; ticked, the engine halts at every ignition; choosing a direction of rotation sets it going again.&lt;/p&gt;&lt;h3&gt;Working-cycle chart&lt;/h3&gt;&lt;p&gt;A click into the rows or the angle scale of the working-cycle chart (Ctrl+T) sets the crankshaft to that angle; with the mouse button held, it can be dragged back and forth.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Im Taktdiagramm speichert „Speichern …“ (Strg+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Strg+P) druckt es, auch ohne Drucker in eine PDF-Datei. „Arbeitsblatt …“ speichert ein Arbeitsblatt als PDF oder SVG, A4 quer und schwarz-weiß druckbar: das leere Taktdiagramm zum Ausfüllen, Zündfolge und Zündabstand angegeben oder frei gelassen, und als zweite Seite das ausgefüllte als Lösung.</source>
         <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer. &quot;Worksheet …&quot; saves a worksheet as PDF or SVG, A4 in landscape and printable in black and white: the blank working-cycle chart to fill in, the firing order and interval given or left blank, and as the second page the filled chart as the answer.</translation>
     </message>
 </context>
@@ -1158,6 +1154,41 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>UT</source>
         <translation>BDC</translation>
+    </message>
+</context>
+<context>
+    <name>StrokeColours</name>
+    <message>
+        <source>frische Ladung: Grau, langsam heller</source>
+        <translation>fresh charge: grey, slowly lighter</translation>
+    </message>
+    <message>
+        <source>die Ladung wird verdichtet: helleres Grau, am Ende der Zündblitz</source>
+        <translation>the charge is compressed: a lighter grey, at its end the ignition flash</translation>
+    </message>
+    <message>
+        <source>die verbrennende Ladung treibt den Kolben: vom Gelb der Zündung bis Dunkelrot, dann zum Grau des Abgases</source>
+        <translation>the burning charge drives the piston: from the yellow of the ignition to dark red, then to the grey of the exhaust gas</translation>
+    </message>
+    <message>
+        <source>Zündblitz</source>
+        <translation>Ignition flash</translation>
+    </message>
+    <message>
+        <source>Gelb, am hellsten im Zünd-OT; er beginnt kurz vor dem Ende des Verdichtens</source>
+        <translation>yellow, brightest at ignition TDC; it begins shortly before compression ends</translation>
+    </message>
+    <message>
+        <source>Verbrennung</source>
+        <translation>Combustion</translation>
+    </message>
+    <message>
+        <source>Orange über Rot bis Dunkelrot</source>
+        <translation>orange, then red, then dark red</translation>
+    </message>
+    <message>
+        <source>das Abgas wird ausgeschoben: dunkles Grau, zum Ladungswechsel-OT heller</source>
+        <translation>the exhaust gas is pushed out: a dark grey, lighter towards gas-exchange TDC</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1456,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Vo&amp;rhersage</source>
         <translation>P&amp;redict</translation>
+    </message>
+    <message>
+        <source>&amp;Einpassen</source>
+        <translation>&amp;Fit to view</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -12,6 +14,11 @@ namespace i18n {
 namespace {
 
 constexpr char Catalogue[] = ":/i18n/kurbelschau_en.qm";
+// Qt's German for its widgets, dialogs and key names; Qt writes English on its own.
+constexpr char LibraryCatalogue[] = "qtbase_de";
+
+Q_LOGGING_CATEGORY(lcLanguage, "kurbelschau.i18n", QtInfoMsg)
+
 // Contexts of the texts a terminal shows: the help, the version and the error lines.
 constexpr char CommandLinePrefix[] = "CommandLine";
 
@@ -56,7 +63,48 @@ KindTranslator& TranslatorOf(Installed& installed, core::TextKind kind) {
     return *installed.translator;
 }
 
+// Qt's own German, once it is wanted; loaded when first needed, and only with an application
+// object to install it in.
+struct LibraryTexts {
+    bool wanted = false;
+    bool tried = false;
+    std::unique_ptr<QTranslator> translator; // none where Debian's translations are missing
+};
+
+LibraryTexts& Library() {
+    static LibraryTexts library;
+    return library;
+}
+
+void FollowLibrary(core::Language windowLanguage) {
+    LibraryTexts& library = Library();
+    if (!library.wanted || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    if (!library.tried) {
+        library.tried = true;
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QString::fromLatin1(LibraryCatalogue), folder)) {
+            library.translator = std::move(translator);
+        } else {
+            // Without it the window is German all the same; only Qt's own words stay English.
+            qCDebug(lcLanguage) << "No" << LibraryCatalogue << "in" << folder;
+        }
+    }
+    if (!library.translator) {
+        return;
+    }
+    QCoreApplication::removeTranslator(library.translator.get());
+    if (windowLanguage == core::Language::German) {
+        QCoreApplication::installTranslator(library.translator.get());
+    }
+}
+
 void Install(core::TextKind kind, core::Language language) {
+    if (kind == core::TextKind::Window) {
+        FollowLibrary(language);
+    }
     Installed& installed = ForKind(kind);
     installed.language = language;
     if (QCoreApplication::instance() == nullptr) {
@@ -102,6 +150,11 @@ QString Translate(core::TextKind kind, const char* context, const char* source) 
 
 core::Language WindowLanguage() {
     return ForKind(core::TextKind::Window).language;
+}
+
+void FollowWithLibraryTexts() {
+    Library().wanted = true;
+    FollowLibrary(WindowLanguage());
 }
 
 } // namespace i18n

@@ -23,6 +23,11 @@ void SetLanguage(core::Language language);
 
 core::Language WindowLanguage();
 
+// From now on Qt's own texts (key names such as "Strg+Rechts", the standard dialogs and their
+// buttons) follow the window's language, from Debian's Qt translations: for the window program.
+// The exporter leaves them alone, so that Qt's words in its messages stay as they are.
+void FollowWithLibraryTexts();
+
 } // namespace i18n
 
 #include "phase.h"

@@ -22,7 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so no library scan finds them: the faces the panel is laid out for (with
-# other faces captions are cut off). The computed dependencies are added to this one.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# other faces captions are cut off), and Qt's German for its key names and standard dialogs.
+# The computed dependencies are added to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -160,6 +160,17 @@ check "--help: a usage line" grep -qx 'Usage: kurbelschau-export \[options\]' "$
 check "--help: says what the picture holds" grep -q 'digit of the cylinder' "$work/stdout"
 check "--help: lists the options" grep -q '^  --cycle <FILE>' "$work/stdout"
 check "--help: lists the worksheet's" grep -q '^  --worksheet-blanks' "$work/stdout"
+# Every option --help lists is one the exporter takes, in either language (Qt's --help-all,
+# which it does not take, is not listed).
+for locale in C de_DE.UTF-8; do
+    LC_ALL=$locale run --help
+    check "--help under $locale: no --help-all" bash -c "! grep -q -- --help-all '$work/stdout'"
+    for option in $(grep -oE -- '^  (-[a-z], )?--[a-z-]+' "$work/stdout" | grep -oE -- '--[a-z-]+'); do
+        LC_ALL=$locale run "$option"
+        check "--help under $locale lists $option, which is taken" \
+            bash -c "! grep -qE 'no such option|gibt es nicht' '$work/err'"
+    done
+done
 run --version
 check "--version: name and version" grep -qx 'kurbelschau-export [0-9][0-9.]*' "$work/stdout"
 check "--version: the licence on the second line" test "$(sed -n 2p "$work/stdout")" = \

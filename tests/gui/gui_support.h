@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "program.h"
 #include "recording_gl.h"
@@ -43,6 +44,24 @@ testing_support::Mat4 ToMat4(const TMatrix& m);
 bool MatrixNear(const TMatrix& actual, const testing_support::Mat4& expected);
 // The OpenGL error flag of the view's context (GL_NO_ERROR when all went well).
 unsigned ViewGlError(TOpenGL_box& window);
+
+// Runs `action` on the modal dialog of type T once it is up, from inside its own loop.
+template <typename T> class OnModal {
+public:
+    explicit OnModal(std::function<void(T*)> action) : action_(std::move(action)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                action_(dialog);
+            }
+        });
+        poll_.start(PollMs);
+    }
+
+private:
+    static constexpr int PollMs = 10;
+    std::function<void(T*)> action_;
+    QTimer poll_;
+};
 
 } // namespace gui_support
 

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -77,6 +79,22 @@ void SetLocale(const char* value) {
     i18n::InstallFromEnvironment();
 }
 
+// The captions of the buttons of the dialog "Bild speichern …" opens, read while it is up.
+QStringList SaveDialogButtons(TOpenGL_box& w) {
+    QStringList captions;
+    const OnModal<QFileDialog> read([&captions](QFileDialog* dialog) {
+        if (!captions.isEmpty()) {
+            return;
+        }
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            captions << b->text();
+        }
+        dialog->reject();
+    });
+    w.BildSpeichern1->trigger();
+    return captions;
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -92,6 +110,9 @@ class LanguageTest : public QObject {
     }
 
 private slots:
+    // As the program starts: Qt's own texts follow the window's language.
+    void initTestCase() { i18n::FollowWithLibraryTexts(); }
+
     void cleanup() {
         w.reset();
         SetLocale("C");
@@ -170,6 +191,52 @@ private slots:
         for (const auto& [where, text] : german) {
             QVERIFY2(back.at(where) == text, qPrintable(where + ": " + back.at(where)));
         }
+    }
+
+    // Qt's own words follow the window's language too: the key names in the menus and the help,
+    // and the standard dialogs; the keys written the same in both stay as they are.
+    void qtTextsFollowTheLanguage_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QStringList>("keys"); // degree on, next ignition, V4, presentation
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList german = {"Strg+Rechts", "Strg+Umschalt+Rechts", "Alt+4", "F11"};
+        const QStringList english = {"Ctrl+Right", "Ctrl+Shift+Right", "Alt+4", "F11"};
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << german
+                               << QStringList{"S&peichern", "Abbrechen"};
+        QTest::newRow("C") << QByteArray("C") << german << QStringList{"S&peichern", "Abbrechen"};
+        QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << english
+                               << QStringList{"&Save", "Cancel"};
+    }
+    void qtTextsFollowTheLanguage() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, buttons);
+        SetLocale(locale.constData());
+        Open();
+        const QAction* items[] = {w->GradVor1, w->ZuendungVor1, w->V490Spreizwinkel1,
+                                  w->Praesentation1};
+        for (int i = 0; i < keys.size(); ++i) {
+            QCOMPARE(items[i]->shortcut().toString(QKeySequence::NativeText), keys[i]);
+        }
+        const QString help = static_cast<HelpWindow*>(w->Help())->Text->toPlainText();
+        QVERIFY2(help.contains(keys[1]), qPrintable(keys[1]));
+        const QStringList shown = SaveDialogButtons(*w);
+        for (const QString& button : buttons) {
+            QVERIFY2(shown.contains(button), qPrintable(shown.join(", ")));
+        }
+    }
+
+    // The language menu switches Qt's words with the program's own.
+    void switchTakesQtsTextsAlong() {
+        SetLocale("de_DE.UTF-8");
+        Open();
+        w->SpracheEnglisch1->trigger();
+        QCOMPARE(w->GradVor1->shortcut().toString(QKeySequence::NativeText), QString("Ctrl+Right"));
+        QVERIFY(SaveDialogButtons(*w).contains("Cancel"));
+        w->SpracheDeutsch1->trigger();
+        QCOMPARE(w->GradVor1->shortcut().toString(QKeySequence::NativeText),
+                 QString("Strg+Rechts"));
+        QVERIFY(SaveDialogButtons(*w).contains("Abbrechen"));
     }
 
     // The English menu bar and panel keep every accelerator unique, as the German ones do.

@@ -60,23 +60,6 @@ int WebpFrames(const QByteArray& file) {
     return frames;
 }
 
-// Runs `action` on the modal dialog of type T once it is up, from inside its own loop.
-template <typename T> class OnModal {
-public:
-    explicit OnModal(std::function<void(T*)> action) : action_(std::move(action)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                action_(dialog);
-            }
-        });
-        poll_.start(10);
-    }
-
-private:
-    std::function<void(T*)> action_;
-    QTimer poll_;
-};
-
 } // namespace
 
 class SavingTest : public QObject {

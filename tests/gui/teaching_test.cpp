@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The commands for a lesson through the real window: stepping and jumping by their shortcuts
 // with any panel control focused, the ignition while stepping, the slow paces, the cylinder
-// numbers, the status line, the start view again and the help.
+// numbers, the status line, the start view again, the whole engine fitted in and the help.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 
+#include <cstdlib>
 #include <memory>
 
 #include "controls.h"
@@ -36,6 +37,11 @@ void StandAt(TOpenGL_box& w, int angle, bool clockwise) {
     w.Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
     w.Core.SetCrankAngle(angle);
 }
+
+// Levels (summed over the channels) by which the background at the view's edge may differ
+// between two zooms: it is lit at its corners, which lie at the zoom's bounds, so its shade
+// shifts by a few levels; a part of the engine differs by far more.
+constexpr int EdgeTolerance = 30;
 
 int Digit(const TOpenGL_box& w) {
     return w.StaticText1->text().toInt();
@@ -224,6 +230,42 @@ private slots:
         QCOMPARE(GrabView(*w), start);
     }
 
+    // At a size the start zoom cuts the engine off, "Einpassen" shows all of it: the view's
+    // edges show nothing but the background, as with the engine drawn tiny; the turn stays.
+    void fitViewShowsTheWholeEngine() {
+        w->resize(1280, 800);
+        RunLoopUntil([this] { return w->View.ViewRect.Width > 1000; });
+        StandAt(*w, 100, true);
+        w->Num8->click();
+        GrabView(*w);
+        const TMatrix turn = w->View.ViewMatrix;
+        w->Maszstab1->setValue(100);
+        const QImage empty = GrabView(*w);
+
+        QTest::keySequence(w.get(), QKeySequence("Ctrl+E"));
+        QVERIFY(w->Maszstab1->value() != 100);
+        QCOMPARE(static_cast<float>(w->Maszstab1->value()), w->View.Zoom);
+        QCOMPARE(w->View.ViewMatrix, turn);
+        const QImage fitted = GrabView(*w);
+        SaveArtifact(fitted, "fit_to_view_1280x800");
+        const auto edgeDiffers = [&](int x, int y) {
+            const QColor a = empty.pixelColor(x, y);
+            const QColor b = fitted.pixelColor(x, y);
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) >
+                   EdgeTolerance;
+        };
+        int differing = 0;
+        for (int x = 0; x < fitted.width(); ++x) {
+            differing += edgeDiffers(x, 0) + edgeDiffers(x, fitted.height() - 1);
+        }
+        for (int y = 0; y < fitted.height(); ++y) {
+            differing += edgeDiffers(0, y) + edgeDiffers(fitted.width() - 1, y);
+        }
+        QCOMPARE(differing, 0);
+        QVERIFY(fitted != empty);
+    }
+
     // Every key the window answers to is named in the help, collected from the window itself.
     void helpListsEveryShortcut() {
         QTest::keyClick(w.get(), Qt::Key_F1);
@@ -257,18 +299,39 @@ private slots:
         QVERIFY(!w->Maszstab1->toolTip().isEmpty());
     }
 
-    // The help opens over the window, as far on the screen as it fits, and Esc puts it away.
-    void helpOpensOverTheWindowAndEscClosesIt() {
+    // The help opens beside the window, hiding nothing of it, and Esc puts it away whichever of
+    // its parts has the keyboard.
+    void helpOpensBesideTheWindowAndEscClosesIt() {
         QTest::keyClick(w.get(), Qt::Key_F1);
         QWidget* help = w->Help();
         QVERIFY(help != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QVERIFY(qAbs(help->frameGeometry().center().x() - w->frameGeometry().center().x()) <= 1);
-        QVERIFY(w->screen()->availableGeometry().contains(help->frameGeometry().topLeft()));
-        // The key reaches the text first, as it has the focus, and goes on to the window.
-        QTest::keyClick(static_cast<HelpWindow*>(help)->Text, Qt::Key_Escape);
-        QVERIFY(RunLoopUntil([help] { return !help->isVisible(); }));
-        QVERIFY(w->isVisible());
+        QCOMPARE(help->frameGeometry().left(), w->frameGeometry().right() + 1);
+        QCOMPARE(help->frameGeometry().top(), w->frameGeometry().top());
+        QVERIFY(w->screen()->availableGeometry().contains(help->frameGeometry()));
+        auto* text = static_cast<HelpWindow*>(help)->Text;
+        for (QWidget* focused :
+             {static_cast<QWidget*>(text), static_cast<QWidget*>(text->verticalScrollBar())}) {
+            help->show();
+            help->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_Escape);
+            QVERIFY(RunLoopUntil([help] { return !help->isVisible(); }));
+            QVERIFY(w->isVisible());
+        }
+    }
+
+    // The gas colours by stroke, the flash and the burning charge named within them.
+    void helpShowsTheFourStrokesWithTheirColours() {
+        const QString help = HelpWindow::HelpHtml(*w);
+        const qsizetype section = help.indexOf(QString::fromUtf8("Farben der Gassäulen"));
+        QVERIFY(section > 0);
+        for (const char* row : {"<b>Ansaugen</b>", "0°–180°", "<b>Verdichten</b>", "180°–360°",
+                                "<b>Arbeiten</b>", "360°–540°", "Zündblitz", "340°–380°",
+                                "Verbrennung", "380°–480°", "<b>Ausstoßen</b>", "540°–720°"}) {
+            QVERIFY2(help.indexOf(QString::fromUtf8(row), section) > section, row);
+        }
     }
 
     // A colleague reads the lesson first; the list of keys follows it.

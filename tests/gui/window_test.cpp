@@ -239,6 +239,7 @@ private slots:
             {w->ber1, w->Hilfe1, "übe&r", "Alt+R", 0},
             {w->Taktdiagramm1, w->Ansicht1, "&Taktdiagramm", "Ctrl+T", 0},
             {w->AnsichtZurueck1, w->Ansicht1, "Ansicht zu&rücksetzen", "Ctrl+Home", 0},
+            {w->Einpassen1, w->Ansicht1, "&Einpassen", "Ctrl+E", 0},
             {w->GradVor1, w->Bewegung1, "Einen Grad &vor", "Ctrl+Right", 0},
             {w->GradZurueck1, w->Bewegung1, "Einen Grad &zurück", "Ctrl+Left", 0},
             {w->ZuendungVor1, w->Bewegung1, "&Nächste Zündung", "Ctrl+Shift+Right", 0},

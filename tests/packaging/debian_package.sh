@@ -21,6 +21,9 @@ check "the dependencies come from the libraries (Qt, libc, libGL)" \
     bash -c "dpkg-deb --field '$deb' Depends | grep -q 'libqt6widgets6' &&
              dpkg-deb --field '$deb' Depends | grep -q 'libc6 (>=' &&
              dpkg-deb --field '$deb' Depends | grep -q 'libgl1'"
+check "Qt's German texts and the panel's faces come along" \
+    bash -c "dpkg-deb --field '$deb' Depends | grep -q 'qt6-translations-l10n' &&
+             dpkg-deb --field '$deb' Depends | grep -q 'fonts-liberation'"
 check "the section is education" test "$(field Section)" = education
 check "a maintainer is named" test -n "$(field Maintainer)"
 check "the description has a summary and a body" \

@@ -10,12 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "cycle_place.h"
 #include "design.h"
 #include "export_command.h"
 #include "language.h"
 #include "page_texts.h"
-#include "phase.h"
 #include "web_program.h"
 
 namespace web {
@@ -127,22 +125,6 @@ val Readout(WebProgram& p) {
     return out;
 }
 
-// The gas colours by phase, with the dead centre or the stroke there, for the help's table.
-val PhaseColours() {
-    val out = val::array();
-    for (const engine::PhaseColourEntry& e : engine::PhaseColours) {
-        const int phase = e.Angle == 0 ? engine::WorkingCycle : e.Angle;
-        val entry = val::object();
-        entry.set("angle", e.Angle);
-        entry.set("rgb", val::array(std::vector<int>{static_cast<int>(e.Colour & 0xff),
-                                                     static_cast<int>((e.Colour >> 8) & 0xff),
-                                                     static_cast<int>((e.Colour >> 16) & 0xff)}));
-        entry.set("place", std::string(engine::CyclePlaceName(phase)));
-        out.call<void>("push", entry);
-    }
-    return out;
-}
-
 // The exporter's command line for what the view shows now (width x height CSS pixels, `scale`
 // device pixels to one).
 std::string ExportCommandLine(WebProgram& p, int width, int height, double scale) {
@@ -225,6 +207,8 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "resetView", +[](WebProgram& p) { p.Core().ResetView(); })
         .function(
+            "fitView", +[](WebProgram& p) { p.Core().FitView(); })
+        .function(
             "setIgnitionStop", +[](WebProgram& p, bool on) { p.Core().SetIgnitionStop(on); })
         .function(
             "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().SetCylinderNumbers(on); })
@@ -232,7 +216,6 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
             "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); })
         .function(
             "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
-    function("phaseColours", &PhaseColours);
     function("moreDesigns", &MoreDesigns);
     function("languageForTag", &LanguageOfTag);
     function("pageTexts", &PageTextList);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The page's JavaScript API to the crank star and to the help's lesson and section on the
-// engines: the shapes and the HTML as the window's C++ makes them.
+// The page's JavaScript API to the crank star and to the help's lesson and its sections on the
+// gas colours and the engines: the shapes and the HTML as the window's C++ makes them.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -10,6 +10,7 @@
 #include "engine_facts.h"
 #include "lesson.h"
 #include "star_page.h"
+#include "stroke_colours.h"
 #include "web_program.h"
 
 namespace web {
@@ -42,6 +43,10 @@ std::string LessonHtml(val translate) {
     return chart::LessonHtml(TranslateBy(translate));
 }
 
+std::string StrokeColoursHtml(val translate) {
+    return chart::StrokeColoursHtml(TranslateBy(translate));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(star) {
@@ -54,6 +59,7 @@ EMSCRIPTEN_BINDINGS(star) {
         .function("shapesJson", &StarPage::ShapesJson);
     function("engineHelpHtml", &EngineHelpHtml);
     function("lessonHtml", &LessonHtml);
+    function("strokeColoursHtml", &StrokeColoursHtml);
 }
 
 } // namespace web

@@ -271,6 +271,7 @@
             item('Statuszeile1', '&Statuszeile', null, (on) => p.setStatusLine(on), { checkable: true }),
             '-',
             item('AnsichtZurueck1', 'Ansicht zu&rücksetzen', 'Ctrl+Home', () => p.resetView()),
+            item('Einpassen1', '&Einpassen', 'Ctrl+E', () => p.fitView()),
             item('Praesentation1', '&Präsentation', 'F11', (on) => this.presentation.show(on), { checkable: true }),
             // The compact layout's controls, a finger wide, at any size of the page.
             item('GrosseBedienelemente1', '&Große Bedienelemente', null, (on) => this.compact.force(on), { checkable: true, context: 'Page' }),
@@ -320,8 +321,11 @@
     fillHelp() {
       const translate = (context, source) => KS.tr(context, source);
       $('help').querySelector('.help-text').innerHTML = KS.helpHtml($('panel'), this.menus,
-        this.core.phaseColours(), this.core.pageTexts(),
-        { lesson: this.core.lessonHtml(translate), engines: this.core.engineHelpHtml(translate) });
+        this.core.pageTexts(), {
+          lesson: this.core.lessonHtml(translate),
+          colours: this.core.strokeColoursHtml(translate),
+          engines: this.core.engineHelpHtml(translate),
+        });
     }
 
     showChart(on) {

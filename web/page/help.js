@@ -49,22 +49,6 @@
     return html + '</table>';
   }
 
-  function colourSection(colours) {
-    let html = help('<h3>Farben der Gassäulen</h3><p>Jede Säule über einem Kolben zeigt den Takt ihres ' +
-      'Zylinders. Die Phase zählt die 720° Kurbelwinkel eines Arbeitsspiels in der Reihenfolge, ' +
-      'in der es abläuft, in beiden Drehrichtungen gleich (dreht der Motor mathematisch, zählt ' +
-      'sie mit fallendem Kurbelwinkel weiter): 180° und 540° sind untere Totpunkte (UT), 360° ist ' +
-      'der obere Totpunkt am Ende des Verdichtens, die Zündung (Zünd-OT), 720° der obere Totpunkt ' +
-      'zwischen Ausstoßen und Ansaugen (Ladungswechsel-OT, nach der Ventilüberschneidung dort ' +
-      'auch Überschneidungs-OT). So nennt die Statuszeile die Phase; das Taktdiagramm markiert ' +
-      'die Totpunkte in jeder Zeile.</p>') + '<table>';
-    for (const c of colours) {
-      html += `<tr><td style="background:rgb(${c.rgb.join(',')})">&nbsp;&nbsp;&nbsp;&nbsp;</td>` +
-        `<td>${escape(arg(help('Phase %1°'), c.angle))}</td><td>${escape(tr('Stroke', c.place))}</td></tr>`;
-    }
-    return html + '</table>';
-  }
-
   const firedSection = () => help('<h3>Wann ein Zylinder gezündet hat</h3><p>Von Hand bewegt (einen Grad vor oder zurück, zur ' +
     'nächsten oder vorigen Zündung, im langsamen Tempo, auf einen Winkel im Taktdiagramm) hat ' +
     'ein Zylinder gezündet, sobald seine Phase 360° erreicht hat: einen Grad davor nennt die ' +
@@ -81,11 +65,12 @@
   ];
   const pageSection = (pageTexts, heading) => page(pageTexts.find((t) => t.startsWith(heading)));
 
-  // `pageTexts` as the core's pageTexts() gives them; `lesson` and `engines` the lesson and the
-  // section on the engines as the core's lessonHtml() and engineHelpHtml() write them.
-  function html(panelElement, menus, colours, pageTexts, { lesson, engines }) {
+  // `pageTexts` as the core's pageTexts() gives them; `lesson`, `colours` and `engines` the
+  // lesson and the sections on the gas colours and the engines as the core's lessonHtml(),
+  // strokeColoursHtml() and engineHelpHtml() write them.
+  function html(panelElement, menus, pageTexts, { lesson, colours, engines }) {
     return help('<h2>Kurbelschau</h2><p>Der Viertaktzyklus von V-Motoren, V4 bis V12, als drehendes ' +
-      'Modell.</p>') + lesson + panelSection(panelElement) + menuSection(menus) + colourSection(colours) +
+      'Modell.</p>') + lesson + panelSection(panelElement) + menuSection(menus) + colours +
       firedSection() + engines +
       BROWSER_SECTIONS.map((heading) => pageSection(pageTexts, heading)).join('') +
       arg(help('<h3>Lizenz</h3><p>Kurbelschau ist freie Software unter der %1-Lizenz: Es darf ' +

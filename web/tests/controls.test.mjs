@@ -296,3 +296,37 @@ test('the chart follows the crank, the layout and its own sorting', async () => 
   seen.push(await chart());
   assert.equal(new Set(seen).size, seen.length, 'every change shows');
 });
+
+// "Ansicht → Einpassen" in a page wider than the window: the core's fit, the turn kept, and the
+// view's edges showing only the background, as with the engine drawn tiny (the background's
+// shade shifts by a few levels with the zoom, a part of the engine by far more).
+test('Einpassen shows the whole engine at a wide page', async () => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.waitForFunction(() => window.kurbelschau.app.program.state().viewWidth > 1000);
+  await page.click('#Num8');
+  await page.evaluate(() => window.kurbelschau.app.panel.zoom.setValue(100));
+  const edges = () => page.evaluate(() => {
+    const { width, height, data } = window.kurbelschau.app.snapshot();
+    const out = [];
+    const at = (x, y) => out.push(...data.slice((y * width + x) * 4, (y * width + x) * 4 + 3));
+    for (let x = 0; x < width; x++) { at(x, 0); at(x, height - 1); }
+    for (let y = 0; y < height; y++) { at(0, y); at(width - 1, y); }
+    return out;
+  });
+  const empty = await edges();
+  await page.keyboard.press('Control+E');
+  const s = await state();
+  assert.ok(s.zoom > 1 && s.zoom < 100, String(s.zoom));
+  const fitted = await edges();
+  const EDGE_TOLERANCE = 30;
+  let differing = 0;
+  for (let i = 0; i < fitted.length; i += 3) {
+    const d = Math.abs(fitted[i] - empty[i]) + Math.abs(fitted[i + 1] - empty[i + 1]) +
+      Math.abs(fitted[i + 2] - empty[i + 2]);
+    if (d > EDGE_TOLERANCE) differing++;
+  }
+  assert.equal(differing, 0);
+  await page.click('#Ansicht1 .head');
+  assert.equal(await page.textContent('#Einpassen1 .key'), 'Strg+E');
+  assert.deepEqual(errors, []);
+});
