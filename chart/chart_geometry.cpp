@@ -78,7 +78,7 @@ Rect ChartGeometry::HighlightArea(int row) const {
     return Label(row).united(Row(row)).adjusted(-out, -out, out, out);
 }
 
-ChartGeometry LayoutChart(double w, double h, int rows) {
+ChartGeometry LayoutChart(double w, double h, int rows, double labelColumn) {
     using namespace look;
     ChartGeometry g;
     g.width = w;
@@ -89,7 +89,7 @@ ChartGeometry LayoutChart(double w, double h, int rows) {
     const double f = g.fontPx;
     g.header = Rect{margin, margin, w - 2 * margin, f * HeaderLines};
     const double labelsLeft = margin;
-    const double plotLeft = labelsLeft + f * LabelColumn;
+    const double plotLeft = labelsLeft + f * labelColumn;
     const double plotRight = w - margin - f * RightRoom;
     g.scale = Rect::Between({plotLeft, g.header.bottom()},
                             {plotRight, g.header.bottom() + f * ScaleLines});

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "chart_look.h"
 #include "chart_rect.h"
 
 namespace chart {
@@ -41,7 +42,9 @@ struct ChartGeometry {
     Rect HighlightArea(int row) const;
 };
 
-ChartGeometry LayoutChart(double width, double height, int rows);
+// With a label column `labelColumn` font sizes wide, the gap to the bars included.
+ChartGeometry LayoutChart(double width, double height, int rows,
+                          double labelColumn = look::LabelColumn);
 
 // A degree label of the angle scale and the box its text is drawn in.
 struct ScaleLabel {

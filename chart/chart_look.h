@@ -58,9 +58,13 @@ inline constexpr double RowFill = 0.84;  // share of a row's pitch its bar takes
 inline constexpr double LabelGap = 0.5;  // between a row's number and its bar
 inline constexpr double TitleScale = 1.3;
 inline constexpr double SubtitleScale = 0.95;
-// The crank pin is named under the number when a row is this many font sizes high.
+// The crank pin is named under the number when a row is this many font sizes high, or where
+// both lines keep to their shares of the row; else beside it.
 inline constexpr double PinLabelRows = 2.6;
 inline constexpr double PinLabelScale = 0.78;
+inline constexpr double PinLabelSplit = 0.58; // of the number's box, the number above the pin
+inline constexpr double NumberScale = 1.15;
+inline constexpr double NumberHeight = 0.6;
 
 // Strokes change every quarter of the cycle; the scale ticks every 30 degrees.
 inline constexpr int StrokeDegrees = 180;

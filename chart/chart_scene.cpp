@@ -7,6 +7,7 @@
 #include "chart_text_metrics.h"
 #include "engine_facts.h"
 #include "pose.h"
+#include "row_labels.h"
 
 namespace chart {
 
@@ -23,9 +24,6 @@ constexpr double StrokeNameHeight = 0.45;
 constexpr double WedgeHeight = 0.34;
 constexpr double WedgeMaxHeight = 0.8;
 constexpr double WedgeHalfWidth = 0.65;
-constexpr double NumberScale = 1.15;
-constexpr double NumberHeight = 0.6;
-constexpr double PinLabelSplit = 0.58; // of the number's box, the number above the pin
 constexpr double HighlightCorner = 0.3;
 // The details' line below the title, in the title's heights.
 constexpr double DetailsBelow = 1.1;
@@ -286,27 +284,32 @@ void DeadCentres(Shapes& s, const ChartGeometry& g, const ChartRow& row, const R
     }
 }
 
-// The cylinder's number and, where the row is tall enough, the crank pin it shares with the
-// cylinder of the other bank.
-void Label(Shapes& s, const ChartGeometry& g, const Rect& label, const ChartRow& row,
+// The cylinder's number and the crank pin it shares with the cylinder of the other bank: under
+// it where the row is tall enough, else beside it.
+void Label(Shapes& s, const RowLabelLook& look, const Rect& label, const ChartRow& row,
            const ChartTexts& t, Colour ink) {
-    const TextFont number =
-        FontOf(std::min(g.fontPx * NumberScale, g.rowHeight * NumberHeight), true);
     const std::string cylinder = std::to_string(row.cylinder);
-    if (g.rowHeight < g.fontPx * PinLabelRows) {
-        s.Text(label, cylinder, ink, number, HAlign::Centre, VAlign::Middle);
+    const std::string pin = Arg(t.crankPin, row.crankPin);
+    if (look.place == PinPlace::Beside) {
+        const double numberRight = label.center().x -
+                                   (look.numberWidth + look.gap + TextWidth(pin, look.pin)) / 2 +
+                                   look.numberWidth;
+        s.Text(Rect{label.left(), label.top(), numberRight - label.left(), label.height()},
+               cylinder, ink, look.number, HAlign::Right, VAlign::Middle);
+        s.Text(Rect{numberRight + look.gap, label.top(), label.right() - numberRight - look.gap,
+                    label.height()},
+               pin, ink, look.pin, HAlign::Left, VAlign::Middle);
         return;
     }
     const double split = label.top() + label.height() * PinLabelSplit;
     s.Text(Rect{label.left(), label.top(), label.width(), split - label.top()}, cylinder, ink,
-           number, HAlign::Centre, VAlign::Bottom);
-    s.Text(Rect{label.left(), split, label.width(), label.bottom() - split},
-           Arg(t.crankPin, row.crankPin), ink, FontOf(g.fontPx * PinLabelScale), HAlign::Centre,
-           VAlign::Top);
+           look.number, HAlign::Centre, VAlign::Bottom);
+    s.Text(Rect{label.left(), split, label.width(), label.bottom() - split}, pin, ink, look.pin,
+           HAlign::Centre, VAlign::Top);
 }
 
-void Row(Shapes& s, const ChartGeometry& g, const ChartRow& row, int index, const ChartTexts& t,
-         bool stop) {
+void Row(Shapes& s, const ChartGeometry& g, const RowLabelLook& look, const ChartRow& row,
+         int index, const ChartTexts& t, bool stop) {
     const Rect bar = g.Row(index);
     // Each run reaches under the next one, which paints over it: viewers that smooth every
     // edge (of an SVG file) would otherwise let the paper show between narrow runs.
@@ -320,7 +323,7 @@ void Row(Shapes& s, const ChartGeometry& g, const ChartRow& row, int index, cons
     DeadCentres(s, g, row, bar);
     Ignition(s, g, row.ignition, bar, stop);
     s.Outline(bar, RowOutline, LineWidth);
-    Label(s, g, g.Label(index), row, t, Ink);
+    Label(s, look, g.Label(index), row, t, Ink);
 }
 
 // One entry of the legend at x: a sample drawn by `sample` into a small square, then its text;
@@ -388,8 +391,9 @@ std::vector<Shape> BackgroundShapes(const ChartGeometry& g, const ChartData& cha
     Header(s, g, chart, texts, ignitionStop);
     Scale(s, g, texts);
     Grid(s, g);
+    const RowLabelLook look = RowLabelsFor(g, chart, texts);
     for (int row = 0; row < static_cast<int>(chart.rows.size()); ++row) {
-        Row(s, g, chart.rows[row], row, texts, ignitionStop);
+        Row(s, g, look, chart.rows[row], row, texts, ignitionStop);
     }
     Legend(s, g, texts, ignitionStop);
     return out;
@@ -401,7 +405,7 @@ std::vector<Shape> HighlightShapes(const ChartGeometry& g, const ChartData& char
     Shapes s(out);
     const Rect label = g.Label(row);
     s.Rounded(label.adjusted(1, 0, -1, 0), Accent, g.fontPx * HighlightCorner);
-    Label(s, g, label, chart.rows.at(row), texts, LightText);
+    Label(s, RowLabelsFor(g, chart, texts), label, chart.rows.at(row), texts, LightText);
     Frame(s, g.Row(row).adjusted(-0.5, -0.5, 0.5, 0.5), HighlightWidth, Accent);
     return out;
 }
@@ -462,8 +466,7 @@ ChartScene BuildScene(const ChartGeometry& g, const ChartData& chart, const Char
 
 ChartScene BuildScene(double width, double height, const ChartData& chart, const ChartTexts& texts,
                       const ChartMoment& moment) {
-    return BuildScene(LayoutChart(width, height, static_cast<int>(chart.rows.size())), chart, texts,
-                      moment);
+    return BuildScene(LayoutChart(width, height, chart, texts), chart, texts, moment);
 }
 
 Shape TextShape(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h,

@@ -3,6 +3,7 @@
 
 #include "chart_scene_json.h"
 #include "chart_svg.h"
+#include "row_labels.h"
 #include "worksheet_svg.h"
 
 namespace web {
@@ -48,7 +49,7 @@ bool ChartPage::Follow(const core::Program& program, const core::Prediction& pre
     }
     if (stale_ || width != geometry_.width || height != geometry_.height ||
         moment.ignitionStop != moment_.ignitionStop) {
-        geometry_ = chart::LayoutChart(width, height, static_cast<int>(data_.rows.size()));
+        geometry_ = chart::LayoutChart(width, height, data_, texts_);
         stale_ = true;
     }
     moment_ = moment;
