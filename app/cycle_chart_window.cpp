@@ -342,7 +342,7 @@ bool CycleChartWindow::SaveTo(const QString& path) {
 }
 
 bool CycleChartWindow::PrintTo(QPrinter& printer) {
-    if (PrintChart(PictureOf(*Canvas), printer)) {
+    if (PrintChart(PrintedChart(Canvas->Data(), Canvas->Moment(), printer), printer)) {
         return true;
     }
     QMessageBox::warning(this, tr("Diagramm drucken"),

@@ -42,9 +42,13 @@ struct ChartGeometry {
     Rect HighlightArea(int row) const;
 };
 
-// With a label column `labelColumn` font sizes wide, the gap to the bars included.
-ChartGeometry LayoutChart(double width, double height, int rows,
-                          double labelColumn = look::LabelColumn);
+// What a front end may set of the layout beyond its size.
+struct ChartFrame {
+    double labelColumn = look::LabelColumn; // in font sizes, the gap to the bars included
+    double margin = -1;                     // around it all; negative: as the size gives
+};
+
+ChartGeometry LayoutChart(double width, double height, int rows, const ChartFrame& frame = {});
 
 // A degree label of the angle scale and the box its text is drawn in.
 struct ScaleLabel {

@@ -33,6 +33,18 @@ inline constexpr Colour DarkText{0x14, 0x14, 0x14};
 // Over the part of the cycle a student is still to predict.
 inline constexpr Colour Cover{0xd6, 0xd6, 0xd0};
 
+// On paper: white, and each stroke's band in a light tint of its own, lighter to darker in the
+// order intake, compression, exhaust, power, with its name on it, so that a black-and-white
+// print tells the strokes apart; by engine::Stroke.
+inline constexpr Colour PrintPaper{0xff, 0xff, 0xff};
+inline constexpr Colour PrintStrokeFills[] = {
+    {0xf5, 0xf9, 0xfd}, // intake: fresh air
+    {0xdc, 0xeb, 0xd5}, // compression
+    {0xf2, 0xb5, 0x7a}, // power: the burning charge
+    {0xd0, 0xd0, 0xd0}, // exhaust
+};
+inline constexpr Colour PrintStrokeSeparator = RowOutline;
+
 // The chart's typeface, first choice first; its widths are the ones the layout measures with.
 inline constexpr const char* FontFamilies[] = {"DejaVu Sans", "Liberation Sans", "sans-serif"};
 

@@ -66,15 +66,18 @@ RowLabelLook RowLabelsFor(const ChartGeometry& g, const ChartData& chart, const 
 }
 
 ChartGeometry LayoutChart(double width, double height, const ChartData& chart,
-                          const ChartTexts& texts) {
+                          const ChartTexts& texts, double margin) {
     const int rows = static_cast<int>(chart.rows.size());
-    const ChartGeometry first = LayoutChart(width, height, rows);
+    ChartFrame frame;
+    frame.margin = margin;
+    const ChartGeometry first = LayoutChart(width, height, rows, frame);
     // The rows' heights do not depend on the column's width, so one look decides it.
     const RowLabelLook look = RowLabelsFor(first, chart, texts);
     if (look.column <= first.labels.width()) {
         return first;
     }
-    return LayoutChart(width, height, rows, look.column / first.fontPx);
+    frame.labelColumn = look.column / first.fontPx;
+    return LayoutChart(width, height, rows, frame);
 }
 
 } // namespace chart

@@ -28,8 +28,9 @@ struct RowLabelLook {
 RowLabelLook RowLabelsFor(const ChartGeometry& geometry, const ChartData& chart,
                           const ChartTexts& texts);
 
-// The chart's layout with the label column as wide as its labels need.
+// The chart's layout with the label column as wide as its labels need; `margin` as in
+// ChartFrame.
 ChartGeometry LayoutChart(double width, double height, const ChartData& chart,
-                          const ChartTexts& texts);
+                          const ChartTexts& texts, double margin = -1);
 
 } // namespace chart

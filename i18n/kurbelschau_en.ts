@@ -1102,6 +1102,17 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
 </context>
 <context>
+    <name>PrintedChart</name>
+    <message>
+        <source>%1   ·   Zündfolge %2</source>
+        <translation>%1   ·   firing order %2</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <translation>%3-%2-%1</translation>
+    </message>
+</context>
+<context>
     <name>Stroke</name>
     <message>
         <source>Ansaugen</source>
