@@ -59,7 +59,7 @@ std::vector<Shape> TitleLine(double width, const ChartData& chart, const ChartTe
 PrintTexts TranslatePrintTexts(const Translate& translate) {
     PrintTexts t;
     t.title = translate(Context, QT_TRANSLATE_NOOP("PrintedChart", "%1   ·   Zündfolge %2"));
-    t.date = translate(Context, QT_TRANSLATE_NOOP("PrintedChart", "%1.%2.%3"));
+    t.date = translate(Context, QT_TRANSLATE_NOOP("PrintedChart", "gedruckt am %1.%2.%3"));
     return t;
 }
 

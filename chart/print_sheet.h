@@ -13,7 +13,7 @@ namespace chart {
 
 struct PrintTexts {
     std::string title; // %1 the chart's title, %2 the firing order
-    std::string date;  // %1 day, %2 month (two digits each), %3 year
+    std::string date;  // the day it was printed: %1 day, %2 month (two digits each), %3 year
 };
 
 PrintTexts TranslatePrintTexts(const Translate& translate);

@@ -48,10 +48,10 @@ bool Shows(const ChartScene& scene, const std::string& text) {
 }
 
 TEST(PrintSheet, TheDateIsWrittenAsTheLanguageWritesIt) {
-    EXPECT_EQ(DateText(Texts, Day), "02.01.2027");
+    EXPECT_EQ(DateText(Texts, Day), "gedruckt am 02.01.2027");
     PrintTexts english = Texts;
-    english.date = "%3-%2-%1";
-    EXPECT_EQ(DateText(english, {2027, 11, 30}), "2027-11-30");
+    english.date = "printed %3-%2-%1";
+    EXPECT_EQ(DateText(english, {2027, 11, 30}), "printed 2027-11-30");
 }
 
 // The title line first, then the chart down to the bottom of the area, nothing beyond it.
@@ -68,7 +68,7 @@ TEST(PrintSheet, TheChartFillsTheAreaUnderItsTitleLine) {
         const std::string title = Arg(Arg(SourceChartTexts().title, cylinders), chart.bankAngle) +
                                   "   ·   Zündfolge " + FiringOrderText(chart);
         EXPECT_TRUE(Shows(scene, title)) << where;
-        EXPECT_TRUE(Shows(scene, "02.01.2027")) << where;
+        EXPECT_TRUE(Shows(scene, "gedruckt am 02.01.2027")) << where;
         Rect reach;
         bool first = true;
         for (const Shape* s : All(scene)) {
