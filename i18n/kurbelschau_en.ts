@@ -512,6 +512,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
+    <message>
+        <source>Zeichnet die Zylindernummern in das Bild wie „Ansicht → Zylindernummern“ im Fenster, bei einem Zyklus in jedes Bild.</source>
+        <translation>Draws the cylinder numbers into the picture as “View → Cylinder numbers” does in the window, for a cycle into every frame.</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
@@ -1108,8 +1112,8 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>%1   ·   firing order %2</translation>
     </message>
     <message>
-        <source>%1.%2.%3</source>
-        <translation>%3-%2-%1</translation>
+        <source>gedruckt am %1.%2.%3</source>
+        <translation>printed %3-%2-%1</translation>
     </message>
 </context>
 <context>

@@ -114,14 +114,21 @@ private slots:
     void savedCycleIsExactlyTheFinishedFile_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("name");
-        QTest::newRow("gif") << int(CycleFormat::Gif) << "cycle.gif";
-        QTest::newRow("webp") << int(CycleFormat::Webp) << "cycle.webp";
-        QTest::newRow("frames") << int(CycleFormat::FrameFolder) << "frames";
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("gif") << int(CycleFormat::Gif) << "cycle.gif" << false;
+        QTest::newRow("webp") << int(CycleFormat::Webp) << "cycle.webp" << false;
+        QTest::newRow("frames") << int(CycleFormat::FrameFolder) << "frames" << false;
+        // With "Zylindernummern" on, every frame carries them, as the view does.
+        QTest::newRow("numbered frames") << int(CycleFormat::FrameFolder) << "frames" << true;
     }
     void savedCycleIsExactlyTheFinishedFile() {
         QFETCH(int, format);
         QFETCH(QString, name);
+        QFETCH(bool, labels);
         Prepare(ShortStepItem);
+        if (labels) {
+            w->Zylindernummern1->trigger();
+        }
         const QImage view = GrabView(*w).convertToFormat(QImage::Format_RGB32);
         const ViewState before = w->View;
         const long builds = w->SceneBuilds();

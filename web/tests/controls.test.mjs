@@ -205,6 +205,8 @@ test('the view items: chart, cylinder numbers, status line, reset', async () => 
   await page.click('#Statuszeile1');
   assert.match(await page.textContent('#statusline'), /^Kurbelwinkel 100°   ·   zuletzt gezündet: Zylinder \d+, \w+ \(Phase \d+°\)$/);
 
+  // The view gives the status line its room in a frame to come: the start is the view after it.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const start = await picture();
   await page.click('#Num8');
   await page.keyboard.press('Control+Home');
