@@ -10,7 +10,8 @@ namespace core {
 
 namespace {
 
-// The strokes are a cell wide, as the digits' weight was when they were dots.
+// The strokes are a cell wide, as the digits' weight was when they were dots; the straight ones
+// lie on whole cells where they can, so that at any cell size their edges fall on pixel edges.
 constexpr double Stroke = 1.0;
 // Segments of a whole turn of an arc: at the largest labels a chord strays by a twentieth of a
 // pixel from the curve.
@@ -113,9 +114,9 @@ std::array<std::vector<Contour>, 10> MakeDigits() {
     return {{
         Glyph().Ring({2.5, 3.5}, 2.0, 3.0).Contours(),
         Glyph()
-            .Line({2.75, 0.5}, {2.75, 6.5})
-            .Line({1.0, 2.0}, {2.75, 0.5}, false, false)
-            .Line({1.25, 6.5}, {4.25, 6.5})
+            .Line({2.5, 0.5}, {2.5, 6.5})
+            .Line({0.9, 1.9}, {2.5, 0.5}, false, false)
+            .Line({1.0, 6.5}, {4.0, 6.5})
             .Contours(),
         Glyph()
             .Arc({2.5, 2.25}, 2.0, 1.75, 180, 385)
@@ -128,13 +129,13 @@ std::array<std::vector<Contour>, 10> MakeDigits() {
             .Contours(),
         Glyph()
             .Line({3.5, 0.5}, {3.5, 6.5})
-            .Line({3.5, 0.5}, {0.5, 4.75}, false, false)
-            .Line({0.5, 4.75}, {4.5, 4.75})
+            .Line({3.5, 0.5}, {0.5, 4.5}, false, false)
+            .Line({0.5, 4.5}, {4.5, 4.5})
             .Contours(),
         Glyph()
-            .Line({1.0, 0.5}, {4.5, 0.5})
-            .Line({1.0, 0.5}, {1.0, 3.2})
-            .Arc({2.4, 4.55}, 2.1, 1.95, 235, 505)
+            .Line({0.5, 0.5}, {4.5, 0.5})
+            .Line({0.5, 0.5}, {0.5, 3.2})
+            .Arc({2.4, 4.55}, 2.1, 1.95, 230, 505)
             .Contours(),
         Six().Contours(),
         Glyph().Line({0.5, 0.5}, {4.5, 0.5}).Line({4.5, 0.5}, {1.6, 7.0}, false, false).Contours(),

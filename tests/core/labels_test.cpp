@@ -175,22 +175,24 @@ TEST(LabelPictures, FramePaperAndNumberCutToTheView) {
     EXPECT_EQ(one.rgba.size(), std::size_t(one.width * one.height * 4));
     EXPECT_EQ(At(one, one.x, one.y), Bytes(LabelInk));
     EXPECT_EQ(At(one, one.x + 1, one.y + 1), Bytes(LabelPaper)); // paddings' corner
-    // The stem of the 1 (its centre line 2.75 cells in) is ink; between ink and paper the
-    // edge is smoothed.
+    // The stem of the 1 (its centre line 2.5 cells in, on whole cells) is ink.
     const int left = one.x + 1 + 2 * 3;
     const int middle = one.y + 1 + (2 + 3) * 3;
     EXPECT_EQ(At(one, left + 8, middle), Bytes(LabelInk));
-    bool smoothed = false;
-    for (int x = one.x; x < one.x + one.width; ++x) {
-        const int red = At(one, x, middle)[0];
-        smoothed |= red > Bytes(LabelInk)[0] && red < Bytes(LabelPaper)[0];
-    }
-    EXPECT_TRUE(smoothed);
     // The 8 stands at the view's left edge: cut there, in the fired yellow, drawn last.
     const LabelPicture& eight = pictures[1];
     EXPECT_EQ(eight.x, 0);
     EXPECT_EQ(eight.width, boxes[2].x + boxes[2].width);
     EXPECT_EQ(At(eight, eight.x + eight.width - 2, eight.y + 1), Bytes(LabelFired));
+    // Its curves are smoothed: between ink and paper some pixels take a share of each.
+    int smoothed = 0;
+    for (int y = eight.y; y < eight.y + eight.height; ++y) {
+        for (int x = eight.x; x < eight.x + eight.width; ++x) {
+            const int green = At(eight, x, y)[1];
+            smoothed += green > Bytes(LabelInk)[1] && green < Bytes(LabelFired)[1] ? 1 : 0;
+        }
+    }
+    EXPECT_GT(smoothed, 20);
     EXPECT_TRUE(LabelPictures({{1, -100, 100, false}}, 400, 434).empty());
 }
 
