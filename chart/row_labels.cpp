@@ -16,21 +16,13 @@ using namespace look;
 constexpr double BesideGap = 0.4;
 constexpr double BesidePadding = 0.3;
 
-double Widest(const ChartData& chart, const TextFont& font,
-              std::string (*text)(const ChartRow&, const ChartTexts&), const ChartTexts& t) {
+template <typename TextOf>
+double Widest(const ChartData& chart, const TextFont& font, TextOf text) {
     double widest = 0;
     for (const ChartRow& row : chart.rows) {
-        widest = std::max(widest, TextWidth(text(row, t), font));
+        widest = std::max(widest, TextWidth(text(row), font));
     }
     return widest;
-}
-
-std::string NumberText(const ChartRow& row, const ChartTexts&) {
-    return std::to_string(row.cylinder);
-}
-
-std::string PinText(const ChartRow& row, const ChartTexts& t) {
-    return Arg(t.crankPin, row.crankPin);
 }
 
 // Whether the number and, under it, the throw each keep to their share of the row.
@@ -52,8 +44,10 @@ RowLabelLook RowLabelsFor(const ChartGeometry& g, const ChartData& chart, const 
     RowLabelLook look;
     look.number = FontOf(std::min(g.fontPx * NumberScale, g.rowHeight * NumberHeight), true);
     look.pin = FontOf(g.fontPx * PinLabelScale);
-    look.numberWidth = Widest(chart, look.number, NumberText, texts);
-    const double pinWidth = Widest(chart, look.pin, PinText, texts);
+    look.numberWidth = Widest(chart, look.number,
+                              [](const ChartRow& row) { return std::to_string(row.cylinder); });
+    const double pinWidth = Widest(
+        chart, look.pin, [&](const ChartRow& row) { return Arg(texts.crankPin, row.crankPin); });
     look.column = g.fontPx * LabelColumn;
     if (FitBelow(g, look, pinWidth)) {
         return look;
