@@ -2,6 +2,7 @@
 #include "chart_files.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -9,10 +10,9 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-#include <algorithm>
-
 #include "chart_svg.h"
 #include "cycle_chart_painter.h"
+#include "print_sheet.h"
 
 namespace {
 
@@ -118,15 +118,27 @@ bool WriteChartFile(const ChartPicture& picture, const QString& path, ChartFileF
     return true;
 }
 
-bool PrintChart(const ChartPicture& picture, QPrinter& printer) {
+chart::ChartScene PrintedChart(const chart::ChartData& chart, const chart::ChartMoment& moment,
+                               const QPrinter& printer) {
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const QDate today = QDate::currentDate();
+    const chart::PrintTexts texts =
+        chart::TranslatePrintTexts([](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        });
+    return chart::PrintScene(area.width() * ScreenDpi, area.height() * ScreenDpi, chart,
+                             chart::QtChartTexts(), texts, moment,
+                             {today.year(), today.month(), today.day()});
+}
+
+bool PrintChart(const chart::ChartScene& sheet, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double factor =
-        std::min(page.width() / picture.scene.width, page.height() / picture.scene.height);
+    // The painter starts at the printable area's corner, in the printer's dots.
+    const double factor = printer.resolution() / double(ScreenDpi);
     painter.scale(factor, factor);
-    chart::PaintScene(painter, picture.scene);
+    chart::PaintScene(painter, sheet);
     return painter.end();
 }

@@ -30,5 +30,8 @@ QString WithChartSuffix(const QString& path, ChartFileFormat format);
 // reason in `error`.
 bool WriteChartFile(const ChartPicture& picture, const QString& path, ChartFileFormat format,
                     QString& error);
-// The chart on the printer's page, as large as it fits; false when the printer cannot start.
-bool PrintChart(const ChartPicture& picture, QPrinter& printer);
+// The printed chart's scene for the printer's printable area, as the canvas shows the chart now.
+chart::ChartScene PrintedChart(const chart::ChartData& chart, const chart::ChartMoment& moment,
+                               const QPrinter& printer);
+// `sheet` (from PrintedChart) on the printer's page; false when the printer cannot start.
+bool PrintChart(const chart::ChartScene& sheet, QPrinter& printer);

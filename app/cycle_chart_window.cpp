@@ -24,6 +24,7 @@
 #include "chart_files.h"
 #include "crank_star_canvas.h"
 #include "refresh_pacer.h"
+#include "row_labels.h"
 #include "worksheet_file.h"
 
 namespace {
@@ -129,7 +130,7 @@ void CycleChartCanvas::UpdateDescription() {
 }
 
 void CycleChartCanvas::Layout() {
-    geometry_ = chart::LayoutChart(width(), height(), static_cast<int>(data_.rows.size()));
+    geometry_ = chart::LayoutChart(width(), height(), data_, texts_);
 }
 
 chart::ChartScene CycleChartCanvas::Scene() const {
@@ -308,6 +309,7 @@ void CycleChartCanvas::changeEvent(QEvent* event) {
         // The chart's own texts are painted into its background picture.
         setAccessibleName(tr("Taktdiagramm"));
         texts_ = chart::QtChartTexts();
+        Layout(); // the labels' column follows their words
         backgroundValid_ = false;
         UpdateDescription();
         update();
@@ -340,7 +342,7 @@ bool CycleChartWindow::SaveTo(const QString& path) {
 }
 
 bool CycleChartWindow::PrintTo(QPrinter& printer) {
-    if (PrintChart(PictureOf(*Canvas), printer)) {
+    if (PrintChart(PrintedChart(Canvas->Data(), Canvas->Moment(), printer), printer)) {
         return true;
     }
     QMessageBox::warning(this, tr("Diagramm drucken"),

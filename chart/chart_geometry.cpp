@@ -78,18 +78,20 @@ Rect ChartGeometry::HighlightArea(int row) const {
     return Label(row).united(Row(row)).adjusted(-out, -out, out, out);
 }
 
-ChartGeometry LayoutChart(double w, double h, int rows) {
+ChartGeometry LayoutChart(double w, double h, int rows, const ChartFrame& frame) {
     using namespace look;
     ChartGeometry g;
     g.width = w;
     g.height = h;
     g.rows = std::max(rows, 1);
     g.fontPx = std::clamp(std::min(w * FontPerWidth, h * FontPerHeight), MinFontPx, MaxFontPx);
-    const double margin = std::clamp(std::min(w, h) * MarginPerSide, MinMargin, MaxMargin);
+    const double margin = frame.margin >= 0
+                              ? frame.margin
+                              : std::clamp(std::min(w, h) * MarginPerSide, MinMargin, MaxMargin);
     const double f = g.fontPx;
     g.header = Rect{margin, margin, w - 2 * margin, f * HeaderLines};
     const double labelsLeft = margin;
-    const double plotLeft = labelsLeft + f * LabelColumn;
+    const double plotLeft = labelsLeft + f * frame.labelColumn;
     const double plotRight = w - margin - f * RightRoom;
     g.scale = Rect::Between({plotLeft, g.header.bottom()},
                             {plotRight, g.header.bottom() + f * ScaleLines});

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "chart_look.h"
 #include "chart_rect.h"
 
 namespace chart {
@@ -41,7 +42,13 @@ struct ChartGeometry {
     Rect HighlightArea(int row) const;
 };
 
-ChartGeometry LayoutChart(double width, double height, int rows);
+// What a front end may set of the layout beyond its size.
+struct ChartFrame {
+    double labelColumn = look::LabelColumn; // in font sizes, the gap to the bars included
+    double margin = -1;                     // around it all; negative: as the size gives
+};
+
+ChartGeometry LayoutChart(double width, double height, int rows, const ChartFrame& frame = {});
 
 // A degree label of the angle scale and the box its text is drawn in.
 struct ScaleLabel {

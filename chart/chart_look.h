@@ -33,6 +33,18 @@ inline constexpr Colour DarkText{0x14, 0x14, 0x14};
 // Over the part of the cycle a student is still to predict.
 inline constexpr Colour Cover{0xd6, 0xd6, 0xd0};
 
+// On paper: white, and each stroke's band in a light tint of its own, lighter to darker in the
+// order intake, compression, exhaust, power, with its name on it, so that a black-and-white
+// print tells the strokes apart; by engine::Stroke.
+inline constexpr Colour PrintPaper{0xff, 0xff, 0xff};
+inline constexpr Colour PrintStrokeFills[] = {
+    {0xf5, 0xf9, 0xfd}, // intake: fresh air
+    {0xdc, 0xeb, 0xd5}, // compression
+    {0xf2, 0xb5, 0x7a}, // power: the burning charge
+    {0xd0, 0xd0, 0xd0}, // exhaust
+};
+inline constexpr Colour PrintStrokeSeparator = RowOutline;
+
 // The chart's typeface, first choice first; its widths are the ones the layout measures with.
 inline constexpr const char* FontFamilies[] = {"DejaVu Sans", "Liberation Sans", "sans-serif"};
 
@@ -58,9 +70,13 @@ inline constexpr double RowFill = 0.84;  // share of a row's pitch its bar takes
 inline constexpr double LabelGap = 0.5;  // between a row's number and its bar
 inline constexpr double TitleScale = 1.3;
 inline constexpr double SubtitleScale = 0.95;
-// The crank pin is named under the number when a row is this many font sizes high.
+// The crank pin is named under the number when a row is this many font sizes high, or where
+// both lines keep to their shares of the row; else beside it.
 inline constexpr double PinLabelRows = 2.6;
 inline constexpr double PinLabelScale = 0.78;
+inline constexpr double PinLabelSplit = 0.58; // of the number's box, the number above the pin
+inline constexpr double NumberScale = 1.15;
+inline constexpr double NumberHeight = 0.6;
 
 // Strokes change every quarter of the cycle; the scale ticks every 30 degrees.
 inline constexpr int StrokeDegrees = 180;

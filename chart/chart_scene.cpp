@@ -7,6 +7,7 @@
 #include "chart_text_metrics.h"
 #include "engine_facts.h"
 #include "pose.h"
+#include "row_labels.h"
 
 namespace chart {
 
@@ -23,9 +24,6 @@ constexpr double StrokeNameHeight = 0.45;
 constexpr double WedgeHeight = 0.34;
 constexpr double WedgeMaxHeight = 0.8;
 constexpr double WedgeHalfWidth = 0.65;
-constexpr double NumberScale = 1.15;
-constexpr double NumberHeight = 0.6;
-constexpr double PinLabelSplit = 0.58; // of the number's box, the number above the pin
 constexpr double HighlightCorner = 0.3;
 // The details' line below the title, in the title's heights.
 constexpr double DetailsBelow = 1.1;
@@ -60,7 +58,7 @@ int IgnitionLead() {
 
 class Shapes {
 public:
-    explicit Shapes(std::vector<Shape>& out) : out_(out) {}
+    explicit Shapes(std::vector<Shape>& out, Colour paper = Paper) : out_(out), paper_(paper) {}
 
     void Fill(const Rect& box, Colour colour, bool crisp = false) {
         Shape s;
@@ -107,7 +105,7 @@ public:
         Shape s;
         s.kind = ShapeKind::Polygon;
         s.points = std::move(corners);
-        s.fill = Paper;
+        s.fill = paper_;
         s.stroke = Ink;
         s.lineWidth = WedgeOutline;
         out_.push_back(std::move(s));
@@ -118,7 +116,16 @@ public:
 
 private:
     std::vector<Shape>& out_;
+    Colour paper_;
 };
+
+Colour PaperOf(ChartStyle style) {
+    return style == ChartStyle::Print ? PrintPaper : Paper;
+}
+
+Colour PrintFill(engine::Stroke stroke) {
+    return PrintStrokeFills[static_cast<std::size_t>(stroke)];
+}
 
 Colour ColourOf(const engine::ChannelBytes& bytes) {
     return {static_cast<std::uint8_t>(bytes.red), static_cast<std::uint8_t>(bytes.green),
@@ -215,20 +222,38 @@ void Grid(Shapes& s, const ChartGeometry& g) {
     }
 }
 
+// The name where it fits; on paper, where the band is too short for it, as much of it as
+// leaves a word to read, since no colour tells the stroke there.
+std::string StrokeLabel(const std::string& name, const TextFont& font, double room,
+                        ChartStyle style) {
+    constexpr std::size_t ShortestCut = 5; // two letters and the ellipsis's three bytes
+    if (TextWidth(name, font) <= room) {
+        return name;
+    }
+    if (style == ChartStyle::Screen) {
+        return {};
+    }
+    const std::string cut = Elided(name, font, room);
+    return cut.size() >= ShortestCut && TextWidth(cut, font) <= room ? cut : std::string();
+}
+
 void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const Rect& bar,
-                 const ChartTexts& t) {
+                 const ChartTexts& t, ChartStyle style) {
     const TextFont font = FontOf(std::min(g.fontPx, g.rowHeight * StrokeNameHeight));
+    const Colour separator = style == ChartStyle::Print ? PrintStrokeSeparator : StrokeSeparator;
     for (const StrokeBand& band : row.strokes) {
         const Rect box = AngleSpan(g, bar, band.angles.first, band.angles.last);
         if (band.angles.first > 0) {
-            s.Line({box.left(), box.top()}, {box.left(), box.bottom()}, StrokeSeparator);
+            s.Line({box.left(), box.top()}, {box.left(), box.bottom()}, separator);
         }
-        const std::string& name = t.strokes[static_cast<std::size_t>(band.stroke)];
-        if (TextWidth(name, font) + g.fontPx * StrokeNameRoom > box.width() ||
-            LineHeight(font) > box.height()) {
+        const std::string name = StrokeLabel(t.strokes[static_cast<std::size_t>(band.stroke)], font,
+                                             box.width() - g.fontPx * StrokeNameRoom, style);
+        if (name.empty() || LineHeight(font) > box.height()) {
             continue; // does not fit
         }
-        const Colour under = ColourAt(row, (band.angles.first + band.angles.last) / 2);
+        const Colour under = style == ChartStyle::Print
+                                 ? PrintFill(band.stroke)
+                                 : ColourAt(row, (band.angles.first + band.angles.last) / 2);
         s.Text(box, name, Luminance(under) < DarkBand ? LightText : DarkText, font, HAlign::Centre,
                VAlign::Middle);
     }
@@ -286,41 +311,54 @@ void DeadCentres(Shapes& s, const ChartGeometry& g, const ChartRow& row, const R
     }
 }
 
-// The cylinder's number and, where the row is tall enough, the crank pin it shares with the
-// cylinder of the other bank.
-void Label(Shapes& s, const ChartGeometry& g, const Rect& label, const ChartRow& row,
+// The cylinder's number and the crank pin it shares with the cylinder of the other bank: under
+// it where the row is tall enough, else beside it.
+void Label(Shapes& s, const RowLabelLook& look, const Rect& label, const ChartRow& row,
            const ChartTexts& t, Colour ink) {
-    const TextFont number =
-        FontOf(std::min(g.fontPx * NumberScale, g.rowHeight * NumberHeight), true);
     const std::string cylinder = std::to_string(row.cylinder);
-    if (g.rowHeight < g.fontPx * PinLabelRows) {
-        s.Text(label, cylinder, ink, number, HAlign::Centre, VAlign::Middle);
+    const std::string pin = Arg(t.crankPin, row.crankPin);
+    if (look.place == PinPlace::Beside) {
+        const double numberRight = label.center().x -
+                                   (look.numberWidth + look.gap + TextWidth(pin, look.pin)) / 2 +
+                                   look.numberWidth;
+        s.Text(Rect{label.left(), label.top(), numberRight - label.left(), label.height()},
+               cylinder, ink, look.number, HAlign::Right, VAlign::Middle);
+        s.Text(Rect{numberRight + look.gap, label.top(), label.right() - numberRight - look.gap,
+                    label.height()},
+               pin, ink, look.pin, HAlign::Left, VAlign::Middle);
         return;
     }
     const double split = label.top() + label.height() * PinLabelSplit;
     s.Text(Rect{label.left(), label.top(), label.width(), split - label.top()}, cylinder, ink,
-           number, HAlign::Centre, VAlign::Bottom);
-    s.Text(Rect{label.left(), split, label.width(), label.bottom() - split},
-           Arg(t.crankPin, row.crankPin), ink, FontOf(g.fontPx * PinLabelScale), HAlign::Centre,
-           VAlign::Top);
+           look.number, HAlign::Centre, VAlign::Bottom);
+    s.Text(Rect{label.left(), split, label.width(), label.bottom() - split}, pin, ink, look.pin,
+           HAlign::Centre, VAlign::Top);
 }
 
-void Row(Shapes& s, const ChartGeometry& g, const ChartRow& row, int index, const ChartTexts& t,
-         bool stop) {
-    const Rect bar = g.Row(index);
-    // Each run reaches under the next one, which paints over it: viewers that smooth every
-    // edge (of an SVG file) would otherwise let the paper show between narrow runs.
-    for (std::size_t i = 0; i < row.colours.size(); ++i) {
-        const ColourRun& run = row.colours[i];
-        const int end =
-            i + 1 < row.colours.size() ? row.colours[i + 1].angles.last : run.angles.last;
-        s.Fill(AngleSpan(g, bar, run.angles.first, end), ColourOf(run.colour), true);
+// Each run reaches under the next one, which paints over it: viewers that smooth every edge (of
+// an SVG file) would otherwise let the paper show between narrow runs.
+template <typename Run, typename ColourOfRun>
+void Runs(Shapes& s, const ChartGeometry& g, const Rect& bar, const std::vector<Run>& runs,
+          ColourOfRun colour) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const int end = i + 1 < runs.size() ? runs[i + 1].angles.last : runs[i].angles.last;
+        s.Fill(AngleSpan(g, bar, runs[i].angles.first, end), colour(runs[i]), true);
     }
-    StrokeNames(s, g, row, bar, t);
+}
+
+void Row(Shapes& s, const ChartGeometry& g, const RowLabelLook& look, const ChartRow& row,
+         int index, const ChartTexts& t, bool stop, ChartStyle style) {
+    const Rect bar = g.Row(index);
+    if (style == ChartStyle::Print) {
+        Runs(s, g, bar, row.strokes, [](const StrokeBand& b) { return PrintFill(b.stroke); });
+    } else {
+        Runs(s, g, bar, row.colours, [](const ColourRun& r) { return ColourOf(r.colour); });
+    }
+    StrokeNames(s, g, row, bar, t, style);
     DeadCentres(s, g, row, bar);
     Ignition(s, g, row.ignition, bar, stop);
     s.Outline(bar, RowOutline, LineWidth);
-    Label(s, g, g.Label(index), row, t, Ink);
+    Label(s, look, g.Label(index), row, t, Ink);
 }
 
 // One entry of the legend at x: a sample drawn by `sample` into a small square, then its text;
@@ -381,15 +419,16 @@ void Frame(Shapes& s, const Rect& inner, double width, Colour colour) {
 } // namespace
 
 std::vector<Shape> BackgroundShapes(const ChartGeometry& g, const ChartData& chart,
-                                    const ChartTexts& texts, bool ignitionStop) {
+                                    const ChartTexts& texts, bool ignitionStop, ChartStyle style) {
     std::vector<Shape> out;
-    Shapes s(out);
-    s.Fill(Rect{0, 0, g.width, g.height}, Paper);
+    Shapes s(out, PaperOf(style));
+    s.Fill(Rect{0, 0, g.width, g.height}, PaperOf(style));
     Header(s, g, chart, texts, ignitionStop);
     Scale(s, g, texts);
     Grid(s, g);
+    const RowLabelLook look = RowLabelsFor(g, chart, texts);
     for (int row = 0; row < static_cast<int>(chart.rows.size()); ++row) {
-        Row(s, g, chart.rows[row], row, texts, ignitionStop);
+        Row(s, g, look, chart.rows[row], row, texts, ignitionStop, style);
     }
     Legend(s, g, texts, ignitionStop);
     return out;
@@ -401,7 +440,7 @@ std::vector<Shape> HighlightShapes(const ChartGeometry& g, const ChartData& char
     Shapes s(out);
     const Rect label = g.Label(row);
     s.Rounded(label.adjusted(1, 0, -1, 0), Accent, g.fontPx * HighlightCorner);
-    Label(s, g, label, chart.rows.at(row), texts, LightText);
+    Label(s, RowLabelsFor(g, chart, texts), label, chart.rows.at(row), texts, LightText);
     Frame(s, g.Row(row).adjusted(-0.5, -0.5, 0.5, 0.5), HighlightWidth, Accent);
     return out;
 }
@@ -440,11 +479,11 @@ std::vector<Shape> CoverShapes(const ChartGeometry& g, int angle, bool rising,
 }
 
 ChartScene BuildScene(const ChartGeometry& g, const ChartData& chart, const ChartTexts& texts,
-                      const ChartMoment& moment) {
+                      const ChartMoment& moment, ChartStyle style) {
     ChartScene scene;
     scene.width = g.width;
     scene.height = g.height;
-    scene.background = BackgroundShapes(g, chart, texts, moment.ignitionStop);
+    scene.background = BackgroundShapes(g, chart, texts, moment.ignitionStop, style);
     if (moment.hideAhead) {
         const bool rising = chart.input.clockwise;
         scene.cover = CoverShapes(g, moment.crankAngle, rising, moment.hideCursorAngle);
@@ -461,9 +500,8 @@ ChartScene BuildScene(const ChartGeometry& g, const ChartData& chart, const Char
 }
 
 ChartScene BuildScene(double width, double height, const ChartData& chart, const ChartTexts& texts,
-                      const ChartMoment& moment) {
-    return BuildScene(LayoutChart(width, height, static_cast<int>(chart.rows.size())), chart, texts,
-                      moment);
+                      const ChartMoment& moment, ChartStyle style) {
+    return BuildScene(LayoutChart(width, height, chart, texts), chart, texts, moment, style);
 }
 
 Shape TextShape(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h,

@@ -44,6 +44,10 @@ struct Shape {
     Point anchor;
 };
 
+// How the chart is drawn: for the screen, or for paper: white, and the strokes' bands in light
+// tints with their names instead of the gas's colours, so that it reads in black and white.
+enum class ChartStyle { Screen, Print };
+
 // A text aligned in `box`, its anchor set where the alignment puts its baseline.
 Shape TextShape(const Rect& box, std::string text, Colour colour, TextFont font, HAlign h,
                 VAlign v);
@@ -74,7 +78,8 @@ struct ChartScene {
 
 // The chart without cursor and highlight.
 std::vector<Shape> BackgroundShapes(const ChartGeometry& geometry, const ChartData& chart,
-                                    const ChartTexts& texts, bool ignitionStop);
+                                    const ChartTexts& texts, bool ignitionStop,
+                                    ChartStyle style = ChartStyle::Screen);
 // The highlight of row `row` (its number and a frame).
 std::vector<Shape> HighlightShapes(const ChartGeometry& geometry, const ChartData& chart,
                                    const ChartTexts& texts, int row);
@@ -86,9 +91,10 @@ std::vector<Shape> CoverShapes(const ChartGeometry& geometry, int angle, bool ri
                                bool withCursorAngle);
 
 ChartScene BuildScene(const ChartGeometry& geometry, const ChartData& chart,
-                      const ChartTexts& texts, const ChartMoment& moment);
+                      const ChartTexts& texts, const ChartMoment& moment,
+                      ChartStyle style = ChartStyle::Screen);
 // The chart at `width` x `height` logical pixels.
 ChartScene BuildScene(double width, double height, const ChartData& chart, const ChartTexts& texts,
-                      const ChartMoment& moment);
+                      const ChartMoment& moment, ChartStyle style = ChartStyle::Screen);
 
 } // namespace chart

@@ -16,7 +16,7 @@ namespace {
 constexpr char Context[] = "Worksheet";
 constexpr int Cycle = engine::WorkingCycle;
 
-constexpr Colour White{255, 255, 255};
+constexpr Colour White = look::PrintPaper;
 // Dark enough to survive a printer's grey, light enough to write over.
 constexpr Colour PrintGrid{0, 0, 0, 110};
 

@@ -20,6 +20,7 @@ options::State ShownState(const Program& program, int width, int height, double 
     s.viewMatrix = v.ViewMatrix;
     s.size = {width, height};
     s.scale = scale;
+    s.labels = program.CylinderNumbers();
     return s;
 }
 

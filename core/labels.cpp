@@ -5,8 +5,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
+#include <utility>
 
+#include "coverage.h"
 #include "frame_constants.h"
 
 namespace core {
@@ -20,20 +23,6 @@ constexpr double ViewHeightPerCell = 150.0;
 constexpr int MinCell = 2;
 constexpr int LabelPadding = 2; // cells around the digits
 constexpr int FrameWidth = 1;   // pixels of ink around the paper
-
-// Five columns a row, most significant bit on the left.
-constexpr std::array<std::array<std::uint8_t, DigitRows>, 10> DigitFont = {{
-    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, // 0
-    {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}, // 1
-    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, // 2
-    {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}, // 3
-    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, // 4
-    {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}, // 5
-    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, // 6
-    {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}, // 7
-    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, // 8
-    {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}, // 9
-}};
 
 } // namespace
 
@@ -72,62 +61,124 @@ std::vector<CylinderLabel> CylinderLabels(const engine::EnginePose& pose, const 
     return labels;
 }
 
-std::vector<Cell> DigitCells(const std::string& text) {
-    std::vector<Cell> cells;
-    int left = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            continue;
-        }
-        const auto& rows = DigitFont[static_cast<std::size_t>(c - '0')];
-        for (int row = 0; row < DigitRows; ++row) {
-            for (int column = 0; column < DigitColumns; ++column) {
-                if ((rows[row] >> (DigitColumns - 1 - column)) & 1) {
-                    cells.push_back({left + column, row});
-                }
-            }
-        }
-        left += DigitColumns + 1;
-    }
-    return cells;
-}
-
-int TextColumns(const std::string& text) {
-    const int n = static_cast<int>(text.size());
-    return n == 0 ? 0 : n * (DigitColumns + 1) - 1;
-}
-
 namespace {
 
-void AddLabelBox(std::vector<LabelRect>& out, const CylinderLabel& label, int cell) {
+constexpr double ByteMax = 255.0;
+
+int CellOf(int viewHeight) {
+    return std::max(MinCell, static_cast<int>(std::lround(viewHeight / ViewHeightPerCell)));
+}
+
+// The label's paper: the number's box and its padding, centred on the label and rounded to
+// whole pixels.
+LabelRect PaperOf(const CylinderLabel& label, int cell) {
     const std::string text = std::to_string(label.cylinder);
     const double w = (TextColumns(text) + 2 * LabelPadding) * cell;
     const double h = (DigitRows + 2 * LabelPadding) * cell;
-    const double left = std::round(label.x - w / 2);
-    const double top = std::round(label.y - h / 2);
-    out.push_back(
-        {left - FrameWidth, top - FrameWidth, w + 2 * FrameWidth, h + 2 * FrameWidth, LabelInk});
-    out.push_back({left, top, w, h, label.lastFired ? LabelFired : LabelPaper});
-    for (const Cell& c : DigitCells(text)) {
-        out.push_back({left + (LabelPadding + c.x) * cell, top + (LabelPadding + c.y) * cell,
-                       static_cast<double>(cell), static_cast<double>(cell), LabelInk});
+    return {std::round(label.x - w / 2), std::round(label.y - h / 2), w, h,
+            label.lastFired ? LabelFired : LabelPaper};
+}
+
+LabelRect FrameOf(const LabelRect& paper) {
+    return {paper.x - FrameWidth, paper.y - FrameWidth, paper.width + 2 * FrameWidth,
+            paper.height + 2 * FrameWidth, LabelInk};
+}
+
+std::array<double, 3> Bytes(const Rgb& colour) {
+    return {std::round(colour[0] * ByteMax), std::round(colour[1] * ByteMax),
+            std::round(colour[2] * ByteMax)};
+}
+
+// The labels in drawing order.
+std::vector<const CylinderLabel*> InOrder(const std::vector<CylinderLabel>& labels) {
+    std::vector<const CylinderLabel*> out;
+    for (bool fired : {false, true}) {
+        for (const CylinderLabel& label : labels) {
+            if (label.lastFired == fired) {
+                out.push_back(&label);
+            }
+        }
     }
+    return out;
+}
+
+// The ink's share of each pixel of a number's paper. The paper stands on whole pixels, so it
+// depends on the number and the cell alone: kept once worked out, as every frame asks again.
+const std::vector<float>& PaperCoverage(int cylinder, int cell) {
+    thread_local std::map<std::pair<int, int>, std::vector<float>> known;
+    const auto key = std::pair{cylinder, cell};
+    auto it = known.find(key);
+    if (it == known.end()) {
+        const LabelRect paper = PaperOf({cylinder, 0, 0, false}, cell);
+        it = known
+                 .emplace(key, Coverage(TextOutline(std::to_string(cylinder), LabelPadding * cell,
+                                                    LabelPadding * cell, cell),
+                                        0, 0, static_cast<int>(paper.width),
+                                        static_cast<int>(paper.height)))
+                 .first;
+    }
+    return it->second;
+}
+
+LabelPicture Picture(const CylinderLabel& label, int cell, int viewWidth, int viewHeight) {
+    const LabelRect paper = PaperOf(label, cell);
+    const LabelRect frame = FrameOf(paper);
+    LabelPicture p;
+    p.x = std::max(0, static_cast<int>(frame.x));
+    p.y = std::max(0, static_cast<int>(frame.y));
+    p.width = std::min(viewWidth, static_cast<int>(frame.x + frame.width)) - p.x;
+    p.height = std::min(viewHeight, static_cast<int>(frame.y + frame.height)) - p.y;
+    if (p.width <= 0 || p.height <= 0) {
+        return {};
+    }
+    const std::vector<float>& cover = PaperCoverage(label.cylinder, cell);
+    const int paperWidth = static_cast<int>(paper.width);
+    const std::array<double, 3> ink = Bytes(LabelInk);
+    const std::array<double, 3> under = Bytes(paper.colour);
+    p.rgba.reserve(static_cast<std::size_t>(p.width * p.height * 4));
+    for (int j = 0; j < p.height; ++j) {
+        const int y = p.y + j;
+        const bool paperRow = y >= paper.y && y < paper.y + paper.height;
+        for (int i = 0; i < p.width; ++i) {
+            const int x = p.x + i;
+            const bool onPaper = paperRow && x >= paper.x && x < paper.x + paper.width;
+            const auto at = static_cast<std::size_t>((y - static_cast<int>(paper.y)) * paperWidth +
+                                                     x - static_cast<int>(paper.x));
+            const float c = onPaper ? cover[at] : 1.0f;
+            for (std::size_t k = 0; k < 3; ++k) {
+                p.rgba.push_back(
+                    static_cast<std::uint8_t>(std::lround(under[k] + (ink[k] - under[k]) * c)));
+            }
+            p.rgba.push_back(static_cast<std::uint8_t>(ByteMax));
+        }
+    }
+    return p;
 }
 
 } // namespace
 
 std::vector<LabelRect> LabelBoxes(const std::vector<CylinderLabel>& labels, int viewHeight) {
-    const int cell =
-        std::max(MinCell, static_cast<int>(std::lround(viewHeight / ViewHeightPerCell)));
+    const int cell = CellOf(viewHeight);
     std::vector<LabelRect> boxes;
-    for (bool fired : {false, true}) {
-        for (const CylinderLabel& label : labels) {
-            if (label.lastFired == fired) {
-                AddLabelBox(boxes, label, cell);
-            }
-        }
+    for (const CylinderLabel* label : InOrder(labels)) {
+        const LabelRect paper = PaperOf(*label, cell);
+        boxes.push_back(FrameOf(paper));
+        boxes.push_back(paper);
     }
     return boxes;
+}
+
+std::vector<LabelPicture> LabelPictures(const std::vector<CylinderLabel>& labels, int width,
+                                        int height) {
+    const int cell = CellOf(height);
+    std::vector<LabelPicture> out;
+    for (const CylinderLabel* label : InOrder(labels)) {
+        LabelPicture p = Picture(*label, cell, width, height);
+        if (!p.rgba.empty()) {
+            out.push_back(std::move(p));
+        }
+    }
+    return out;
 }
 
 } // namespace core

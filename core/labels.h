@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where the cylinder numbers stand in the view, and the dot-matrix digits they are drawn with:
-// pure arithmetic, so that every front end puts the same numbers in the same places.
+// Where the cylinder numbers stand in the view, and their pictures drawn from the digits'
+// outlines: pure arithmetic, so that every front end puts the same numbers in the same places,
+// pixel for pixel.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "digit_outlines.h"
 #include "pose.h"
 #include "view_state.h"
 
@@ -31,17 +34,6 @@ ScenePoint CylinderHead(const engine::EnginePose& pose, int cylinder, double bey
 std::vector<CylinderLabel> CylinderLabels(const engine::EnginePose& pose, const ViewState& view,
                                           int lastFired, double width, double height);
 
-// A cell of a digit, in pixels from the text's top left corner.
-struct Cell {
-    int x, y;
-};
-inline constexpr int DigitColumns = 5;
-inline constexpr int DigitRows = 7;
-// The lit cells of `text` (digits only), a column of space between digits; a cell is one unit.
-std::vector<Cell> DigitCells(const std::string& text);
-// Width of `text` in cells.
-int TextColumns(const std::string& text);
-
 using Rgb = std::array<float, 3>;
 inline constexpr Rgb LabelPaper = {0.93f, 0.93f, 0.93f};
 // The last-fired cylinder's label in the yellow of the ignition flash.
@@ -53,9 +45,21 @@ struct LabelRect {
     double x, y, width, height;
     Rgb colour;
 };
-// What draws `labels` over a view `viewHeight` pixels high, in drawing order: for each label a
-// frame of ink, its paper and the cells of its digits; the last-fired label last, so that it
-// stays on top where labels overlap.
+// The frame of ink and the paper of each of `labels` over a view `viewHeight` pixels high, in
+// drawing order: the last-fired label last, so that it stays on top where labels overlap.
 std::vector<LabelRect> LabelBoxes(const std::vector<CylinderLabel>& labels, int viewHeight);
+
+// A label as it is drawn: frame, paper and number, opaque, in whole pixels of the view.
+struct LabelPicture {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // row by row from the top
+};
+// The pictures of `labels` over a view of width x height pixels, in the order of LabelBoxes,
+// each cut to the view; those wholly outside it left out.
+std::vector<LabelPicture> LabelPictures(const std::vector<CylinderLabel>& labels, int width,
+                                        int height);
 
 } // namespace core

@@ -151,6 +151,9 @@ std::string CommandLine(const State& state) {
             line += " --" + std::string(option.name) + " " + text;
         }
     }
+    if (state.labels) {
+        line += " --labels";
+    }
     return line;
 }
 

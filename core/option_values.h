@@ -28,6 +28,9 @@ struct State : Settings {
     // The view in window pixels, and the device pixels per window pixel.
     Size size{window_view::ViewWidth, window_view::ViewHeight};
     double scale = 1.0;
+    // The cylinder numbers over the picture, as "Ansicht → Zylindernummern" shows them: a flag
+    // of the command line alone (--labels), written after the table's options.
+    bool labels = false;
 };
 
 // Who reads the options: the exporter's command line, or a page's link (which names fewer of
@@ -91,7 +94,8 @@ const Option* Find(std::string_view name, Reader reader);
 std::optional<Allowed> ReadInto(const Option& option, std::string_view text, Reader reader,
                                 State& state);
 
-// `state` as options: " --name text" for every text the table writes, in the table's order.
+// `state` as options: " --name text" for every text the table writes, in the table's order,
+// then " --labels" where the numbers are shown.
 std::string CommandLine(const State& state);
 
 } // namespace core::options

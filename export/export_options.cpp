@@ -277,6 +277,12 @@ struct Options {
                                     "Bilder auf Folien (Standard 1); das Bild misst --size mal "
                                     "--scale Pixel."),
         QStringLiteral("F")};
+    QCommandLineOption labels{
+        QStringLiteral("labels"),
+        QCoreApplication::translate("CommandLine",
+                                    "Zeichnet die Zylindernummern in das Bild wie „Ansicht → "
+                                    "Zylindernummern“ im Fenster, bei einem Zyklus in jedes "
+                                    "Bild.")};
     QCommandLineOption out{
         QStringLiteral("out"),
         QCoreApplication::translate("CommandLine", "Schreibt ein Bild des Zustands als PNG."),
@@ -369,6 +375,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
                            .toStdString());
     }
     ReadState(parser, s);
+    s.labels = parser.isSet(o.labels);
     if (s.PixelWidth() < 1 || s.PixelHeight() < 1) {
         Reject(Name(Id::Scale), parser.value(o.scale),
                QCoreApplication::translate("CommandLine",
@@ -455,19 +462,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({help, version});
     const Options o;
     parser.addOptions(
-        {o.layout, o.design,      o.style,  o.partsStyle, o.direction, o.angle,
-         o.step,   o.zoom,        o.view,   o.turn,       o.size,      o.scale,
-         o.out,    o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks,
-         o.delay,  o.webpQuality, o.quiet});
+        {o.layout, o.design, o.style, o.partsStyle, o.direction,       o.angle,  o.step,
+         o.zoom,   o.view,   o.turn,  o.size,       o.scale,           o.labels, o.out,
+         o.cycle,  o.frames, o.chart, o.worksheet,  o.worksheetBlanks, o.delay,  o.webpQuality,
+         o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
         const QString miss = NearMiss(
             argument,
-            {o.layout, o.design,      o.style,  o.partsStyle, o.direction, o.angle,
-             o.step,   o.zoom,        o.view,   o.turn,       o.size,      o.scale,
-             o.out,    o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks,
-             o.delay,  o.webpQuality, o.quiet,  help,         version});
+            {o.layout, o.design, o.style, o.partsStyle, o.direction,       o.angle,  o.step,
+             o.zoom,   o.view,   o.turn,  o.size,       o.scale,           o.labels, o.out,
+             o.cycle,  o.frames, o.chart, o.worksheet,  o.worksheetBlanks, o.delay,  o.webpQuality,
+             o.quiet,  help,     version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

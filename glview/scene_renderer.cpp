@@ -7,11 +7,21 @@
 
 namespace {
 
-void Rect(const core::LabelRect& r) {
-    glVertex2d(r.x, r.y);
-    glVertex2d(r.x, r.y + r.height);
-    glVertex2d(r.x + r.width, r.y + r.height);
-    glVertex2d(r.x + r.width, r.y);
+// A label's picture on a quad of its size in pixels, each texel on its pixel: the same pixels
+// whichever way up the framebuffer is drawn.
+void DrawPicture(const core::LabelPicture& p) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 p.rgba.data());
+    glBegin(GL_QUADS);
+    glTexCoord2i(0, 0);
+    glVertex2i(p.x, p.y);
+    glTexCoord2i(0, 1);
+    glVertex2i(p.x, p.y + p.height);
+    glTexCoord2i(1, 1);
+    glVertex2i(p.x + p.width, p.y + p.height);
+    glTexCoord2i(1, 0);
+    glVertex2i(p.x + p.width, p.y);
+    glEnd();
 }
 
 } // namespace
@@ -42,11 +52,26 @@ void SceneRenderer::DrawLabels(const std::vector<core::CylinderLabel>& labels, i
     }
     // Flat quads in pixels, over everything: no depth, light or culling (blending is off outside
     // the scene list).
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_TRANSFORM_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_TRANSFORM_BIT |
+                 GL_TEXTURE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -54,19 +79,14 @@ void SceneRenderer::DrawLabels(const std::vector<core::CylinderLabel>& labels, i
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    glBegin(GL_QUADS);
-    const core::Rgb* colour = nullptr;
-    for (const core::LabelRect& r : core::LabelBoxes(labels, height)) {
-        if (colour == nullptr || *colour != r.colour) {
-            colour = &r.colour;
-            glColor3fv(colour->data());
-        }
-        Rect(r);
+    for (const core::LabelPicture& p : core::LabelPictures(labels, width, height)) {
+        DrawPicture(p);
     }
-    glEnd();
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
+    glDeleteTextures(1, &texture);
+    glPopClientAttrib();
     glPopAttrib();
 }
 

@@ -512,6 +512,10 @@ window&apos;s texts are German, English under a locale of another language or af
 Qt&apos;s standard options are accepted as well, for instance -platform NAME, -style NAME,
 -geometry WIDTHxHEIGHT+X+Y, -display DISPLAY and -reverse.</translation>
     </message>
+    <message>
+        <source>Zeichnet die Zylindernummern in das Bild wie „Ansicht → Zylindernummern“ im Fenster, bei einem Zyklus in jedes Bild.</source>
+        <translation>Draws the cylinder numbers into the picture as “View → Cylinder numbers” does in the window, for a cycle into every frame.</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
@@ -1123,6 +1127,17 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>Eingabe: %1 …</source>
         <translation>Typed: %1 …</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedChart</name>
+    <message>
+        <source>%1   ·   Zündfolge %2</source>
+        <translation>%1   ·   firing order %2</translation>
+    </message>
+    <message>
+        <source>gedruckt am %1.%2.%3</source>
+        <translation>printed %3-%2-%1</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 namespace output {
 
 PictureView::PictureView(const PictureState& state, const headless::Framebuffer& target)
-    : target_(target) {
+    : target_(target), labels_(state.labels) {
     topRowFirst_ = frame::DrawTopRowFirst(headless::ClipControl());
     ViewState& view = core_.View;
     // The context is current already; the unseen first frame goes to the target as well.
@@ -36,7 +36,14 @@ void PictureView::CompileScene(const engine::EnginePose& pose, bool newLayout) {
 }
 
 void PictureView::DrawNext() {
-    renderer_.Draw(core_.View, target_.Width(), target_.Height());
+    const int width = target_.Width();
+    const int height = target_.Height();
+    renderer_.Draw(core_.View, width, height);
+    if (labels_) {
+        SceneRenderer::DrawLabels(
+            core::CylinderLabels(core_.Pose(), core_.View, core_.LastFired(), width, height), width,
+            height);
+    }
 }
 
 void PictureView::Draw(int crankAngle) {

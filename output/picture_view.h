@@ -8,6 +8,7 @@
 
 #include "core_program.h"
 #include "headless_gl.h"
+#include "labels.h"
 #include "picture_state.h"
 #include "scene_renderer.h"
 
@@ -40,6 +41,7 @@ private:
     void StopTurning() override {}
 
     const headless::Framebuffer& target_;
+    bool labels_ = false; // the cylinder numbers over every frame
     // Drawn as the window's buffer is filled (where the context can): the window's pixels.
     bool topRowFirst_ = false;
     core::Program core_{*this};

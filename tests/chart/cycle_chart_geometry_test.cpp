@@ -8,11 +8,13 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "chart_text_metrics.h"
 #include "cycle_chart_painter.h"
+#include "row_labels.h"
 
 namespace chart {
 namespace {
@@ -241,4 +243,35 @@ TEST(ChartGeometry, RowAtIsTheRowOfTheBarOrNumberAtThePointsHeight) {
 }
 
 } // namespace
+// Whatever the throw's word, in the sizes the chart is drawn at, every row names its throw
+// whole inside the label column, which grows rather than let it reach the bars.
+TEST(RowLabels, EveryThrowIsNamedInsideTheLabelColumn) {
+    for (const char* word : {"Zapfen %1", "Kurbelwellenkröpfung %1"}) {
+        ChartTexts texts = SourceChartTexts();
+        texts.crankPin = word;
+        for (int cylinders : {4, 6, 8, 10, 12}) {
+            ChartInput input;
+            input.cylinders = cylinders;
+            const ChartData chart = BuildChart(input);
+            for (QSizeF size : Sizes) {
+                const ChartGeometry g = LayoutChart(size.width(), size.height(), chart, texts);
+                const ChartScene scene = BuildScene(g, chart, texts, {});
+                const std::string where =
+                    Name(size) + " V" + std::to_string(cylinders) + " " + word;
+                for (int row = 0; row < cylinders; ++row) {
+                    const std::string pin = Arg(texts.crankPin, chart.rows[row].crankPin);
+                    const auto named = std::find_if(
+                        scene.background.begin(), scene.background.end(), [&](const Shape& s) {
+                            return s.text == pin && g.Label(row).contains(s.box) &&
+                                   TextWidth(s.text, s.font) <= s.box.width() + 0.01 &&
+                                   LineHeight(s.font) <= s.box.height() + 0.01;
+                        });
+                    EXPECT_NE(named, scene.background.end()) << where << " row " << row;
+                }
+                EXPECT_LE(g.labels.right(), g.plot.left()) << where;
+            }
+        }
+    }
+}
+
 } // namespace chart

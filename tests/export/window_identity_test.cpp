@@ -248,19 +248,23 @@ private slots:
     }
 
     // What Ctrl+Shift+C copies, run headless with an output added, draws what Ctrl+C copies,
-    // which is the view; at the window's scale and at three times it for a saved picture.
+    // which is the view; at the window's scale and at three times it for a saved picture. With
+    // the cylinder numbers shown the command asks for them, and they come out alike.
     void copiedCommandDrawsTheCopiedPicture_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<bool>("styleBeforeLayout");
-        QTest::newRow("faces, zoom 30") << 0 << 30 << false;
-        QTest::newRow("lines, zoom 70") << 1 << 70 << false;
-        QTest::newRow("lines chosen before the layout") << 1 << 44 << true;
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("faces, zoom 30") << 0 << 30 << false << false;
+        QTest::newRow("lines, zoom 70") << 1 << 70 << false << false;
+        QTest::newRow("lines chosen before the layout") << 1 << 44 << true << false;
+        QTest::newRow("faces, zoom 52, numbered") << 0 << 52 << false << true;
     }
     void copiedCommandDrawsTheCopiedPicture() {
         QFETCH(int, style);
         QFETCH(int, zoom);
         QFETCH(bool, styleBeforeLayout);
+        QFETCH(bool, labels);
         auto w = std::make_unique<TOpenGL_box>();
         ShowAndActivate(*w);
         w->Drehung1->SetItemIndex(TOpenGL_box::ItemNoTurn);
@@ -270,6 +274,9 @@ private slots:
         w->V1072Spreizwinkel1->trigger();
         w->Darstellung1->SetItemIndex(style);
         w->Maszstab1->setValue(zoom);
+        if (labels) {
+            w->Zylindernummern1->trigger();
+        }
         QTest::keySequence(w.get(), QKeySequence("Ctrl+Shift+Right"));
         for (QPushButton* b : {w->Num9, w->Num4}) {
             b->click();
@@ -287,6 +294,7 @@ private slots:
         const QString command = QGuiApplication::clipboard()->text();
         QVERIFY(command.startsWith("kurbelschau-export --layout 10"));
         QCOMPARE(command.contains("--parts-style lines"), styleBeforeLayout);
+        QCOMPARE(command.contains(" --labels"), labels);
         const double largeScale = 3 * w->devicePixelRatioF();
         const QImage large = w->RenderPicture(largeScale);
         w.reset();
@@ -304,6 +312,9 @@ private slots:
         arguments << "--scale" << QString::number(largeScale);
         const QImage largeExported = ExporterPicture(arguments, folder.filePath("large.png"));
         QCOMPARE(largeExported.size(), large.size());
+        if (labels) {
+            SaveArtifact(largeExported, "identity_numbered_exported_x3");
+        }
         QCOMPARE(Compare(large, largeExported).pixels, 0L);
     }
 };

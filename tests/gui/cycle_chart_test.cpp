@@ -92,6 +92,54 @@ private:
     long paints_ = 0;
 };
 
+// The texts of the chart's background that read `text`.
+std::vector<const chart::Shape*> TextsReading(const chart::ChartScene& scene,
+                                              const std::string& text) {
+    std::vector<const chart::Shape*> found;
+    for (const chart::Shape& s : scene.background) {
+        if (s.kind == chart::ShapeKind::Text && s.text == text) {
+            found.push_back(&s);
+        }
+    }
+    return found;
+}
+
+// Every row's number and throw are drawn whole inside its label, side by side or one above
+// the other, and the throw's name is legible.
+void ExpectThrowsNamed(const CycleChartCanvas& canvas, const QString& where) {
+    const chart::ChartScene scene = canvas.Scene();
+    const chart::ChartGeometry& g = canvas.Geometry();
+    const chart::ChartData& data = canvas.Data();
+    for (int row = 0; row < int(data.rows.size()); ++row) {
+        const chart::ChartRow& r = data.rows[row];
+        const std::string pinText = "Zapfen " + std::to_string(r.crankPin);
+        const QString what = where + QString(", cylinder %1").arg(r.cylinder);
+        const chart::Rect label = g.Label(row);
+        const chart::Shape* pin = nullptr;
+        for (const chart::Shape* s : TextsReading(scene, pinText)) {
+            if (label.contains(s->box)) {
+                pin = s;
+            }
+        }
+        QVERIFY2(pin != nullptr, qPrintable(what + " names no throw"));
+        const chart::Shape* number = nullptr;
+        for (const chart::Shape* s : TextsReading(scene, std::to_string(r.cylinder))) {
+            if (label.contains(s->box)) {
+                number = s;
+            }
+        }
+        QVERIFY2(number != nullptr, qPrintable(what + " has no number"));
+        for (const chart::Shape* s : {pin, number}) {
+            QVERIFY2(chart::TextWidth(s->text, s->font) <= s->box.width() + 0.01,
+                     qPrintable(what + ": " + QString::fromStdString(s->text) + " too wide"));
+            QVERIFY2(chart::LineHeight(s->font) <= s->box.height() + 0.01,
+                     qPrintable(what + ": " + QString::fromStdString(s->text) + " too high"));
+        }
+        QVERIFY2(!pin->box.intersects(number->box), qPrintable(what + ": the texts overlap"));
+        QVERIFY2(pin->font.pixels >= 7, qPrintable(what + ": throw in tiny letters"));
+    }
+}
+
 void Activate(QWidget* window) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -332,6 +380,38 @@ private slots:
         chart->resize(chart->minimumSize() * 2);
         RunLoopUntil([&] { return chart->Canvas->Geometry().fontPx > smallest; });
         QVERIFY(chart->Canvas->Geometry().rowHeight >= 24.0);
+    }
+
+    // Each row names its crank throw beside or under its number, inside the label column and
+    // the row, for every layout and design, as the window opens and at its smallest.
+    void everyRowNamesItsThrowAtTheFirstAndTheSmallestSize() {
+        CycleChartWindow* chart = OpenChart();
+        QList<QAction*> engines;
+        for (QAction* a : w->Zylinderanordnung1->actions()) {
+            if (a->data().toInt() > 0) {
+                engines << a;
+            }
+        }
+        engines << w->WeitereBauarten1->actions();
+        QCOMPARE(engines.size(), 8);
+        const QSize first = chart->size();
+        for (const QSize size : {first, QSize(100, 100)}) {
+            chart->resize(size);
+            RunLoopUntil([&] { return chart->size() == size.expandedTo(chart->minimumSize()); });
+            for (QAction* engine : engines) {
+                engine->trigger();
+                RunLoop(20);
+                const QString where = QString("%1 at %2x%3")
+                                          .arg(engine->objectName())
+                                          .arg(chart->width())
+                                          .arg(chart->height());
+                ExpectThrowsNamed(*chart->Canvas, where);
+                SaveArtifact(chart->grab().toImage(), QString("chart_throws_%1_%2x%3")
+                                                          .arg(engine->objectName())
+                                                          .arg(chart->width())
+                                                          .arg(chart->height()));
+            }
+        }
     }
 
     void ignitionStopHaltsCursorOnTheMarkOfTheHighlightedRow() {

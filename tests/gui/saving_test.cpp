@@ -5,12 +5,15 @@
 // prints to a PDF file and writes a worksheet through its dialogs.
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -94,14 +97,21 @@ private slots:
     void savedCycleIsExactlyTheFinishedFile_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("name");
-        QTest::newRow("gif") << int(CycleFormat::Gif) << "cycle.gif";
-        QTest::newRow("webp") << int(CycleFormat::Webp) << "cycle.webp";
-        QTest::newRow("frames") << int(CycleFormat::FrameFolder) << "frames";
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("gif") << int(CycleFormat::Gif) << "cycle.gif" << false;
+        QTest::newRow("webp") << int(CycleFormat::Webp) << "cycle.webp" << false;
+        QTest::newRow("frames") << int(CycleFormat::FrameFolder) << "frames" << false;
+        // With "Zylindernummern" on, every frame carries them, as the view does.
+        QTest::newRow("numbered frames") << int(CycleFormat::FrameFolder) << "frames" << true;
     }
     void savedCycleIsExactlyTheFinishedFile() {
         QFETCH(int, format);
         QFETCH(QString, name);
+        QFETCH(bool, labels);
         Prepare(ShortStepItem);
+        if (labels) {
+            w->Zylindernummern1->trigger();
+        }
         const QImage view = GrabView(*w).convertToFormat(QImage::Format_RGB32);
         const ViewState before = w->View;
         const long builds = w->SceneBuilds();
@@ -271,23 +281,74 @@ private slots:
         }
     }
 
+    // On A4 in landscape the chart fills the printable area under its title line, on white
+    // with light bands that carry their strokes' names.
     void chartPrintsToPdf() {
         w->Taktdiagramm1->trigger();
         CycleChartWindow* chart = w->ChartWindow();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QTemporaryDir folder;
+        const QString pdf = folder.filePath("printed.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath("printed.pdf"));
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Landscape);
 
         QVERIFY(chart->PrintTo(printer));
 
-        QFile file(folder.filePath("printed.pdf"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY(bytes.contains("/Type /Page"));
+        const auto run = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished();
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        QVERIFY2(run("pdfinfo", {pdf}).contains("842 x 595 pts (A4)"), "not A4 in landscape");
+        const QString text = run("pdftotext", {"-layout", pdf, "-"}).simplified();
+        const QString order = QString::fromStdString(chart::FiringOrderText(chart->Canvas->Data()));
+        QVERIFY2(text.contains("Zündfolge " + order), qPrintable(text));
+        QVERIFY2(text.contains(QDate::currentDate().toString("dd.MM.yyyy")), qPrintable(text));
+        for (const char* stroke : {"Ansaugen", "Verdichten", "Arbeiten", "Ausstoßen"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(stroke)), stroke);
+        }
+
+        constexpr int Dpi = 48;
+        run("pdftoppm",
+            {"-r", QString::number(Dpi), "-png", "-singlefile", pdf, folder.filePath("printed")});
+        const QImage page =
+            QImage(folder.filePath("printed.png")).convertToFormat(QImage::Format_RGB32);
+        SaveArtifact(page, "chart_printed_a4");
+        QCOMPARE(page.size(), QSize(562, 397)); // 842 x 595 points
+        // Not white: what is printed; dark: ink rather than a band's tint.
+        QRect printed;
+        int dark = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const int grey = qGray(page.pixel(x, y));
+                if (grey < 250) {
+                    printed |= QRect(x, y, 1, 1);
+                }
+                dark += grey < 128 ? 1 : 0;
+            }
+        }
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+        const QRectF expected(area.topLeft() * Dpi, area.size() * Dpi);
+        // The glyphs keep a little of their lines' room free.
+        constexpr int Slack = 6;
+        QVERIFY2(printed.left() <= expected.left() + Slack &&
+                     printed.top() <= expected.top() + Slack,
+                 "the print does not begin at the printable area's corner");
+        QVERIFY2(printed.right() >= expected.right() - Slack &&
+                     printed.bottom() >= expected.bottom() - Slack,
+                 "the print does not fill the printable area");
+        QVERIFY2(expected.adjusted(-1, -1, 1, 1).contains(QRectF(printed)),
+                 qPrintable(QString("the print reaches beyond the printable area: %1,%2 %3x%4")
+                                .arg(printed.x())
+                                .arg(printed.y())
+                                .arg(printed.width())
+                                .arg(printed.height())));
+        QVERIFY2(dark < page.width() * page.height() / 10,
+                 qPrintable(QString("%1 dark pixels").arg(dark)));
     }
 
     void worksheetIsWrittenThroughItsDialogs_data() {

@@ -52,6 +52,7 @@ EMSCRIPTEN_BINDINGS(chart) {
         .function("momentJson", &ChartPage::MomentJson)
         .function("sceneJson", &ChartPage::SceneJson)
         .function("svg", &ChartPage::Svg)
+        .function("printSvg", &ChartPage::PrintSvg)
         .function("worksheetSvg", &ChartPage::WorksheetSvg)
         .function("angleAt", &ChartPage::AngleAt)
         .function("angleAlong", &ChartPage::AngleAlong);

@@ -3,6 +3,8 @@
 
 #include "chart_scene_json.h"
 #include "chart_svg.h"
+#include "print_sheet.h"
+#include "row_labels.h"
 #include "worksheet_svg.h"
 
 namespace web {
@@ -48,7 +50,7 @@ bool ChartPage::Follow(const core::Program& program, const core::Prediction& pre
     }
     if (stale_ || width != geometry_.width || height != geometry_.height ||
         moment.ignitionStop != moment_.ignitionStop) {
-        geometry_ = chart::LayoutChart(width, height, static_cast<int>(data_.rows.size()));
+        geometry_ = chart::LayoutChart(width, height, data_, texts_);
         stale_ = true;
     }
     moment_ = moment;
@@ -87,6 +89,13 @@ std::string ChartPage::SceneJson() const {
 
 std::string ChartPage::Svg() const {
     return chart::ChartSvg(Scene(), chart::Arg(texts_.fileTitle, data_.input.cylinders));
+}
+
+std::string ChartPage::PrintSvg(double width, double height, int year, int month, int day) const {
+    const chart::ChartScene sheet =
+        chart::PrintScene(width, height, data_, texts_, chart::TranslatePrintTexts(translate_),
+                          moment_, {year, month, day});
+    return chart::ChartSvg(sheet, chart::Arg(texts_.fileTitle, data_.input.cylinders));
 }
 
 std::string ChartPage::WorksheetSvg(bool blanks) const {

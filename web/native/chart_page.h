@@ -29,6 +29,9 @@ public:
     std::string MomentJson() const;
     std::string SceneJson() const;
     std::string Svg() const;
+    // The chart as printed on a page whose printable area is `width` x `height` CSS pixels,
+    // its title line dated as given.
+    std::string PrintSvg(double width, double height, int year, int month, int day) const;
     // The worksheet of the state followed, both sheets in one SVG, as the exporter writes it.
     std::string WorksheetSvg(bool blanks) const;
 

@@ -6,7 +6,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cmath>
 #include <vector>
 
 #include "frame_constants.h"
@@ -21,8 +20,6 @@ namespace web {
 namespace {
 
 using emscripten::val;
-
-constexpr double ByteMax = 255.0;
 
 template <typename T, std::size_t N> val Array(const std::array<T, N>& values) {
     return val::array(std::vector<T>(values.begin(), values.end()));
@@ -96,22 +93,27 @@ val FrameLayout() {
     return out;
 }
 
-// The cylinder numbers over a view of width x height pixels as the window draws them: filled
-// rectangles x, y, width, height, red, green, blue (0 to 255) one after another, in drawing
-// order.
+// The cylinder numbers over a view of width x height pixels as the window draws them: their
+// pictures {x, y, width, height, rgba} in drawing order, rgba a Uint8ClampedArray of their
+// own, row by row from the top.
 val LabelBoxes(WebProgram& p, int width, int height) {
     core::Program& c = p.Core();
-    std::vector<double> out;
-    for (const core::LabelRect& r : core::LabelBoxes(
+    val out = val::array();
+    for (const core::LabelPicture& picture : core::LabelPictures(
              core::CylinderLabels(c.Pose(), c.View, p.Prediction().ShownCylinder(c.LastFired()),
                                   width, height),
-             height)) {
-        out.insert(out.end(), {r.x, r.y, r.width, r.height});
-        for (float channel : r.colour) {
-            out.push_back(std::round(channel * ByteMax));
-        }
+             width, height)) {
+        val entry = val::object();
+        entry.set("x", picture.x);
+        entry.set("y", picture.y);
+        entry.set("width", picture.width);
+        entry.set("height", picture.height);
+        entry.set("rgba", val::global("Uint8ClampedArray")
+                              .new_(emscripten::typed_memory_view(picture.rgba.size(),
+                                                                  picture.rgba.data())));
+        out.call<void>("push", entry);
     }
-    return val::array(out);
+    return out;
 }
 
 val BoxOf(const core::Box& b) {

@@ -14,6 +14,11 @@
   const MENU_ROOM = 28;
   const FILE_NAME = 'kurbelschau-taktdiagramm';
   const WORKSHEET_NAME = 'kurbelschau-arbeitsblatt.svg';
+  // The printed chart's size in CSS pixels: A4 in landscape within the margins browsers print
+  // with by default (Chromium's 0.4 inch, Firefox's 0.5 inch), a little lower than either
+  // leaves, so that printed full width it never spills onto a second page.
+  const PRINT_WIDTH = 1045;
+  const PRINT_HEIGHT = 705;
   // A download keeps reading its blob for a moment after the click.
   const REVOKE_DELAY_MS = 60000;
   // The window's captions (CycleChartWindow) and what their accelerators do: the sort's
@@ -277,11 +282,14 @@
       download(new Blob([this.page.worksheetSvg(blanks)], { type: 'image/svg+xml' }), WORKSHEET_NAME);
     }
 
-    // The browser's printing, of the chart alone (the page's print style shows only it while
-    // the body is marked so); the browser's own printing of the page stays as it was.
+    // The browser's printing, of the chart alone in its print style, dated today (the page's
+    // print style shows only it while the body is marked so); the browser's own printing of
+    // the page stays as it was.
     print() {
       const image = document.querySelector('#chart-print img');
-      image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(this.page.svg());
+      const today = new Date();
+      const svg = this.page.printSvg(PRINT_WIDTH, PRINT_HEIGHT, today.getFullYear(), today.getMonth() + 1, today.getDate());
+      image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
       document.body.classList.add('print-chart');
       window.addEventListener('afterprint', () => document.body.classList.remove('print-chart'), { once: true });
       return image.decode().catch(() => {}).then(() => window.print());

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The cylinder numbers over the view, as the window draws them over its frame: the program
-// lays them out (labelBoxes()) as filled rectangles, and this only fills them.
+// draws each label (frame, paper and its number from the digits' outlines) into pixels of its
+// own (labelBoxes()), and this only puts them in place, so the page shows the window's pixels.
 'use strict';
 (function (KS) {
-  const FIELDS = 7; // x, y, width, height, red, green, blue
-
-  // `boxes` from the program's labelBoxes(): the rectangles one after another, in drawing order.
-  function drawLabels(canvas, boxes) {
+  // `pictures` from the program's labelBoxes() for the canvas's size in device pixels, in
+  // drawing order.
+  function drawLabels(canvas, pictures) {
     const ctx = canvas.getContext('2d');
-    for (let i = 0; i < boxes.length; i += FIELDS) {
-      ctx.fillStyle = `rgb(${boxes[i + 4]},${boxes[i + 5]},${boxes[i + 6]})`;
-      ctx.fillRect(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+    for (const p of pictures) {
+      ctx.putImageData(new ImageData(p.rgba, p.width, p.height), p.x, p.y);
     }
   }
 

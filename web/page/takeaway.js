@@ -11,11 +11,21 @@
   const REVOKE_DELAY_MS = 60000;
 
   // The view's picture as PNG, taken in the task that draws it: the drawing buffer is not kept
-  // once the frame is shown.
+  // once the frame is shown. With "Zylindernummern" on, the numbers over it, as the window's
+  // pictures have them.
   function picture(app) {
     app.drawFrame();
+    let canvas = app.renderer.canvas;
+    if (app.program.cylinderNumbers()) {
+      const view = canvas;
+      canvas = document.createElement('canvas');
+      canvas.width = view.width;
+      canvas.height = view.height;
+      canvas.getContext('2d').drawImage(view, 0, 0);
+      KS.drawLabels(canvas, app.core.labelBoxes(app.program, canvas.width, canvas.height));
+    }
     return new Promise((resolve, reject) => {
-      app.renderer.canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('kein Bild'))), PNG);
+      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('kein Bild'))), PNG);
     });
   }
 

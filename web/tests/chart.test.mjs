@@ -233,8 +233,25 @@ test('"Drucken …" prints the chart alone', async () => {
   assert.equal(await display('#chart-window'), 'none');
   assert.equal(await display('#chart-print'), 'block');
   const image = await page.$eval('#chart-print img', (i) => ({ src: i.src.slice(0, 26), width: i.naturalWidth, shown: i.getBoundingClientRect().width }));
-  assert.deepEqual([image.src, image.width], ['data:image/svg+xml;charset', 640]);
+  assert.deepEqual([image.src, image.width], ['data:image/svg+xml;charset', 1045]);
   assert.ok(image.shown > 600, `printed ${image.shown} wide`);
+  // On A4 in landscape with the browser's margins: one page, its title line with the firing
+  // order and today's date, the strokes named on their bands.
+  const folder = mkdtempSync(join(tmpdir(), 'ks-print-'));
+  const pdf = join(folder, 'chart.pdf');
+  const margin = '0.4in';
+  await page.pdf({ path: pdf, format: 'A4', landscape: true, margin: { top: margin, right: margin, bottom: margin, left: margin } });
+  const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+  assert.match(info, /Pages:\s+1\n/);
+  assert.match(info, /Page size:\s+84\d\.\d+ x 59\d\.\d+ pts \(A4\)/);
+  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  const today = new Date();
+  const two = (n) => String(n).padStart(2, '0');
+  for (const expected of ['Zündfolge 1-4-2-5-3-6', `${two(today.getDate())}.${two(today.getMonth() + 1)}.${today.getFullYear()}`,
+    'Ansaugen', 'Verdichten', 'Arbeiten', 'Ausstoßen']) {
+    assert.ok(text.includes(expected), `${expected} in ${text}`);
+  }
+  rmSync(folder, { recursive: true });
   // Once the browser has printed, printing the page prints the page again.
   await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
   assert.equal(await display('#app'), 'flex');

@@ -101,3 +101,34 @@ export async function compareFrame(page, png, { diffImage = false } = {}) {
     return result;
   }, { base64: png.toString('base64'), levels: LEVELS, diffImage });
 }
+
+// Two PNG pictures side by side, as compareFrame measures a frame against one.
+export async function comparePngs(page, a, b) {
+  return page.evaluate(async ({ first, second, levels }) => {
+    const decode = async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const ctx = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      ctx.drawImage(bitmap, 0, 0);
+      return ctx.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [p, q] = [await decode(first), await decode(second)];
+    if (p.width !== q.width || p.height !== q.height) {
+      return { sizeMismatch: [p.width, p.height, q.width, q.height] };
+    }
+    let off = 0;
+    let sum = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(p.data[i + c] - q.data[i + c]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > levels) ++off;
+    }
+    const pixels = p.data.length / 4;
+    return { offShare: off / pixels, meanDifference: sum / (pixels * 3) };
+  }, { first: a.toString('base64'), second: b.toString('base64'), levels: LEVELS });
+}

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's take-away commands in the page, through real keys and clicks: the exporter's
 // command line that draws the view again, the picture to the clipboard and as a download, and
-// the notice when the browser refuses the clipboard.
+// the notice when the browser refuses the clipboard; with the cylinder numbers shown, the
+// saved picture and the command carry them.
 import { after, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -9,7 +10,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, open, PAGE_URL, poll } from './browser.mjs';
-import { compareFrame, EXPORTER, LEVELS, TOLERANCE } from './pictures.mjs';
+import { compareFrame, comparePngs, EXPORTER, LEVELS, TOLERANCE } from './pictures.mjs';
 
 let browser;
 let page;
@@ -105,6 +106,26 @@ test('"Bild speichern …" downloads the view as PNG, by its key and from the me
     assert.equal(download.suggestedFilename(), 'kurbelschau.png');
     assert.deepEqual(pngSize(readFileSync(await download.path())), await viewSize());
   }
+  assert.deepEqual(errors, []);
+});
+
+test('with "Zylindernummern" the saved picture and the copied command carry the numbers', { skip: !existsSync(EXPORTER) && `no exporter at ${EXPORTER}` }, async (t) => {
+  await page.click('#Ansicht1 .head');
+  await page.click('#Zylindernummern1');
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.keyboard.press('Control+Shift+C');
+  const command = await poll(page, () => navigator.clipboard.readText());
+  assert.match(command, / --labels --out /);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+S')]);
+  const saved = readFileSync(await download.path());
+  const numbered = await comparePngs(page, saved, runCommand(command));
+  assert.equal(numbered.sizeMismatch, undefined, `sizes: ${numbered.sizeMismatch}`);
+  t.diagnostic(`numbered: ${(numbered.offShare * 100).toFixed(3)} % of pixels off by more than ${LEVELS}, mean ${numbered.meanDifference.toFixed(3)} levels`);
+  assert.ok(numbered.offShare <= TOLERANCE.faces.offShare, `share off ${numbered.offShare}`);
+  assert.ok(numbered.meanDifference <= TOLERANCE.faces.meanDifference, `mean ${numbered.meanDifference}`);
+  // Without them the exporter's picture is another one: the numbers are in the saved one.
+  const plain = await comparePngs(page, saved, runCommand(command.replace(' --labels', '')));
+  assert.ok(plain.offShare > TOLERANCE.faces.offShare * 4, `share off without numbers ${plain.offShare}`);
   assert.deepEqual(errors, []);
 });
 
