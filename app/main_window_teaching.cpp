@@ -70,6 +70,7 @@ void TOpenGL_box::CreateViewItems() {
     AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1");
     AnsichtZurueck1->setShortcut(QKeySequence(ResetViewShortcut));
     CreatePresentationItem();
+    CreateSoundItem();
 }
 
 void TOpenGL_box::CreateMotionMenu() {

@@ -96,6 +96,7 @@ void TOpenGL_box::RetranslateMenus() {
     Statuszeile1->setText(tr("&Statuszeile"));
     AnsichtZurueck1->setText(tr("Ansicht zu&rücksetzen"));
     Praesentation1->setText(tr("&Präsentation"));
+    ZuendungenHoeren1->setText(tr("Zündungen &hören"));
     leavePresentation_->setProperty(HelpWindow::NoteProperty, tr("beendet die Präsentation"));
     Bewegung1->setTitle(tr("Bewe&gung"));
     TempoBild1->setText(tr("&Ein Schritt je Bild"));

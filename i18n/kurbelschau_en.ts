@@ -1426,6 +1426,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>Vo&amp;rhersage</source>
         <translation>P&amp;redict</translation>
     </message>
+    <message>
+        <source>Zündungen &amp;hören</source>
+        <translation>&amp;Hear ignitions</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
