@@ -43,6 +43,14 @@ public:
         QMutexLocker lock(&mutex_);
         mixer_.Start(bank);
     }
+    long Pulled() const {
+        QMutexLocker lock(&mutex_);
+        return pulled_;
+    }
+    bool Sounding() const {
+        QMutexLocker lock(&mutex_);
+        return mixer_.Sounding();
+    }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
 
@@ -53,6 +61,7 @@ protected:
         {
             QMutexLocker lock(&mutex_);
             mixer_.Render(samples_);
+            pulled_ += static_cast<long>(count);
         }
         auto* out = reinterpret_cast<qint16*>(data);
         for (std::size_t i = 0; i < count; ++i) {
@@ -63,8 +72,9 @@ protected:
     qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
 
 private:
-    QMutex mutex_;
+    mutable QMutex mutex_;
     core::ignition_sound::Mixer mixer_;
+    long pulled_ = 0;
     std::vector<float> samples_;
 };
 
@@ -103,6 +113,14 @@ void SoundOutput::Click(int bank) {
     if (stream_ != nullptr) {
         stream_->Click(bank);
     }
+}
+
+long SoundOutput::SamplesPlayed() const {
+    return stream_ != nullptr ? stream_->Pulled() : 0;
+}
+
+bool SoundOutput::Sounding() const {
+    return stream_ != nullptr && stream_->Sounding();
 }
 
 void SoundOutput::Close() {

@@ -20,6 +20,9 @@ public:
     bool Playing() const { return sink_ != nullptr; }
     // A click of the bank (1 or 2) from the next sample the device asks for.
     void Click(int bank);
+    // Samples the device has taken since it was opened, and whether a click is still to go.
+    long SamplesPlayed() const;
+    bool Sounding() const;
 
 private:
     class Stream;

@@ -12,6 +12,7 @@ PACKAGES=(
     libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick python3 fonts-dejavu-core fonts-liberation
+    pulseaudio
     librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
 )
 

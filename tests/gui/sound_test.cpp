@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // "Ansicht → Zündungen hören" in the real window: off as the program starts, last in its menu;
-// where there is no sound device (as under Xvfb here) switching it on stays silent, prints
-// nothing and leaves the engine turning and firing as before.
+// where there is no sound device (as under Xvfb on a server) switching it on stays silent,
+// prints nothing and leaves the engine turning and firing as before; given a sound server
+// (with_sound_server.sh names one in PULSE_SERVER) the device takes every click.
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include "gui_support.h"
+#include "ignition_sound.h"
 #include "library_messages.h"
 #include "main_window.h"
 #include "sound_output.h"
@@ -35,7 +38,16 @@ class SoundTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TOpenGL_box> w;
 
+    bool withDevice_ = false;
+
 private slots:
+    void initTestCase() {
+        withDevice_ = !qEnvironmentVariableIsEmpty("PULSE_SERVER");
+        if (!withDevice_) {
+            // No server is looked for or started on the developer's desktop either.
+            qputenv("PULSE_SERVER", "unix:/nonexistent/kurbelschau-test-no-sound");
+        }
+    }
     void init() {
         w = std::make_unique<TOpenGL_box>();
         ShowAndActivate(*w);
@@ -54,8 +66,8 @@ private slots:
     // On and off twice, turning through many ignitions: no message, no error, the engine fires
     // in its order as it would without the sound.
     void silentWithoutADevice() {
-        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
-            QSKIP("a sound server is named: this machine may have a device");
+        if (withDevice_) {
+            QSKIP("run with a sound device");
         }
         messages.clear();
         const QtMessageHandler before = qInstallMessageHandler(Collect);
@@ -76,6 +88,29 @@ private slots:
         QVERIFY(!w->Sound()->Playing());
         qInstallMessageHandler(before);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+
+    // Three ignitions reached by hand: the device opens, takes all three clicks to their ends
+    // and goes on taking silence; switched off, it is closed.
+    void playsOnADevice() {
+        if (!withDevice_) {
+            QSKIP("run without a sound device");
+        }
+        w->ZuendungenHoeren1->setChecked(true);
+        QVERIFY(w->Sound()->Playing());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keySequence(w.get(), QKeySequence("Ctrl+Shift+Right"));
+            QVERIFY(w->Sound()->Sounding());
+            const long from = w->Sound()->SamplesPlayed();
+            QVERIFY(RunLoopUntil([&] { return !w->Sound()->Sounding(); }));
+            const long clickSamples =
+                std::lround(core::ignition_sound::ClickSeconds * core::ignition_sound::SampleRate);
+            QVERIFY(w->Sound()->SamplesPlayed() - from >= clickSamples);
+        }
+        const long played = w->Sound()->SamplesPlayed();
+        QVERIFY(RunLoopUntil([&] { return w->Sound()->SamplesPlayed() > played; }));
+        w->ZuendungenHoeren1->setChecked(false);
+        QVERIFY(!w->Sound()->Playing());
     }
 };
 
