@@ -19,10 +19,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(soundLog, "kurbelschau.sound", QtInfoMsg)
 
-// Short enough that a click is heard with the flash it belongs to (well within a frame or two),
+// Short enough that a click is heard with the flash it belongs to (about two frames at 60 Hz),
 // long enough for a busy desktop not to starve the device.
 constexpr int LatencyMilliseconds = 30;
-constexpr int MillisecondsPerSecond = 1000;
+constexpr int MicrosecondsPerMillisecond = 1000;
 
 QAudioFormat MonoFormat() {
     QAudioFormat format;
@@ -101,7 +101,7 @@ void SoundOutput::SetOn(bool on) {
     stream_ = new Stream(this);
     stream_->open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
-    sink_->setBufferSize(format.bytesForDuration(LatencyMilliseconds * MillisecondsPerSecond));
+    sink_->setBufferSize(format.bytesForDuration(LatencyMilliseconds * MicrosecondsPerMillisecond));
     sink_->start(stream_);
     if (sink_->error() != QAudio::NoError) {
         qCDebug(soundLog) << "the sound device would not play:" << sink_->error();
