@@ -262,6 +262,7 @@ void TOpenGL_box::ConnectEvents() {
     ConnectTeaching();
     ConnectTakeAway();
     ConnectPresentation();
+    ConnectSound();
     connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
     connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);
     // The queue is not empty while a repaint is still to be drawn: one step per drawn frame.

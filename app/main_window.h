@@ -28,6 +28,7 @@ class CycleChartWindow;
 class HelpWindow;
 class Presentation;
 class RadioGroup;
+class SoundOutput;
 
 class TOpenGL_box final : public TOpenGL {
     Q_OBJECT
@@ -81,6 +82,7 @@ public:
     QAction* AnsichtZurueck1 = nullptr;
     QAction* Einpassen1 = nullptr; // the zoom that shows the whole engine
     QAction* Praesentation1 = nullptr;
+    QAction* ZuendungenHoeren1 = nullptr; // a click at each ignition, off at the start
     // Stepping and slow paces for a lesson.
     QMenu* Bewegung1 = nullptr;
     QAction* GradVor1 = nullptr;
@@ -165,6 +167,9 @@ public:
     bool Presenting() const;
     Presentation* PresentationParts() const { return presentation_; }
 
+    // The ignitions' sound, playing only while switched on and a device is there.
+    const SoundOutput* Sound() const { return sound_; }
+
     // The exercise of predicting the firing order, as the core's rule holds it.
     const core::Prediction& PredictionNow() const { return prediction_; }
 
@@ -191,6 +196,7 @@ private:
     void ZoomRaised(int zoom) override;
     void StopTurning() override;
     void StateChanged(core::Change what) override;
+    void Ignited(int cylinder) override;
 
     void CreatePanel();
     void CreateViewButtons();
@@ -235,12 +241,15 @@ private:
     void FollowPresentation();
     // The panel and the view (and in projector mode its band and chart) in `client`.
     void PlaceView(ClientSize client);
+    void CreateSoundItem();
+    void ConnectSound();
 
     bool resizedSinceShow_ = false;
     long sceneBuilds_ = 0;
     CycleChartWindow* chart_ = nullptr; // a window of its own, so not a child of this one
     HelpWindow* help_ = nullptr;        // the same
     Presentation* presentation_ = nullptr;
+    SoundOutput* sound_ = nullptr;
     QShortcut* leavePresentation_ = nullptr; // Esc, only while presenting
     Qt::WindowStates stateBeforePresentation_;
     QPoint placeBeforePresentation_;

@@ -76,6 +76,7 @@ void TOpenGL_box::CreateViewItems() {
     Einpassen1 = AddItem(Ansicht1, "Einpassen1");
     Einpassen1->setShortcut(QKeySequence(FitViewShortcut));
     CreatePresentationItem();
+    CreateSoundItem();
 }
 
 void TOpenGL_box::CreateMotionMenu() {

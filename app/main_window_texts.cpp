@@ -97,6 +97,7 @@ void TOpenGL_box::RetranslateMenus() {
     AnsichtZurueck1->setText(tr("Ansicht zu&rücksetzen"));
     Einpassen1->setText(tr("&Einpassen"));
     Praesentation1->setText(tr("&Präsentation"));
+    ZuendungenHoeren1->setText(tr("Zündungen &hören"));
     leavePresentation_->setProperty(HelpWindow::NoteProperty, tr("beendet die Präsentation"));
     Bewegung1->setTitle(tr("Bewe&gung"));
     TempoBild1->setText(tr("&Ein Schritt je Bild"));

@@ -368,7 +368,7 @@ void Program::BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout
     }
     shell_.CompileScene(pose_, newLayout);
     if (const int cylinder = pose_.Ignition(); cylinder != 0) {
-        Register(cylinder);
+        Register(cylinder, cause == Cause::Step);
     } else if (cause == Cause::Outside) {
         // Whatever the indicator said belonged to another angle or layout. (An ignition in
         // the window is the cylinder that fired last there too, so Register said it already.)
@@ -383,7 +383,10 @@ void Program::ShowLastFired(int cylinder) {
     shell_.StateChanged(Change::LastFired);
 }
 
-void Program::Register(int cylinder) {
+void Program::Register(int cylinder, bool travelled) {
+    if (travelled) {
+        shell_.Ignited(cylinder);
+    }
     ShowLastFired(cylinder);
     if (ignitionStop_) {
         Running = false;

@@ -55,6 +55,9 @@ public:
     // The state has changed as `what` says; called once the change is complete. A front end
     // without anything that follows the state (the exporter) leaves it alone.
     virtual void StateChanged(Change what) { (void)what; }
+    // A cylinder has fired: a step or a move forward in time carried it to its ignition (once
+    // per ignition, before the indicator is told); a build where it stands does not count.
+    virtual void Ignited(int cylinder) { (void)cylinder; }
 
 protected:
     ~Shell() = default;
@@ -205,7 +208,9 @@ private:
     void BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout);
     // After the engine's design changed: the zoom it needs, the pose and its part lists.
     void LayoutChosen();
-    void Register(int cylinder);
+    // `travelled`: the engine got there by a step or a move, rather than being built anew where
+    // a cylinder stands in its ignition window.
+    void Register(int cylinder, bool travelled = true);
     // The indicator names `cylinder`.
     void ShowLastFired(int cylinder);
     // Moves the crank to `angle` by hand, `travelled` crank degrees forward in time (0 for a move

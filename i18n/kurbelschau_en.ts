@@ -1476,6 +1476,10 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <source>&amp;Einpassen</source>
         <translation>&amp;Fit to view</translation>
     </message>
+    <message>
+        <source>Zündungen &amp;hören</source>
+        <translation>&amp;Hear ignitions</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # `cpack -G DEB`: one package of everything the install rules put into the prefix. Its library
-# dependencies are computed from the binaries by dpkg-shlibdeps.
+# dependencies are computed from the binaries by dpkg-shlibdeps: Qt Multimedia for the ignitions'
+# sound among them (it plays through the desktop's sound server, and is silent without one).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

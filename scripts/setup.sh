@@ -8,11 +8,12 @@ BUILD_DIR="${KURBELSCHAU_BUILD_DIR:-$REPO_ROOT/build}"
 # Debian packages the build, the program and its tests need.
 PACKAGES=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6opengl6-dev libgl-dev
-    libgl1-mesa-dri libxcb1-dev
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev
     libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick python3 fonts-dejavu-core fonts-liberation
+    pulseaudio
     librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
 )
 

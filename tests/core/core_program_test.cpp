@@ -35,6 +35,8 @@ public:
     }
     void RequestRepaint() override { ++repaints; }
     void ShowLastFired(int cylinder) override { shown.push_back(cylinder); }
+    std::vector<int> ignited; // every Ignited: what sounds
+    void Ignited(int cylinder) override { ignited.push_back(cylinder); }
     void IgnitionStopped() override { ++stops; }
     void ZoomRaised(int zoom) override { zoomMoves.push_back(zoom); }
     void StopTurning() override { ++stopRequests; }
@@ -109,8 +111,10 @@ std::vector<Registration> RunTwoCycles(Started& s) {
     const int steps = 2 * Cycle / s.program.Engine.StepWidth;
     for (int i = 0; i < steps; ++i) {
         s.shell.shown.clear();
+        s.shell.ignited.clear();
         EXPECT_TRUE(s.program.Step());
         EXPECT_LE(s.shell.shown.size(), 1u) << "one ignition per step at most";
+        EXPECT_EQ(s.shell.ignited, s.shell.shown) << "every ignition a step registers sounds";
         if (!s.shell.shown.empty()) {
             registered.push_back({s.shell.shown.front(), s.program.View.CrankAngle});
         }
@@ -393,6 +397,9 @@ TEST(Ignitions, ExactWhenMovedByDegrees) {
                     EXPECT_EQ(s.program.Pose().CrankAngle, at(m.endsAt)) << "the picture follows";
                     EXPECT_EQ(s.program.LastFired(), m.fired ? cylinder : before);
                     EXPECT_EQ(s.shell.stops, m.stops ? 1 : 0);
+                    // Heard where time carried the crank onto it, as the stop halts there.
+                    EXPECT_EQ(s.shell.ignited,
+                              m.stops ? std::vector<int>{cylinder} : std::vector<int>{});
                     if (m.stops) {
                         EXPECT_FALSE(s.program.Running);
                     }

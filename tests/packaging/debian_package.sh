@@ -24,6 +24,9 @@ check "the dependencies come from the libraries (Qt, libc, libGL)" \
 check "Qt's German texts and the panel's faces come along" \
     bash -c "dpkg-deb --field '$deb' Depends | grep -q 'qt6-translations-l10n' &&
              dpkg-deb --field '$deb' Depends | grep -q 'fonts-liberation'"
+# The ignitions are heard through Qt Multimedia, which brings the PulseAudio client with it.
+check "the sound module is a dependency" \
+    bash -c "dpkg-deb --field '$deb' Depends | grep -q 'libqt6multimedia6'"
 check "the section is education" test "$(field Section)" = education
 check "a maintainer is named" test -n "$(field Maintainer)"
 check "the description has a summary and a body" \

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ignition_sound.h"
 #include "scene.h"
 #include "window_view.h"
 
@@ -107,6 +108,10 @@ void WebProgram::IgnitionStopped() {
     // Asked before the page hears of the halt, so that it shows the question at once.
     prediction_.Ask(core_.LastFired(), core_.View.CrankAngle);
     listener_.call<void>("ignitionStopped");
+}
+
+void WebProgram::Ignited(int cylinder) {
+    listener_.call<void>("ignited", cylinder, core::ignition_sound::BankOf(core_.Engine, cylinder));
 }
 
 void WebProgram::ZoomRaised(int zoom) {

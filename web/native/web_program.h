@@ -20,7 +20,8 @@ namespace web {
 class WebProgram final : private core::Shell {
 public:
     // `listener` gets requestRepaint(), showLastFired(n), ignitionStopped(), zoomRaised(z),
-    // and stopTurning(), as the window's panel would, and
+    // and stopTurning(), as the window's panel would, ignited(cylinder, bank) at each ignition
+    // that sounds, and
     // stateChanged(what, shownInCycle) after every change of the state (`what` names it:
     // "ignitionStop", "labels", "statusLine" and so on).
     explicit WebProgram(emscripten::val listener) : listener_(std::move(listener)) {}
@@ -61,6 +62,7 @@ private:
     void ZoomRaised(int zoom) override;
     void StopTurning() override;
     void StateChanged(core::Change what) override;
+    void Ignited(int cylinder) override;
 
     emscripten::val listener_;
     core::Program core_{*this};

@@ -28,6 +28,7 @@
       this.ended = false;
       this.stats = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, since: performance.now() };
       this.renderer = new KS.Renderer($('gl'), core.frameLayout());
+      this.sound = new KS.Sound(core);
       this.program = new core.Program(this.listener());
       this.panel = KS.createPanel($('panel'), this);
       this.menus = this.menuItems();
@@ -69,6 +70,7 @@
         zoomRaised: (zoom) => this.panel.zoom.setValue(zoom),
         stopTurning: () => this.panel.turning.setIndex(this.controls.turning.stopped),
         stateChanged: (what, shownInCycle) => { if (this.panel) this.coreChanged(what, shownInCycle); },
+        ignited: (cylinder, bank) => this.sound.ignited(bank),
       };
     }
 
@@ -275,6 +277,7 @@
             item('Praesentation1', '&Präsentation', 'F11', (on) => this.presentation.show(on), { checkable: true }),
             // The compact layout's controls, a finger wide, at any size of the page.
             item('GrosseBedienelemente1', '&Große Bedienelemente', null, (on) => this.compact.force(on), { checkable: true, context: 'Page' }),
+            item('ZuendungenHoeren1', 'Zündungen &hören', null, (on) => this.sound.setOn(on), { checkable: true }),
           ],
         },
         {
