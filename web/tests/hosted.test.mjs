@@ -48,10 +48,18 @@ test('served, the page is installable and its manifest names it in the page\'s l
   const { page, errors } = await open(browser.context, base + '?lang=en&stop');
   await controlled(page);
   const cdp = await browser.context.newCDPSession(page);
-  assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
-  const { url, errors: manifestErrors, data } = await cdp.send('Page.getAppManifest');
+  // The template names the German manifest; the page names its language's once it knows it,
+  // and Chromium reads the new one in a moment of its own.
+  let manifestRead;
+  for (let tries = 0; tries < 100; ++tries) {
+    manifestRead = await cdp.send('Page.getAppManifest');
+    if (manifestRead.url.endsWith('/manifest-en.webmanifest')) break;
+    await page.waitForTimeout(100);
+  }
+  const { url, errors: manifestErrors, data } = manifestRead;
   assert.deepEqual(manifestErrors, []);
   assert.ok(url.endsWith('/manifest-en.webmanifest'), url);
+  assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   const manifest = JSON.parse(data);
   assert.equal(manifest.name, 'Kurbelschau');
   assert.equal(manifest.lang, 'en');
