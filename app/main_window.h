@@ -78,6 +78,7 @@ public:
     QAction* Taktdiagramm1 = nullptr;
     QAction* Zylindernummern1 = nullptr;
     QAction* Statuszeile1 = nullptr;
+    QAction* Farbsehschwaeche1 = nullptr; // the colour-blind palette
     QAction* AnsichtZurueck1 = nullptr;
     QAction* Praesentation1 = nullptr;
     // Stepping and slow paces for a lesson.

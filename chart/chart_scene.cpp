@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "chart_text_metrics.h"
+#include "colour_contrast.h"
 #include "engine_facts.h"
 #include "pose.h"
 
@@ -18,6 +19,10 @@ constexpr double Cycle = engine::WorkingCycle;
 // Room beside a stroke's name in its band, in font sizes; the name's height in the bar's.
 constexpr double StrokeNameRoom = 0.8;
 constexpr double StrokeNameHeight = 0.45;
+// A stroke's short form shrinks to fit its band down to this size (pixels).
+constexpr double MinLetterPx = 6.0;
+// Above any ratio of two colours.
+constexpr double ContrastLimit = 22.0;
 // The ignition's wedge: its height in the bar's, at most in font sizes; half its width in its
 // height.
 constexpr double WedgeHeight = 0.34;
@@ -125,20 +130,6 @@ Colour ColourOf(const engine::ChannelBytes& bytes) {
             static_cast<std::uint8_t>(bytes.blue)};
 }
 
-double Luminance(const Colour& c) {
-    return 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue;
-}
-
-// The colour a row has at `angle`, from its colour runs.
-Colour ColourAt(const ChartRow& row, int angle) {
-    for (const ColourRun& run : row.colours) {
-        if (angle >= run.angles.first && angle <= run.angles.last) {
-            return ColourOf(run.colour);
-        }
-    }
-    return Paper;
-}
-
 // x from the start of angle `first` to the end of angle `last`.
 Rect AngleSpan(const ChartGeometry& g, const Rect& row, double first, double last) {
     return Rect::Between({g.X(first), row.top()}, {g.X(last + 1), row.bottom()});
@@ -215,6 +206,60 @@ void Grid(Shapes& s, const ChartGeometry& g) {
     }
 }
 
+// The text of a band: its stroke's name where it fits, else its short form, smaller where
+// needed; a sliver too narrow even for that (at an end of the row, where a stroke runs over)
+// still gets it, at the smallest size, over its end of the row.
+struct BandText {
+    std::string text;
+    TextFont font;
+    Rect box;
+};
+
+BandText TextOfBand(const ChartGeometry& g, const Rect& box, const Rect& bar, const TextFont& font,
+                    const std::string& name, const std::string& letter) {
+    const double room = g.fontPx * StrokeNameRoom;
+    if (TextWidth(name, font) + room <= box.width() && LineHeight(font) <= box.height()) {
+        return {name, font, box};
+    }
+    const double fitting =
+        font.pixels * (box.width() - room) / std::max(TextWidth(letter, font), 1.0);
+    const TextFont small = FontOf(std::clamp(fitting, MinLetterPx, double(font.pixels)));
+    const double width = TextWidth(letter, small) + room;
+    if (width <= box.width()) {
+        return {letter, small, box};
+    }
+    const double left =
+        box.left() - bar.left() < bar.right() - box.right() ? bar.left() : bar.right() - width;
+    return {letter, small, Rect{left, box.top(), width, box.height()}};
+}
+
+// The crank angle, with its fraction, at x.
+double AngleOf(const ChartGeometry& g, double x) {
+    return (x - g.plot.left()) / g.plot.width() * Cycle;
+}
+
+// The colours of the row under the crank angles from `from` to `to`.
+std::vector<Colour> ColoursUnder(const ChartRow& row, double from, double to) {
+    std::vector<Colour> under;
+    for (const ColourRun& run : row.colours) {
+        if (run.angles.last + 1 > from && run.angles.first < to) {
+            under.push_back(ColourOf(run.colour));
+        }
+    }
+    return under;
+}
+
+// Light or dark text, whichever stands out more against the worst of the colours under it.
+Colour TextInkOver(const std::vector<Colour>& under) {
+    double light = ContrastLimit;
+    double dark = ContrastLimit;
+    for (const Colour& c : under) {
+        light = std::min(light, ContrastRatio(LightText, c));
+        dark = std::min(dark, ContrastRatio(DarkText, c));
+    }
+    return light > dark ? LightText : DarkText;
+}
+
 void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const Rect& bar,
                  const ChartTexts& t) {
     const TextFont font = FontOf(std::min(g.fontPx, g.rowHeight * StrokeNameHeight));
@@ -223,14 +268,14 @@ void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const R
         if (band.angles.first > 0) {
             s.Line({box.left(), box.top()}, {box.left(), box.bottom()}, StrokeSeparator);
         }
-        const std::string& name = t.strokes[static_cast<std::size_t>(band.stroke)];
-        if (TextWidth(name, font) + g.fontPx * StrokeNameRoom > box.width() ||
-            LineHeight(font) > box.height()) {
-            continue; // does not fit
-        }
-        const Colour under = ColourAt(row, (band.angles.first + band.angles.last) / 2);
-        s.Text(box, name, Luminance(under) < DarkBand ? LightText : DarkText, font, HAlign::Centre,
-               VAlign::Middle);
+        const auto stroke = static_cast<std::size_t>(band.stroke);
+        const BandText text =
+            TextOfBand(g, box, bar, font, t.strokes[stroke], t.strokeLetters[stroke]);
+        const double half = TextWidth(text.text, text.font) / 2;
+        const double centre = text.box.left() + text.box.width() / 2;
+        const Colour ink =
+            TextInkOver(ColoursUnder(row, AngleOf(g, centre - half), AngleOf(g, centre + half)));
+        s.Text(text.box, text.text, ink, text.font, HAlign::Centre, VAlign::Middle);
     }
 }
 

@@ -57,6 +57,7 @@ enum class Id {
     Angle,
     Step,
     Zoom,
+    Palette,
     View,
     Turn,
     Size,

@@ -68,6 +68,7 @@ val State(WebProgram& p) {
     s.set("ignitionStop", c.IgnitionStop());
     s.set("cylinderNumbers", c.CylinderNumbers());
     s.set("statusLine", c.StatusLine());
+    s.set("colourBlind", c.Palette() == engine::Palette::ColourBlind);
     s.set("viewWidth", c.View.ViewRect.Width);
     s.set("viewHeight", c.View.ViewRect.Height);
     const auto pace = c.Pace();
@@ -101,6 +102,7 @@ void Apply(WebProgram& p, val settings) {
     Take(settings, "clockwise", s.clockwise);
     Take(settings, "zoom", s.zoom);
     Take(settings, "crankAngle", s.crankAngle);
+    Take(settings, "colourBlind", s.colourBlind);
     p.Core().Apply(s);
 }
 
