@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "chart_text_metrics.h"
 #include "colour_contrast.h"
@@ -21,8 +23,13 @@ constexpr double StrokeNameRoom = 0.8;
 constexpr double StrokeNameHeight = 0.45;
 // A stroke's short form shrinks to fit its band down to this size (pixels).
 constexpr double MinLetterPx = 6.0;
-// Above any ratio of two colours.
+// Above any ratio of two colours; WCAG's least contrast of text; the steps a text that misses
+// it is moved along its band by, in pixels.
 constexpr double ContrastLimit = 22.0;
+constexpr double ReadableText = 4.5;
+constexpr double PlacementStep = 1.0;
+// Room beside a short form on a sliver's tab, in the short form's font sizes.
+constexpr double TabRoom = 0.3;
 // The ignition's wedge: its height in the bar's, at most in font sizes; half its width in its
 // height.
 constexpr double WedgeHeight = 0.34;
@@ -206,39 +213,28 @@ void Grid(Shapes& s, const ChartGeometry& g) {
     }
 }
 
-// The text of a band: its stroke's name where it fits, else its short form, smaller where
-// needed; a sliver too narrow even for that (at an end of the row, where a stroke runs over)
-// still gets it, at the smallest size, over its end of the row.
-struct BandText {
-    std::string text;
-    TextFont font;
-    Rect box;
-};
-
-BandText TextOfBand(const ChartGeometry& g, const Rect& box, const Rect& bar, const TextFont& font,
-                    const std::string& name, const std::string& letter) {
-    const double room = g.fontPx * StrokeNameRoom;
-    if (TextWidth(name, font) + room <= box.width() && LineHeight(font) <= box.height()) {
-        return {name, font, box};
-    }
-    const double fitting =
-        font.pixels * (box.width() - room) / std::max(TextWidth(letter, font), 1.0);
-    const TextFont small = FontOf(std::clamp(fitting, MinLetterPx, double(font.pixels)));
-    const double width = TextWidth(letter, small) + room;
-    if (width <= box.width()) {
-        return {letter, small, box};
-    }
-    const double left =
-        box.left() - bar.left() < bar.right() - box.right() ? bar.left() : bar.right() - width;
-    return {letter, small, Rect{left, box.top(), width, box.height()}};
-}
-
 // The crank angle, with its fraction, at x.
 double AngleOf(const ChartGeometry& g, double x) {
     return (x - g.plot.left()) / g.plot.width() * Cycle;
 }
 
-// The colours of the row under the crank angles from `from` to `to`.
+// Light or dark text, whichever stands out more against the worst of the colours under it, and
+// that worst contrast.
+struct TextInk {
+    Colour colour;
+    double contrast = 0;
+};
+
+TextInk InkOver(const std::vector<Colour>& under) {
+    double light = ContrastLimit;
+    double dark = ContrastLimit;
+    for (const Colour& c : under) {
+        light = std::min(light, ContrastRatio(LightText, c));
+        dark = std::min(dark, ContrastRatio(DarkText, c));
+    }
+    return light > dark ? TextInk{LightText, light} : TextInk{DarkText, dark};
+}
+
 std::vector<Colour> ColoursUnder(const ChartRow& row, double from, double to) {
     std::vector<Colour> under;
     for (const ColourRun& run : row.colours) {
@@ -249,15 +245,73 @@ std::vector<Colour> ColoursUnder(const ChartRow& row, double from, double to) {
     return under;
 }
 
-// Light or dark text, whichever stands out more against the worst of the colours under it.
-Colour TextInkOver(const std::vector<Colour>& under) {
-    double light = ContrastLimit;
-    double dark = ContrastLimit;
-    for (const Colour& c : under) {
-        light = std::min(light, ContrastRatio(LightText, c));
-        dark = std::min(dark, ContrastRatio(DarkText, c));
+struct BandText {
+    std::string text;
+    TextFont font;
+    double middle = 0;
+    TextInk ink;
+};
+
+// `text` in `box`: in its middle where it stands out enough there, else moved to the nearest
+// place where it does, else where it stands out most (over a ramp of colour). Nothing when it
+// does not fit.
+std::optional<BandText> PlaceIn(const ChartGeometry& g, const ChartRow& row, const Rect& box,
+                                const std::string& text, const TextFont& font) {
+    const double half = TextWidth(text, font) / 2;
+    if (2 * half + g.fontPx * StrokeNameRoom > box.width() || LineHeight(font) > box.height()) {
+        return std::nullopt;
     }
-    return light > dark ? LightText : DarkText;
+    const auto at = [&](double middle) {
+        return BandText{
+            text, font, middle,
+            InkOver(ColoursUnder(row, AngleOf(g, middle - half), AngleOf(g, middle + half)))};
+    };
+    const double centre = box.left() + box.width() / 2;
+    const double reach = box.width() / 2 - half;
+    BandText best = at(centre);
+    for (double shift = PlacementStep; best.ink.contrast < ReadableText && shift <= reach;
+         shift += PlacementStep) {
+        for (double middle : {centre - shift, centre + shift}) {
+            if (const BandText there = at(middle); there.ink.contrast > best.ink.contrast) {
+                best = there;
+            }
+        }
+    }
+    return best;
+}
+
+// A band's text: its stroke's name where it fits and reads well, else its short form, smaller
+// where needed; whichever reads best when none reads well enough.
+std::optional<BandText> TextOfBand(const ChartGeometry& g, const ChartRow& row, const Rect& box,
+                                   const TextFont& font, const std::string& name,
+                                   const std::string& letter) {
+    const double room = box.width() - g.fontPx * StrokeNameRoom;
+    const double fitting = font.pixels * room / std::max(TextWidth(letter, font), 1.0);
+    const TextFont small = FontOf(std::clamp(fitting, MinLetterPx, double(font.pixels)));
+    std::optional<BandText> best;
+    for (const auto& [text, f] : {std::pair{name, font}, {letter, font}, {letter, small}}) {
+        const std::optional<BandText> placed = PlaceIn(g, row, box, text, f);
+        if (placed && (!best || placed->ink.contrast > best->ink.contrast)) {
+            best = placed;
+        }
+        if (best && best->ink.contrast >= ReadableText) {
+            break;
+        }
+    }
+    return best;
+}
+
+// A sliver too narrow for any text (at an end of the row, where a stroke runs over) gets its
+// short form all the same, at the smallest size, on a tab of its own colour at that end.
+void SliverText(Shapes& s, const ChartRow& row, const Rect& box, const Rect& bar,
+                const std::string& letter) {
+    const TextFont font = FontOf(MinLetterPx);
+    const double width = TextWidth(letter, font) + MinLetterPx * TabRoom;
+    const bool left = box.left() - bar.left() < bar.right() - box.right();
+    const Rect tab{left ? bar.left() : bar.right() - width, box.top(), width, box.height()};
+    const Colour colour = ColourOf(row.colours[left ? 0 : row.colours.size() - 1].colour);
+    s.Fill(tab, colour, true);
+    s.Text(tab, letter, InkOver({colour}).colour, font, HAlign::Centre, VAlign::Middle);
 }
 
 void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const Rect& bar,
@@ -269,13 +323,16 @@ void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const R
             s.Line({box.left(), box.top()}, {box.left(), box.bottom()}, StrokeSeparator);
         }
         const auto stroke = static_cast<std::size_t>(band.stroke);
-        const BandText text =
-            TextOfBand(g, box, bar, font, t.strokes[stroke], t.strokeLetters[stroke]);
-        const double half = TextWidth(text.text, text.font) / 2;
-        const double centre = text.box.left() + text.box.width() / 2;
-        const Colour ink =
-            TextInkOver(ColoursUnder(row, AngleOf(g, centre - half), AngleOf(g, centre + half)));
-        s.Text(text.box, text.text, ink, text.font, HAlign::Centre, VAlign::Middle);
+        const std::string& letter = t.strokeLetters[stroke];
+        const std::optional<BandText> text =
+            TextOfBand(g, row, box, font, t.strokes[stroke], letter);
+        if (!text) {
+            SliverText(s, row, box, bar, letter);
+            continue;
+        }
+        const double half = TextWidth(text->text, text->font) / 2;
+        s.Text(Rect{text->middle - half, box.top(), 2 * half, box.height()}, text->text,
+               text->ink.colour, text->font, HAlign::Centre, VAlign::Middle);
     }
 }
 
