@@ -512,6 +512,18 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
+    <message>
+        <source>erlaubt ist standard oder colour-blind</source>
+        <translation>standard or colour-blind</translation>
+    </message>
+    <message>
+        <source>Gasfarben des Bildes und des Taktdiagramms: standard (Standard) oder colour-blind, deren vier Takte auch bei Farbsehschwäche unterscheidbar bleiben.</source>
+        <translation>Gas colours of the picture and the chart: standard (the default) or colour-blind, whose four strokes stay apart under colour-vision deficiencies too.</translation>
+    </message>
+    <message>
+        <source>FARBEN</source>
+        <translation>COLOURS</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
@@ -1161,6 +1173,25 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     </message>
 </context>
 <context>
+    <name>StrokeLetter</name>
+    <message>
+        <source>An</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ar</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
     <name>TOpenGL_box</name>
     <message>
         <source>V&amp;4  (180° Spreizwinkel)</source>
@@ -1425,6 +1456,10 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
     <message>
         <source>Vo&amp;rhersage</source>
         <translation>P&amp;redict</translation>
+    </message>
+    <message>
+        <source>&amp;Farben für Farbsehschwäche</source>
+        <translation>Colour-&amp;blind palette</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,9 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function(
             "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); })
         .function(
+            "setColourBlind",
+            +[](WebProgram& p, bool on) { p.Core().SetPalette(core::PaletteOf(on)); })
+        .function(
             "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
     function("phaseColours", &PhaseColours);
     function("moreDesigns", &MoreDesigns);
