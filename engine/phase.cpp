@@ -116,7 +116,7 @@ const char* StrokeLetter(Stroke stroke) {
     case Stroke::Intake:
         return QT_TRANSLATE_NOOP("StrokeLetter", "An");
     case Stroke::Compression:
-        return QT_TRANSLATE_NOOP("StrokeLetter", "V");
+        return QT_TRANSLATE_NOOP("StrokeLetter", "Ve");
     case Stroke::Power:
         return QT_TRANSLATE_NOOP("StrokeLetter", "Ar");
     case Stroke::Exhaust:

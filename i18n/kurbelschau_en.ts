@@ -1179,7 +1179,7 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <translation>I</translation>
     </message>
     <message>
-        <source>V</source>
+        <source>Ve</source>
         <translation>C</translation>
     </message>
     <message>
