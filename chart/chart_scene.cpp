@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <utility>
 
+#include "band_text.h"
 #include "chart_text_metrics.h"
-#include "colour_contrast.h"
 #include "engine_facts.h"
 #include "pose.h"
 
@@ -21,13 +20,6 @@ constexpr double Cycle = engine::WorkingCycle;
 // Room beside a stroke's name in its band, in font sizes; the name's height in the bar's.
 constexpr double StrokeNameRoom = 0.8;
 constexpr double StrokeNameHeight = 0.45;
-// A stroke's short form shrinks to fit its band down to this size (pixels).
-constexpr double MinLetterPx = 6.0;
-// Above any ratio of two colours; WCAG's least contrast of text; the steps a text that misses
-// it is moved along its band by, in pixels.
-constexpr double ContrastLimit = 22.0;
-constexpr double ReadableText = 4.5;
-constexpr double PlacementStep = 1.0;
 // Room beside a short form on a sliver's tab, in the short form's font sizes.
 constexpr double TabRoom = 0.3;
 // The ignition's wedge: its height in the bar's, at most in font sizes; half its width in its
@@ -213,94 +205,6 @@ void Grid(Shapes& s, const ChartGeometry& g) {
     }
 }
 
-// The crank angle, with its fraction, at x.
-double AngleOf(const ChartGeometry& g, double x) {
-    return (x - g.plot.left()) / g.plot.width() * Cycle;
-}
-
-// Light or dark text, whichever stands out more against the worst of the colours under it, and
-// that worst contrast.
-struct TextInk {
-    Colour colour;
-    double contrast = 0;
-};
-
-TextInk InkOver(const std::vector<Colour>& under) {
-    double light = ContrastLimit;
-    double dark = ContrastLimit;
-    for (const Colour& c : under) {
-        light = std::min(light, ContrastRatio(LightText, c));
-        dark = std::min(dark, ContrastRatio(DarkText, c));
-    }
-    return light > dark ? TextInk{LightText, light} : TextInk{DarkText, dark};
-}
-
-std::vector<Colour> ColoursUnder(const ChartRow& row, double from, double to) {
-    std::vector<Colour> under;
-    for (const ColourRun& run : row.colours) {
-        if (run.angles.last + 1 > from && run.angles.first < to) {
-            under.push_back(ColourOf(run.colour));
-        }
-    }
-    return under;
-}
-
-struct BandText {
-    std::string text;
-    TextFont font;
-    double middle = 0;
-    TextInk ink;
-};
-
-// `text` in `box`: in its middle where it stands out enough there, else moved to the nearest
-// place where it does, else where it stands out most (over a ramp of colour). Nothing when it
-// does not fit.
-std::optional<BandText> PlaceIn(const ChartGeometry& g, const ChartRow& row, const Rect& box,
-                                const std::string& text, const TextFont& font) {
-    const double half = TextWidth(text, font) / 2;
-    if (2 * half + g.fontPx * StrokeNameRoom > box.width() || LineHeight(font) > box.height()) {
-        return std::nullopt;
-    }
-    const auto at = [&](double middle) {
-        return BandText{
-            text, font, middle,
-            InkOver(ColoursUnder(row, AngleOf(g, middle - half), AngleOf(g, middle + half)))};
-    };
-    const double centre = box.left() + box.width() / 2;
-    const double reach = box.width() / 2 - half;
-    BandText best = at(centre);
-    for (double shift = PlacementStep; best.ink.contrast < ReadableText && shift <= reach;
-         shift += PlacementStep) {
-        for (double middle : {centre - shift, centre + shift}) {
-            if (const BandText there = at(middle); there.ink.contrast > best.ink.contrast) {
-                best = there;
-            }
-        }
-    }
-    return best;
-}
-
-// A band's text: its stroke's name where it fits and reads well, else its short form, smaller
-// where needed; whichever reads best when none reads well enough.
-std::optional<BandText> TextOfBand(const ChartGeometry& g, const ChartRow& row, const Rect& box,
-                                   const TextFont& font, const std::string& name,
-                                   const std::string& letter) {
-    const double room = box.width() - g.fontPx * StrokeNameRoom;
-    const double fitting = font.pixels * room / std::max(TextWidth(letter, font), 1.0);
-    const TextFont small = FontOf(std::clamp(fitting, MinLetterPx, double(font.pixels)));
-    std::optional<BandText> best;
-    for (const auto& [text, f] : {std::pair{name, font}, {letter, font}, {letter, small}}) {
-        const std::optional<BandText> placed = PlaceIn(g, row, box, text, f);
-        if (placed && (!best || placed->ink.contrast > best->ink.contrast)) {
-            best = placed;
-        }
-        if (best && best->ink.contrast >= ReadableText) {
-            break;
-        }
-    }
-    return best;
-}
-
 // A sliver too narrow for any text (at an end of the row, where a stroke runs over) gets its
 // short form all the same, at the smallest size, on a tab of its own colour at that end.
 void SliverText(Shapes& s, const ChartRow& row, const Rect& box, const Rect& bar,
@@ -325,7 +229,7 @@ void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const R
         const auto stroke = static_cast<std::size_t>(band.stroke);
         const std::string& letter = t.strokeLetters[stroke];
         const std::optional<BandText> text =
-            TextOfBand(g, row, box, font, t.strokes[stroke], letter);
+            TextOfBand(g, row, box, {font, g.fontPx * StrokeNameRoom}, t.strokes[stroke], letter);
         if (!text) {
             SliverText(s, row, box, bar, letter);
             continue;
