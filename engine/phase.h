@@ -31,10 +31,11 @@ inline constexpr std::array<PhaseColourEntry, 11> PhaseColours = {{
 }};
 
 // For students who cannot tell the greys and the reds above apart: each stroke in a colour of
-// its own, chosen from Okabe and Ito's set so that the four stay apart under protanopia,
-// deuteranopia and tritanopia, in lightness as well as hue. The power stroke keeps its ignition
-// flash, as a yellow that burns down to vermilion. Every stroke changes colour at once, two
-// entries a degree either side of its first phase (the ramp blends between neighbours).
+// its own, after Okabe and Ito's set (the sky blue lightened, a dark grey for the exhaust), so
+// that the four stay apart under protanopia, deuteranopia and tritanopia by lightness as well
+// as by hue. The power stroke keeps its ignition flash, a yellow that burns down to vermilion.
+// Every stroke changes colour at once, between two entries a degree either side of its first
+// phase (the ramp blends between neighbours).
 inline constexpr std::array<PhaseColourEntry, 10> ColourBlindPhaseColours = {{
     {0, 0xF5D89E},   // intake: light sky blue
     {179, 0xF5D89E}, //
