@@ -42,7 +42,7 @@ chart::Point PointOf(QPointF point) {
 
 bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
     return a.cylinders == b.cylinders && a.variant == b.variant && a.stepWidth == b.stepWidth &&
-           a.clockwise == b.clockwise && a.byNumber == b.byNumber;
+           a.clockwise == b.clockwise && a.byNumber == b.byNumber && a.palette == b.palette;
 }
 
 } // namespace

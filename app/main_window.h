@@ -79,6 +79,7 @@ public:
     QAction* Taktdiagramm1 = nullptr;
     QAction* Zylindernummern1 = nullptr;
     QAction* Statuszeile1 = nullptr;
+    QAction* Farbsehschwaeche1 = nullptr; // the colour-blind palette
     QAction* AnsichtZurueck1 = nullptr;
     QAction* Einpassen1 = nullptr; // the zoom that shows the whole engine
     QAction* Praesentation1 = nullptr;

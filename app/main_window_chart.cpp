@@ -67,6 +67,7 @@ chart::ChartInput TOpenGL_box::ChartInputNow() const {
     input.stepWidth = Core.Engine.StepWidth;
     input.clockwise = Clockwise;
     input.crankAngle = View.CrankAngle;
+    input.palette = Core.Palette();
     return input;
 }
 

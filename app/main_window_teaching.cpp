@@ -70,6 +70,7 @@ QAction* AddToggle(QMenu* menu, const char* name) {
 void TOpenGL_box::CreateViewItems() {
     Zylindernummern1 = AddToggle(Ansicht1, "Zylindernummern1");
     Statuszeile1 = AddToggle(Ansicht1, "Statuszeile1");
+    Farbsehschwaeche1 = AddToggle(Ansicht1, "Farbsehschwaeche1");
     Ansicht1->addSeparator();
     AnsichtZurueck1 = AddItem(Ansicht1, "AnsichtZurueck1");
     AnsichtZurueck1->setShortcut(QKeySequence(ResetViewShortcut));
@@ -134,6 +135,9 @@ void TOpenGL_box::ConnectTeaching() {
     connect(Zylindernummern1, &QAction::toggled, this,
             [this](bool on) { Core.SetCylinderNumbers(on); });
     connect(Statuszeile1, &QAction::toggled, this, [this] { Statuszeile1Click(Statuszeile1); });
+    connect(Farbsehschwaeche1, &QAction::toggled, this, [this](bool on) {
+        Core.SetPalette(on ? engine::Palette::ColourBlind : engine::Palette::Standard);
+    });
     connect(AnsichtZurueck1, &QAction::triggered, this, [this] { Core.ResetView(); });
     connect(Einpassen1, &QAction::triggered, this, [this] { Core.FitView(); });
     connect(Anleitung1, &QAction::triggered, this, [this] { Anleitung1Click(Anleitung1); });

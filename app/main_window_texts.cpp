@@ -94,6 +94,7 @@ void TOpenGL_box::RetranslateMenus() {
     Taktdiagramm1->setText(tr("&Taktdiagramm"));
     Zylindernummern1->setText(tr("&Zylindernummern"));
     Statuszeile1->setText(tr("&Statuszeile"));
+    Farbsehschwaeche1->setText(tr("&Farben für Farbsehschwäche"));
     AnsichtZurueck1->setText(tr("Ansicht zu&rücksetzen"));
     Einpassen1->setText(tr("&Einpassen"));
     Praesentation1->setText(tr("&Präsentation"));

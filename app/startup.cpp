@@ -83,6 +83,9 @@ void TOpenGL_box::StateChanged(core::Change what) {
         Statuszeile1->setChecked(Core.StatusLine());
         ShowStatusLine();
         break;
+    case core::Change::Palette:
+        Farbsehschwaeche1->setChecked(Core.Palette() == engine::Palette::ColourBlind);
+        break;
     case core::Change::Layout:
         WithdrawPrediction();
         break;

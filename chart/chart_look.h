@@ -94,8 +94,6 @@ inline constexpr double LabelSpacing = 1.4;
 inline constexpr double TagPadding = 0.7;
 inline constexpr double TagCorner = 0.25;
 inline constexpr double TagLines = 1.1;
-// Text on a band is light when the band is darker than this (0 to 255).
-inline constexpr double DarkBand = 125.0;
 
 inline constexpr double CursorWidth = 2.0;
 inline constexpr double HaloWidth = 5.0;

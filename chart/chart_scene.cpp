@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "band_text.h"
 #include "chart_text_metrics.h"
 #include "engine_facts.h"
 #include "pose.h"
@@ -19,6 +21,8 @@ constexpr double Cycle = engine::WorkingCycle;
 // Room beside a stroke's name in its band, in font sizes; the name's height in the bar's.
 constexpr double StrokeNameRoom = 0.8;
 constexpr double StrokeNameHeight = 0.45;
+// Room beside a short form on a sliver's tab, in the short form's font sizes.
+constexpr double TabRoom = 0.3;
 // The ignition's wedge: its height in the bar's, at most in font sizes; half its width in its
 // height.
 constexpr double WedgeHeight = 0.34;
@@ -132,20 +136,6 @@ Colour ColourOf(const engine::ChannelBytes& bytes) {
             static_cast<std::uint8_t>(bytes.blue)};
 }
 
-double Luminance(const Colour& c) {
-    return 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue;
-}
-
-// The colour a row has at `angle`, from its colour runs.
-Colour ColourAt(const ChartRow& row, int angle) {
-    for (const ColourRun& run : row.colours) {
-        if (angle >= run.angles.first && angle <= run.angles.last) {
-            return ColourOf(run.colour);
-        }
-    }
-    return Paper;
-}
-
 // x from the start of angle `first` to the end of angle `last`.
 Rect AngleSpan(const ChartGeometry& g, const Rect& row, double first, double last) {
     return Rect::Between({g.X(first), row.top()}, {g.X(last + 1), row.bottom()});
@@ -222,19 +212,32 @@ void Grid(Shapes& s, const ChartGeometry& g) {
     }
 }
 
-// The name where it fits; on paper, where the band is too short for it, as much of it as
-// leaves a word to read, since no colour tells the stroke there.
-std::string StrokeLabel(const std::string& name, const TextFont& font, double room,
-                        ChartStyle style) {
+// On paper the band's tint carries no stroke of its own: the name where it fits, else as much
+// of it as leaves a word to read, else its short form.
+std::string PrintedStrokeLabel(const std::string& name, const std::string& letter,
+                               const TextFont& font, double room) {
     constexpr std::size_t ShortestCut = 5; // two letters and the ellipsis's three bytes
     if (TextWidth(name, font) <= room) {
         return name;
     }
-    if (style == ChartStyle::Screen) {
-        return {};
-    }
     const std::string cut = Elided(name, font, room);
-    return cut.size() >= ShortestCut && TextWidth(cut, font) <= room ? cut : std::string();
+    if (cut.size() >= ShortestCut && TextWidth(cut, font) <= room) {
+        return cut;
+    }
+    return TextWidth(letter, font) <= room ? letter : std::string();
+}
+
+// A sliver too narrow for any text (at an end of the row, where a stroke runs over) gets its
+// short form all the same, at the smallest size, on a tab of its own colour at that end.
+void SliverText(Shapes& s, const ChartRow& row, const Rect& box, const Rect& bar,
+                const std::string& letter) {
+    const TextFont font = FontOf(MinLetterPx);
+    const double width = TextWidth(letter, font) + MinLetterPx * TabRoom;
+    const bool left = box.left() - bar.left() < bar.right() - box.right();
+    const Rect tab{left ? bar.left() : bar.right() - width, box.top(), width, box.height()};
+    const Colour colour = ColourOf(row.colours[left ? 0 : row.colours.size() - 1].colour);
+    s.Fill(tab, colour, true);
+    s.Text(tab, letter, InkOver({colour}).colour, font, HAlign::Centre, VAlign::Middle);
 }
 
 void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const Rect& bar,
@@ -246,16 +249,26 @@ void StrokeNames(Shapes& s, const ChartGeometry& g, const ChartRow& row, const R
         if (band.angles.first > 0) {
             s.Line({box.left(), box.top()}, {box.left(), box.bottom()}, separator);
         }
-        const std::string name = StrokeLabel(t.strokes[static_cast<std::size_t>(band.stroke)], font,
-                                             box.width() - g.fontPx * StrokeNameRoom, style);
-        if (name.empty() || LineHeight(font) > box.height()) {
-            continue; // does not fit
+        const auto stroke = static_cast<std::size_t>(band.stroke);
+        const std::string& letter = t.strokeLetters[stroke];
+        if (style == ChartStyle::Print) {
+            const std::string name = PrintedStrokeLabel(t.strokes[stroke], letter, font,
+                                                        box.width() - g.fontPx * StrokeNameRoom);
+            if (!name.empty() && LineHeight(font) <= box.height()) {
+                s.Text(box, name, InkOver({PrintFill(band.stroke)}).colour, font, HAlign::Centre,
+                       VAlign::Middle);
+            }
+            continue;
         }
-        const Colour under = style == ChartStyle::Print
-                                 ? PrintFill(band.stroke)
-                                 : ColourAt(row, (band.angles.first + band.angles.last) / 2);
-        s.Text(box, name, Luminance(under) < DarkBand ? LightText : DarkText, font, HAlign::Centre,
-               VAlign::Middle);
+        const std::optional<BandText> text =
+            TextOfBand(g, row, box, {font, g.fontPx * StrokeNameRoom}, t.strokes[stroke], letter);
+        if (!text) {
+            SliverText(s, row, box, bar, letter);
+            continue;
+        }
+        const double half = TextWidth(text->text, text->font) / 2;
+        s.Text(Rect{text->middle - half, box.top(), 2 * half, box.height()}, text->text,
+               text->ink.colour, text->font, HAlign::Centre, VAlign::Middle);
     }
 }
 

@@ -41,6 +41,8 @@ ChartTexts TranslateChartTexts(const Translate& translate) {
     for (engine::Stroke stroke : Strokes) {
         t.strokes[static_cast<std::size_t>(stroke)] =
             translate(engine::StrokeContext, engine::StrokeName(stroke));
+        t.strokeLetters[static_cast<std::size_t>(stroke)] =
+            translate(engine::StrokeLetterContext, engine::StrokeLetter(stroke));
     }
     return t;
 }

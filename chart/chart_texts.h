@@ -27,9 +27,10 @@ struct ChartTexts {
     std::string bottom;         // bottom dead centre
     std::string crankAngle;
     std::string lastFired;
-    std::array<std::string, 4> strokes; // by engine::Stroke
-    std::string fileTitle;              // of a saved chart; %1 cylinders
-    EngineTexts engine;                 // the header's line that names the engine
+    std::array<std::string, 4> strokes;       // by engine::Stroke
+    std::array<std::string, 4> strokeLetters; // short forms, for bands too narrow for the names
+    std::string fileTitle;                    // of a saved chart; %1 cylinders
+    EngineTexts engine;                       // the header's line that names the engine
 };
 
 ChartTexts TranslateChartTexts(const Translate& translate);

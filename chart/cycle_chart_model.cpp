@@ -67,11 +67,12 @@ int CrankPinOf(const engine::EngineState& engine, int cylinder) {
     return cylinder > engine.Throws() ? cylinder - engine.Throws() : cylinder;
 }
 
-std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise) {
+std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise,
+                                  engine::Palette palette) {
     return SplitCycle(
         [&](int angle) {
             return engine::PhaseColourBytes(engine::CylinderPhase(engine, angle, Number(cylinder)),
-                                            clockwise);
+                                            clockwise, palette);
         },
         [](AngleRun run, engine::ChannelBytes colour) {
             return ColourRun{run, colour};
@@ -130,7 +131,7 @@ ChartData BuildChart(const ChartInput& input) {
     chart.firingOrder.assign(sequence.begin(), sequence.begin() + engine.CylinderCount);
     for (int cylinder : RowOrder(engine, input.byNumber)) {
         chart.rows.push_back({cylinder, CrankPinOf(engine, cylinder),
-                              ColourRuns(engine, cylinder, input.clockwise),
+                              ColourRuns(engine, cylinder, input.clockwise, input.palette),
                               StrokeBands(engine, cylinder, input.clockwise),
                               IgnitionMarkOf(engine, cylinder), DeadCentreMarks(engine, cylinder)});
     }

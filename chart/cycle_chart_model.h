@@ -26,6 +26,7 @@ struct ChartInput {
     bool clockwise = true;
     int crankAngle = 0;
     bool byNumber = false; // rows sorted by cylinder number instead of firing order
+    engine::Palette palette = engine::Palette::Standard;
 };
 
 // Crank angles first to last, both included, within 0 to 719.
@@ -86,7 +87,8 @@ std::vector<int> RowOrder(const engine::EngineState& engine, bool byNumber);
 // The crank throw whose pin carries the cylinder: throw i carries cylinder i of the first bank
 // and cylinder n/2 + i of the second.
 int CrankPinOf(const engine::EngineState& engine, int cylinder);
-std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise);
+std::vector<ColourRun> ColourRuns(const engine::EngineState& engine, int cylinder, bool clockwise,
+                                  engine::Palette palette = engine::Palette::Standard);
 std::vector<StrokeBand> StrokeBands(const engine::EngineState& engine, int cylinder,
                                     bool clockwise);
 IgnitionMark IgnitionMarkOf(const engine::EngineState& engine, int cylinder);

@@ -24,6 +24,10 @@ int Wrap(int angle) {
 
 } // namespace
 
+engine::Palette PaletteOf(bool colourBlind) {
+    return colourBlind ? engine::Palette::ColourBlind : engine::Palette::Standard;
+}
+
 bool ShownInCycle(Change what) {
     switch (what) {
     case Change::Angle:
@@ -32,6 +36,7 @@ bool ShownInCycle(Change what) {
     case Change::Direction:
     case Change::StepWidth:
     case Change::IgnitionStop:
+    case Change::Palette:
         return true;
     case Change::Style:
     case Change::Zoom:
@@ -89,6 +94,9 @@ void Program::Apply(const Settings& settings) {
     if (settings.zoom) {
         SetZoom(*settings.zoom);
     }
+    if (const engine::Palette palette = PaletteOf(settings.colourBlind); palette != palette_) {
+        SetPalette(palette);
+    }
     SetCrankAngle(settings.crankAngle);
 }
 
@@ -139,6 +147,17 @@ void Program::SetCylinderNumbers(bool on) {
 void Program::SetStatusLine(bool on) {
     statusLine_ = on;
     shell_.StateChanged(Change::StatusLine);
+}
+
+void Program::SetPalette(engine::Palette palette) {
+    palette_ = palette;
+    for (int k = 1; k <= Engine.CylinderCount; ++k) {
+        engine::CylinderPose& cylinder = pose_.Cylinders[k];
+        cylinder.Colour = engine::PhaseColourBytes(cylinder.Phase, pose_.Clockwise, palette);
+    }
+    shell_.CompileScene(pose_, false);
+    shell_.RequestRepaint();
+    shell_.StateChanged(Change::Palette);
 }
 
 void Program::ViewButton(int tag) {
@@ -285,7 +304,7 @@ void Program::JumpToIgnition(bool forward) {
 
 void Program::MoveTo(int angle, int travelled) {
     View.CrankAngle = Wrap(angle);
-    pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise);
+    pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise, std::nullopt, palette_);
     shell_.CompileScene(pose_, false);
     const engine::RecentIgnition last = engine::LastIgnition(Engine, View.CrankAngle, Clockwise);
     if (last.degreesAgo < travelled) {
@@ -362,7 +381,7 @@ void Program::Recompile() {
 }
 
 void Program::BuildPose(Cause cause, std::optional<int> stepFrom, bool newLayout) {
-    pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise, stepFrom);
+    pose_ = engine::ComputePose(Engine, View.CrankAngle, Clockwise, stepFrom, palette_);
     if (newLayout) {
         partsDisplayMode_ = View.DisplayMode;
     }

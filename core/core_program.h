@@ -29,11 +29,15 @@ enum class Change {
     Pace,
     Labels,     // the numbers beside the cylinders shown or hidden
     StatusLine, // the status line shown or hidden
+    Palette,    // the gas colours switched between the standard and the colour-blind ones
 };
 
 // Whether a change touches what the working-cycle chart and the status line show: the angle,
 // the cylinder fired last, the layout, the direction, the step width or the ignition stop.
 bool ShownInCycle(Change what);
+
+// The palette a colour-blind switch (a menu item, an option) stands for.
+engine::Palette PaletteOf(bool colourBlind);
 
 // What the core asks of a front end.
 class Shell {
@@ -80,6 +84,7 @@ struct Settings {
     bool clockwise = true;
     std::optional<float> zoom; // unset: the zoom the layout gets from the start value
     int crankAngle = 0;
+    bool colourBlind = false; // the colour-blind palette instead of the standard one
     // The style the part lists are compiled in, when it is not the faces style of the start.
     std::optional<std::int32_t> partsDisplayMode;
 };
@@ -106,6 +111,8 @@ public:
     bool CylinderNumbers() const { return cylinderNumbers_; }
     // A line under the view with the crank angle and the stroke; off as the program starts.
     bool StatusLine() const { return statusLine_; }
+    // The gas columns' and the chart's colours; the standard ones as the program starts.
+    engine::Palette Palette() const { return palette_; }
 
     // The pose of the last build.
     const engine::EnginePose& Pose() const { return pose_; }
@@ -143,6 +150,8 @@ public:
     void SetIgnitionStop(bool on);
     void SetCylinderNumbers(bool on);
     void SetStatusLine(bool on);
+    // The same pose in the palette's colours; nothing is registered again.
+    void SetPalette(engine::Palette palette);
     // The turn of an arrow button, by its tag (the digit of its place on a numeric keypad).
     void ViewButton(int tag);
     // A pending view turn; it replaces one not drawn yet.
@@ -238,6 +247,7 @@ private:
     int lastFired_ = 1;
     bool cylinderNumbers_ = false;
     bool statusLine_ = false;
+    engine::Palette palette_ = engine::Palette::Standard;
     engine::EnginePose pose_;
     std::optional<SlowPace> pace_;
     std::int32_t partsDisplayMode_ = DisplayFaces;

@@ -17,6 +17,7 @@ options::State ShownState(const Program& program, int width, int height, double 
     s.crankAngle = v.CrankAngle;
     s.stepWidth = program.Engine.StepWidth;
     s.zoom = v.Zoom;
+    s.colourBlind = program.Palette() == engine::Palette::ColourBlind;
     s.viewMatrix = v.ViewMatrix;
     s.size = {width, height};
     s.scale = scale;

@@ -27,7 +27,7 @@ int LargestSide(Reader reader) {
     return reader == Reader::Link ? LinkLargestSide : CommandLineLargestSide;
 }
 
-constexpr std::array<Option, 12> Options = {{
+constexpr std::array<Option, 13> Options = {{
     {Id::Layout, "layout", "cylinders", Part::Settings, Links::Too, Values::Last,
      [](std::string_view text, Reader) { return AsValue(Layout(text)); },
      [](State& s, const Value& v) { s.cylinders = std::get<int>(v); },
@@ -74,6 +74,13 @@ constexpr std::array<Option, 12> Options = {{
      [](const State& s) {
          return s.zoom ? One(std::to_string(static_cast<int>(std::lround(*s.zoom))))
                        : std::vector<std::string>{};
+     }},
+    // Named only for the colour-blind palette: the standard one is the program's own.
+    {Id::Palette, "palette", "colourBlind", Part::Settings, Links::Too, Values::Last,
+     [](std::string_view text, Reader) { return AsValue(ColourBlind(text)); },
+     [](State& s, const Value& v) { s.colourBlind = std::get<bool>(v); },
+     [](const State& s) {
+         return s.colourBlind ? One(ColourBlindName) : std::vector<std::string>{};
      }},
     {Id::View, "view", "viewMatrix", Part::Picture, Links::No, Values::Last,
      [](std::string_view text, Reader) { return AsValue(ViewMatrix(text)); },

@@ -60,6 +60,7 @@ enum class Id {
     Angle,
     Step,
     Zoom,
+    Palette,
     View,
     Turn,
     Size,

@@ -230,6 +230,14 @@ Read<bool> Clockwise(std::string_view text) {
     return {text == "cw", {}};
 }
 
+Read<bool> ColourBlind(std::string_view text) {
+    if (text != "standard" && text != ColourBlindName) {
+        return Refused<bool>(
+            QT_TRANSLATE_NOOP("CommandLine", "erlaubt ist standard oder colour-blind"));
+    }
+    return {text == ColourBlindName, {}};
+}
+
 std::vector<std::string> TurnNames() {
     std::vector<std::string> names;
     for (const NamedTurn& t : NamedTurns) {

@@ -63,6 +63,9 @@ Read<int> Zoom(std::string_view text);
 Read<std::int32_t> Style(std::string_view text);
 // cw or ccw: whether the engine turns clockwise.
 Read<bool> Clockwise(std::string_view text);
+// standard or colour-blind: whether the gas colours are the colour-blind palette.
+inline constexpr char ColourBlindName[] = "colour-blind";
+Read<bool> ColourBlind(std::string_view text);
 // An arrow button's turn by name (up, down-left, ...), or DEGREES,X,Y,Z about an axis that is
 // not zero.
 Read<PendingRotation> Turn(std::string_view text);

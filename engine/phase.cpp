@@ -18,7 +18,6 @@ constexpr int StrokeLength = WorkingCycle / 4;
 
 constexpr int BitsPerChannel = 8;
 constexpr int ChannelLevels = 1 << BitsPerChannel;
-constexpr int LastColour = static_cast<int>(PhaseColours.size()) - 1;
 
 int ChannelByte(std::uint32_t colour, int channel) {
     return static_cast<int>((colour >> (channel * BitsPerChannel)) % ChannelLevels);
@@ -35,16 +34,16 @@ struct RampEnds {
     int end;
 };
 
-RampEnds FindRamp(int x, bool clockwise) {
+RampEnds FindRamp(std::span<const PhaseColourEntry> table, int x, bool clockwise) {
     if (clockwise) {
-        int e = LastColour;
-        while (PhaseColours[e].Angle >= x) {
+        int e = static_cast<int>(table.size()) - 1;
+        while (table[e].Angle >= x) {
             --e;
         }
         return {e + 1, e};
     }
     int e = 0;
-    while (PhaseColours[e].Angle <= x) {
+    while (table[e].Angle <= x) {
         ++e;
     }
     return {e - 1, e};
@@ -76,11 +75,19 @@ int LookupPhase(int phase, bool clockwise) {
     return clockwise ? phase : WorkingCycle - phase;
 }
 
-ChannelBytes PhaseColourBytes(int phase, bool clockwise) {
+std::span<const PhaseColourEntry> PhaseColourTable(Palette palette) {
+    if (palette == Palette::ColourBlind) {
+        return ColourBlindPhaseColours;
+    }
+    return PhaseColours;
+}
+
+ChannelBytes PhaseColourBytes(int phase, bool clockwise, Palette palette) {
+    const std::span<const PhaseColourEntry> table = PhaseColourTable(palette);
     const int x = LookupPhase(phase, clockwise);
-    const RampEnds ramp = FindRamp(x, clockwise);
-    const PhaseColourEntry& s = PhaseColours[ramp.start];
-    const PhaseColourEntry& e = PhaseColours[ramp.end];
+    const RampEnds ramp = FindRamp(table, x, clockwise);
+    const PhaseColourEntry& s = table[ramp.start];
+    const PhaseColourEntry& e = table[ramp.end];
     const double t = static_cast<double>(x - s.Angle) / static_cast<double>(e.Angle - s.Angle + 1);
     std::array<int, 3> bytes{};
     for (int channel = 0; channel < 3; ++channel) {
@@ -99,6 +106,21 @@ const char* StrokeName(Stroke stroke) {
         return QT_TRANSLATE_NOOP("Stroke", "Arbeiten");
     case Stroke::Exhaust:
         return QT_TRANSLATE_NOOP("Stroke", "Ausstoßen");
+    }
+    return "";
+}
+
+const char* StrokeLetter(Stroke stroke) {
+    // German strokes share their first letters, so each short form takes as many as it needs.
+    switch (stroke) {
+    case Stroke::Intake:
+        return QT_TRANSLATE_NOOP("StrokeLetter", "An");
+    case Stroke::Compression:
+        return QT_TRANSLATE_NOOP("StrokeLetter", "Ve");
+    case Stroke::Power:
+        return QT_TRANSLATE_NOOP("StrokeLetter", "Ar");
+    case Stroke::Exhaust:
+        return QT_TRANSLATE_NOOP("StrokeLetter", "Au");
     }
     return "";
 }

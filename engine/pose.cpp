@@ -18,14 +18,14 @@ std::int16_t Number(int cylinder) {
 }
 
 CylinderPose PoseOf(const EngineState& engine, int cylinder, int crankAngle, double bankCrankAngle,
-                    bool clockwise) {
+                    bool clockwise, Palette palette) {
     CylinderPose pose;
     pose.BankCrankAngle = ReduceBankAngle(bankCrankAngle);
     const BankPose bank = SliderCrank(pose.BankCrankAngle);
     pose.RodAngle = bank.rodAngle;
     pose.PistonLift = bank.lift;
     pose.Phase = CylinderPhase(engine, crankAngle, Number(cylinder));
-    pose.Colour = PhaseColourBytes(pose.Phase, clockwise);
+    pose.Colour = PhaseColourBytes(pose.Phase, clockwise, palette);
     pose.Ignites = InIgnitionWindow(pose.Phase, engine.StepWidth);
     return pose;
 }
@@ -53,7 +53,7 @@ bool StepSkipsIgnition(int phaseBefore, int step, bool clockwise) {
 }
 
 EnginePose ComputePose(const EngineState& engine, int crankAngle, bool clockwise,
-                       std::optional<int> stepFrom) {
+                       std::optional<int> stepFrom, Palette palette) {
     EnginePose pose;
     pose.Engine = engine;
     pose.CrankAngle = crankAngle;
@@ -65,9 +65,10 @@ EnginePose ComputePose(const EngineState& engine, int crankAngle, bool clockwise
     for (int i = 1; i <= throws; ++i) {
         throwPhase += static_cast<std::int32_t>(std::lrint(pose.ThrowAngles[i]));
         pose.ThrowPhase[i] = throwPhase;
-        pose.Cylinders[i] = PoseOf(engine, i, crankAngle, throwPhase + halfBank, clockwise);
+        pose.Cylinders[i] =
+            PoseOf(engine, i, crankAngle, throwPhase + halfBank, clockwise, palette);
         pose.Cylinders[i + throws] =
-            PoseOf(engine, i + throws, crankAngle, throwPhase - halfBank, clockwise);
+            PoseOf(engine, i + throws, crankAngle, throwPhase - halfBank, clockwise, palette);
     }
     if (stepFrom) {
         for (int k = 1; k <= engine.CylinderCount; ++k) {

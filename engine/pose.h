@@ -44,9 +44,10 @@ struct EnginePose {
 
 // The pose at `crankAngle`. `stepFrom` is the crank angle of the build before, when the engine
 // got here by one animation step; a cylinder whose top dead centre that step jumped over,
-// ignition window and all, is then registered here.
+// ignition window and all, is then registered here. The gas colours are the palette's.
 EnginePose ComputePose(const EngineState& engine, int crankAngle, bool clockwise,
-                       std::optional<int> stepFrom = std::nullopt);
+                       std::optional<int> stepFrom = std::nullopt,
+                       Palette palette = Palette::Standard);
 
 // Whether a step between two phases of one cylinder (1 to 720), `step` degrees in the
 // direction of travel, jumped over the whole ignition window without landing in it.

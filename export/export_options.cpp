@@ -242,6 +242,13 @@ struct Options {
                                     "Stellung des Zoom-Schiebers, 1 bis 100; kleiner zeigt den "
                                     "Motor größer (Standard 44, 60 bei 10 und 12 Zylindern)."),
         QStringLiteral("N")};
+    QCommandLineOption palette{
+        Name(Id::Palette),
+        QCoreApplication::translate("CommandLine",
+                                    "Gasfarben des Bildes und des Taktdiagramms: standard "
+                                    "(Standard) oder colour-blind, deren vier Takte auch bei "
+                                    "Farbsehschwäche unterscheidbar bleiben."),
+        QCoreApplication::translate("CommandLine", "FARBEN")};
     QCommandLineOption turn{
         Name(Id::Turn),
         QCoreApplication::translate(
@@ -340,9 +347,9 @@ struct Options {
 
 // The order the options of the state are checked in: of two wrong values, the one first here
 // is named.
-constexpr Id ReadOrder[] = {Id::Layout, Id::Design,    Id::Style, Id::PartsStyle,
-                            Id::View,   Id::Direction, Id::Angle, Id::Step,
-                            Id::Zoom,   Id::Turn,      Id::Size,  Id::Scale};
+constexpr Id ReadOrder[] = {Id::Layout,    Id::Design, Id::Style, Id::PartsStyle, Id::View,
+                            Id::Direction, Id::Angle,  Id::Step,  Id::Zoom,       Id::Palette,
+                            Id::Turn,      Id::Size,   Id::Scale};
 
 // Every value of a repeatable option, in order; of any other option the last one given.
 QStringList ValuesOf(const QCommandLineParser& parser, const core::options::Option& option) {
@@ -461,20 +468,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption& version = standard.version;
     parser.addOptions({help, version});
     const Options o;
-    parser.addOptions(
-        {o.layout, o.design, o.style, o.partsStyle, o.direction,       o.angle,  o.step,
-         o.zoom,   o.view,   o.turn,  o.size,       o.scale,           o.labels, o.out,
-         o.cycle,  o.frames, o.chart, o.worksheet,  o.worksheetBlanks, o.delay,  o.webpQuality,
-         o.quiet});
+    parser.addOptions({o.layout, o.design,      o.style, o.partsStyle, o.direction,
+                       o.angle,  o.step,        o.zoom,  o.palette,    o.view,
+                       o.turn,   o.size,        o.scale, o.labels,     o.out,
+                       o.cycle,  o.frames,      o.chart, o.worksheet,  o.worksheetBlanks,
+                       o.delay,  o.webpQuality, o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
-        const QString miss = NearMiss(
-            argument,
-            {o.layout, o.design, o.style, o.partsStyle, o.direction,       o.angle,  o.step,
-             o.zoom,   o.view,   o.turn,  o.size,       o.scale,           o.labels, o.out,
-             o.cycle,  o.frames, o.chart, o.worksheet,  o.worksheetBlanks, o.delay,  o.webpQuality,
-             o.quiet,  help,     version});
+        const QString miss =
+            NearMiss(argument, {o.layout, o.design,      o.style, o.partsStyle, o.direction,
+                                o.angle,  o.step,        o.zoom,  o.palette,    o.view,
+                                o.turn,   o.size,        o.scale, o.labels,     o.out,
+                                o.cycle,  o.frames,      o.chart, o.worksheet,  o.worksheetBlanks,
+                                o.delay,  o.webpQuality, o.quiet, help,         version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

@@ -516,6 +516,18 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
         <source>Zeichnet die Zylindernummern in das Bild wie „Ansicht → Zylindernummern“ im Fenster, bei einem Zyklus in jedes Bild.</source>
         <translation>Draws the cylinder numbers into the picture as “View → Cylinder numbers” does in the window, for a cycle into every frame.</translation>
     </message>
+    <message>
+        <source>erlaubt ist standard oder colour-blind</source>
+        <translation>standard or colour-blind</translation>
+    </message>
+    <message>
+        <source>Gasfarben des Bildes und des Taktdiagramms: standard (Standard) oder colour-blind, deren vier Takte auch bei Farbsehschwäche unterscheidbar bleiben.</source>
+        <translation>Gas colours of the picture and the chart: standard (the default) or colour-blind, whose four strokes stay apart under colour-vision deficiencies too.</translation>
+    </message>
+    <message>
+        <source>FARBEN</source>
+        <translation>COLOURS</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
@@ -1207,6 +1219,25 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     </message>
 </context>
 <context>
+    <name>StrokeLetter</name>
+    <message>
+        <source>An</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Ve</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ar</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
     <name>TOpenGL_box</name>
     <message>
         <source>V&amp;4  (180° Spreizwinkel)</source>
@@ -1479,6 +1510,10 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>Zündungen &amp;hören</source>
         <translation>&amp;Hear ignitions</translation>
+    </message>
+    <message>
+        <source>&amp;Farben für Farbsehschwäche</source>
+        <translation>Colour-&amp;blind palette</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ chart::ChartInput ChartFileInput(const PictureState& state) {
     input.stepWidth = state.stepWidth;
     input.clockwise = state.clockwise;
     input.crankAngle = state.crankAngle;
+    input.palette = core::PaletteOf(state.colourBlind);
     return input;
 }
 

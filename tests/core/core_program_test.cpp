@@ -577,6 +577,13 @@ TEST(Notifications, EveryCommandTellsWhatItChangedAfterTheChange) {
          [](const Program& p) { return p.CylinderNumbers(); }},
         {"status line", [](Program& p) { p.SetStatusLine(true); }, Change::StatusLine,
          [](const Program& p) { return p.StatusLine(); }},
+        {"palette", [](Program& p) { p.SetPalette(engine::Palette::ColourBlind); }, Change::Palette,
+         [](const Program& p) {
+             const engine::CylinderPose& first = p.Pose().Cylinders[1];
+             return p.Palette() == engine::Palette::ColourBlind &&
+                    first.Colour ==
+                        engine::PhaseColourBytes(first.Phase, true, engine::Palette::ColourBlind);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -75,6 +75,11 @@ TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
          "kurbelschau-export --layout 8 --design v8-crossplane --style faces --direction cw "
          "--angle 136 --step 4 --zoom 44 --view " +
              startView + " --size 515x434 --out kurbelschau-v8-crossplane-136.png"},
+        {"the colour-blind palette", [](Program& p) { p.SetPalette(engine::Palette::ColourBlind); },
+         515, 434, 1.0,
+         "kurbelschau-export --layout 6 --style faces --direction cw --angle 0 --step 4 --zoom 44 "
+         "--palette colour-blind --view " +
+             startView + " --size 515x434 --out kurbelschau-v6-0.png"},
     };
     for (const Case& c : cases) {
         QuietShell shell;

@@ -89,6 +89,9 @@ TEST(OptionValues, EachOptionTakesItsValuesAndNamesThemWhenRefusing) {
     EXPECT_EQ(Allowed(o::Zoom("101")), "erlaubt ist eine ganze Zahl von 1 bis 100");
     EXPECT_EQ(o::Clockwise("ccw").value, false);
     EXPECT_EQ(Allowed(o::Clockwise("CW")), "erlaubt ist cw oder ccw");
+    EXPECT_EQ(o::ColourBlind("colour-blind").value, true);
+    EXPECT_EQ(o::ColourBlind("standard").value, false);
+    EXPECT_EQ(Allowed(o::ColourBlind("color-blind")), "erlaubt ist standard oder colour-blind");
     EXPECT_EQ(o::Scale("0.1").value, 0.1);
     EXPECT_EQ(Allowed(o::Scale("16.5")), "erlaubt ist eine Zahl von 0.1 bis 16");
     EXPECT_TRUE(o::NumberIn("-3", -5, 5));
@@ -165,6 +168,7 @@ void ExpectSame(const o::State& a, const o::State& b) {
     EXPECT_EQ(a.crankAngle, b.crankAngle);
     EXPECT_EQ(a.stepWidth, b.stepWidth);
     EXPECT_EQ(a.zoom, b.zoom);
+    EXPECT_EQ(a.colourBlind, b.colourBlind);
     EXPECT_EQ(a.viewMatrix, b.viewMatrix);
     ASSERT_EQ(a.turns.size(), b.turns.size());
     for (std::size_t i = 0; i < a.turns.size(); ++i) {
@@ -205,6 +209,7 @@ TEST(OptionTable, WhatIsWrittenReadsBackToTheSameState) {
     everything.crankAngle = 719;
     everything.stepWidth = 27;
     everything.zoom = 100.0f;
+    everything.colourBlind = true;
     everything.viewMatrix =
         TMatrix{1e-7f, -0.8660254f, 0.5f, 0, 3.4e38f, 1, 0, 0, -1e-30f, 0, 1, 0, 0, 0, -7.25f, 1};
     everything.turns = {{15.0f, {-1.0f, 0.0f, 0.0f}}, {-0.1f, {1e-5f, 2.5f, -3.0f}}};
@@ -283,9 +288,16 @@ TEST(OptionTable, ADesignBringsItsCylindersAndIsWrittenOnlyForTheFurtherDesigns)
     EXPECT_EQ(o::CommandLine(state).find("--design"), std::string::npos);
 }
 
+TEST(OptionTable, ThePaletteIsWrittenOnlyWhenItIsTheColourBlindOne) {
+    o::State state;
+    EXPECT_EQ(o::CommandLine(state).find("--palette"), std::string::npos);
+    state.colourBlind = true;
+    EXPECT_NE(o::CommandLine(state).find(" --palette colour-blind"), std::string::npos);
+}
+
 TEST(OptionTable, ALinkNamesTheStateButNotThePicturesExactTurnOrScale) {
     for (const std::string name :
-         {"layout", "style", "direction", "angle", "step", "zoom", "turn", "size"}) {
+         {"layout", "style", "direction", "angle", "step", "zoom", "palette", "turn", "size"}) {
         EXPECT_NE(o::Find(name, o::Reader::Link), nullptr) << name;
     }
     for (const std::string name : {"parts-style", "view", "scale", "out", "lang", ""}) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The commands for a lesson through the real window: stepping and jumping by their shortcuts
 // with any panel control focused, the ignition while stepping, the slow paces, the cylinder
-// numbers, the status line, the start view again, the whole engine fitted in and the help.
+// numbers, the status line, the colour-blind palette, the start view again, the whole engine
+// fitted in and the help.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -214,6 +215,23 @@ private slots:
                                    "Arbeiten (Phase 479°)"));
         w->Statuszeile1->trigger();
         QVERIFY(!w->statusBar()->isVisible());
+    }
+
+    // The colour-blind palette recolours the gas columns and the chart at once, and only
+    // while it is chosen; the standard colours come back exactly.
+    void colourBlindPaletteIsSwitchedOnAndOff() {
+        StandAt(*w, 100, true);
+        const QImage standard = GrabView(*w);
+        QVERIFY(!w->Farbsehschwaeche1->isChecked());
+        w->Farbsehschwaeche1->trigger();
+        QCOMPARE(w->Core.Palette(), engine::Palette::ColourBlind);
+        const engine::CylinderPose& first = w->Core.Pose().Cylinders[1];
+        QCOMPARE(first.Colour,
+                 engine::PhaseColourBytes(first.Phase, true, engine::Palette::ColourBlind));
+        QVERIFY(GrabView(*w) != standard);
+        w->Farbsehschwaeche1->trigger();
+        QCOMPARE(w->Core.Palette(), engine::Palette::Standard);
+        QCOMPARE(GrabView(*w), standard);
     }
 
     void resetViewGivesTheStartPictureBack() {

@@ -66,6 +66,7 @@ val State(WebProgram& p) {
     s.set("ignitionStop", c.IgnitionStop());
     s.set("cylinderNumbers", c.CylinderNumbers());
     s.set("statusLine", c.StatusLine());
+    s.set("colourBlind", c.Palette() == engine::Palette::ColourBlind);
     s.set("viewWidth", c.View.ViewRect.Width);
     s.set("viewHeight", c.View.ViewRect.Height);
     const auto pace = c.Pace();
@@ -99,6 +100,7 @@ void Apply(WebProgram& p, val settings) {
     Take(settings, "clockwise", s.clockwise);
     Take(settings, "zoom", s.zoom);
     Take(settings, "crankAngle", s.crankAngle);
+    Take(settings, "colourBlind", s.colourBlind);
     p.Core().Apply(s);
 }
 
@@ -214,6 +216,9 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
             "setCylinderNumbers", +[](WebProgram& p, bool on) { p.Core().SetCylinderNumbers(on); })
         .function(
             "setStatusLine", +[](WebProgram& p, bool on) { p.Core().SetStatusLine(on); })
+        .function(
+            "setColourBlind",
+            +[](WebProgram& p, bool on) { p.Core().SetPalette(core::PaletteOf(on)); })
         .function(
             "cylinderNumbers", +[](WebProgram& p) { return p.Core().CylinderNumbers(); });
     function("moreDesigns", &MoreDesigns);

@@ -13,7 +13,7 @@ namespace {
 
 bool SameRows(const chart::ChartInput& a, const chart::ChartInput& b) {
     return a.cylinders == b.cylinders && a.variant == b.variant && a.stepWidth == b.stepWidth &&
-           a.clockwise == b.clockwise && a.byNumber == b.byNumber;
+           a.clockwise == b.clockwise && a.byNumber == b.byNumber && a.palette == b.palette;
 }
 
 } // namespace
@@ -36,6 +36,7 @@ bool ChartPage::Follow(const core::Program& program, const core::Prediction& pre
     input.clockwise = program.Clockwise;
     input.crankAngle = program.View.CrankAngle;
     input.byNumber = byNumber;
+    input.palette = program.Palette();
     chart::ChartMoment moment;
     moment.crankAngle = program.View.CrankAngle;
     moment.lastFired = prediction.ShownCylinder(program.LastFired());

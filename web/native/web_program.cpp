@@ -151,6 +151,8 @@ const char* ChangeName(core::Change what) {
         return "labels";
     case core::Change::StatusLine:
         return "statusLine";
+    case core::Change::Palette:
+        return "palette";
     }
     return "";
 }

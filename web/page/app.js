@@ -203,6 +203,7 @@
       const s = this.program.state();
       if (what === 'ignitionStop') this.panel.stop.checked = s.ignitionStop;
       if (what === 'labels') this.menu.setChecked('Zylindernummern1', s.cylinderNumbers);
+      if (what === 'palette') this.menu.setChecked('Farbsehschwaeche1', s.colourBlind);
       if (what === 'statusLine') {
         this.menu.setChecked('Statuszeile1', s.statusLine);
         $('statusline').hidden = !s.statusLine;
@@ -271,6 +272,7 @@
             item('Taktdiagramm1', '&Taktdiagramm', 'Ctrl+T', (on) => this.showChart(on), { checkable: true }),
             item('Zylindernummern1', '&Zylindernummern', null, (on) => p.setCylinderNumbers(on), { checkable: true }),
             item('Statuszeile1', '&Statuszeile', null, (on) => p.setStatusLine(on), { checkable: true }),
+            item('Farbsehschwaeche1', '&Farben für Farbsehschwäche', null, (on) => p.setColourBlind(on), { checkable: true }),
             '-',
             item('AnsichtZurueck1', 'Ansicht zu&rücksetzen', 'Ctrl+Home', () => p.resetView()),
             item('Einpassen1', '&Einpassen', 'Ctrl+E', () => p.fitView()),

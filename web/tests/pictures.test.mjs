@@ -17,6 +17,7 @@ const CASES = [
   [['layout', 6], ['style', 'lines'], ['direction', 'ccw'], ['turn', 'down-right'], ['angle', 90]],
   [['layout', 4], ['style', 'points'], ['direction', 'ccw'], ['angle', 300]],
   [['layout', 8], ['style', 'points'], ['zoom', 70], ['turn', 'up-left']],
+  [['layout', 6], ['angle', 250], ['palette', 'colour-blind'], ['turn', 'up']],
 ];
 
 const styleOf = (options) => (options.find(([n]) => n === 'style') || [, 'faces'])[1];

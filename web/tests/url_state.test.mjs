@@ -34,6 +34,8 @@ test('parsing takes the exporter\'s names and values and rejects the rest one by
     // A further design brings its own cylinders; the layouts are named by layout=.
     ['?design=v6-90&angle=10', { variant: 2, crankAngle: 10 }, 0],
     ['?design=v8', {}, 1],
+    ['?palette=colour-blind&palette=standard', { colourBlind: false }, 0],
+    ['?palette=color-blind', {}, 1],
   ];
   for (const [search, settings, notices] of cases) {
     const state = await parse(search);
@@ -95,6 +97,7 @@ async function pageState(query) {
       style: document.querySelector('#Darstellung1 input:checked')?.parentElement.textContent,
       turning: document.querySelector('#Drehung1 input:checked')?.parentElement.textContent,
       readout: app.program.readout(),
+      paletteChecked: document.getElementById('Farbsehschwaeche1').getAttribute('aria-checked'),
     };
   });
   await page.close();
@@ -102,13 +105,14 @@ async function pageState(query) {
 }
 
 test('the page opens in the state its link names', async () => {
-  const r = await pageState('?layout=8&angle=136&turn=up&zoom=52&style=lines&direction=ccw&step=18&size=360x300&stop');
+  const r = await pageState('?layout=8&angle=136&turn=up&zoom=52&style=lines&direction=ccw&step=18&palette=colour-blind&size=360x300&stop');
   assert.deepEqual(r.errors, []);
   assert.equal(r.notice, '');
   assert.deepEqual(r.view, [360, 300]);
   const s = r.state;
-  assert.deepEqual([s.cylinders, s.crankAngle, s.zoom, s.displayMode, s.clockwise, s.stepWidth, s.running],
-    [8, 136, 52, 2, false, 18, false]);
+  assert.deepEqual([s.cylinders, s.crankAngle, s.zoom, s.displayMode, s.clockwise, s.stepWidth, s.colourBlind, s.running],
+    [8, 136, 52, 2, false, 18, true, false]);
+  assert.equal(r.paletteChecked, 'true');
   assert.equal(r.style, 'Linien');
   assert.equal(r.turning, 'keine');
   assert.equal(r.digit, String(s.lastFired));
