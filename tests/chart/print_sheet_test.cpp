@@ -118,8 +118,10 @@ TEST(PrintSheet, BandsAreLightTintsWithTheirStrokesNames) {
         strokes += static_cast<int>(row.strokes.size());
     }
     EXPECT_EQ(bands, strokes);
+    // Light enough to print as a pale grey under dark ink: a luma well above mid-grey.
+    constexpr double LightTint = 165.0;
     for (const Colour& tint : tints) {
-        EXPECT_GT(0.299 * tint.red + 0.587 * tint.green + 0.114 * tint.blue, look::DarkBand + 40);
+        EXPECT_GT(0.299 * tint.red + 0.587 * tint.green + 0.114 * tint.blue, LightTint);
     }
     // Each row names each stroke, whole or, on a band cut by the chart's end, shortened.
     const std::string ellipsis = "…";
