@@ -383,8 +383,12 @@ bool CycleChartWindow::WriteWorksheet(const chart::ChartInput& shown, const QStr
     state.crankAngle = shown.crankAngle;
     QString error;
     std::unique_ptr<output::StagedFile> file = output::StageWorksheet(state, blanks, path, error);
-    if (file != nullptr && file->Commit(error)) {
-        return true;
+    if (file != nullptr) {
+        output::StagedOutputs outputs;
+        outputs.push_back(std::move(file));
+        if (output::CommitAll(outputs, error)) {
+            return true;
+        }
     }
     QMessageBox::warning(this, tr("Arbeitsblatt speichern"),
                          tr("Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2")

@@ -512,6 +512,34 @@ Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the r
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
+    <message>
+        <source>die Datei ist schreibgeschützt; --force ersetzt sie trotzdem</source>
+        <translation>the file is write-protected; --force replaces it all the same</translation>
+    </message>
+    <message>
+        <source>Ersetzt auch schreibgeschützte Dateien (sonst wird ein Lauf, der eine ersetzen müsste, abgelehnt).</source>
+        <translation>Replaces write-protected files as well (otherwise a run that would have to replace one is refused).</translation>
+    </message>
+    <message>
+        <source>--%1 und --%2 nennen dieselbe Datei „%3“; jede Ausgabe braucht ihre eigene</source>
+        <translation>--%1 and --%2 name the same file '%3'; each output needs its own</translation>
+    </message>
+    <message>
+        <source>die Ausgabe lässt sich nicht schreiben: %1</source>
+        <translation>cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>nicht genug Speicher für ein Bild von %1×%2</source>
+        <translation>not enough memory for a %1×%2 picture</translation>
+    </message>
+    <message>
+        <source>%1 ist schreibgeschützt und wird nur mit --force ersetzt</source>
+        <translation>%1 is write-protected and is replaced only with --force</translation>
+    </message>
+    <message>
+        <source>; die alte Datei liegt in %1</source>
+        <translation>; the old file is in %1</translation>
+    </message>
 </context>
 <context>
     <name>CrankStar</name>
