@@ -61,6 +61,14 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei "
     "einem Link auf eine reguläre Datei wird diese Datei geschrieben.\n"
     "\n"
+    "Alle Ziele eines Laufs ändern sich zusammen oder keines: Lässt sich ein Ziel nicht "
+    "ersetzen, kommen die schon ersetzten zurück; ihre alten Fassungen liegen bis zum letzten "
+    "Umbenennen unter Namen des Laufs beiseite. Eine ersetzte Datei behält Eigentümer, Gruppe "
+    "und Rechte; eine schreibgeschützte wird nur mit --force ersetzt. Dateinamen gelten Byte "
+    "für Byte, wie angegeben; zwei Ausgaben in dieselbe Datei werden abgelehnt. Zwei Läufe mit "
+    "einem gemeinsamen Zielordner warten aufeinander: Jeder sperrt die Ordner seiner Ziele "
+    "(flock) bis zu seinem Ende.\n"
+    "\n"
     "Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, "
     "wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein "
     "Pluszeichen, kein Exponent.\n"
@@ -77,8 +85,9 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF "
     "zwei Seiten, als SVG beide Blätter untereinander.\n"
     "\n"
-    "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben "
-    "oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.");
+    "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, nicht genug Speicher, eine Datei, die "
+    "Hilfe oder die Versionsangaben ließen sich nicht schreiben oder der Lauf wurde "
+    "unterbrochen; 2 fehlerhafte Eingabe.");
 
 // A long option written with one dash ("-layout") reads as a row of one-letter options; the
 // option meant is named instead. Empty when `argument` is no such near miss.
