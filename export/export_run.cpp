@@ -11,13 +11,13 @@
 #include "chart_file.h"
 #include "cycle_writer.h"
 #include "exit_codes.h"
+#include "folder_locks.h"
 #include "frame_folder.h"
 #include "image_files.h"
 #include "interruption.h"
 #include "library_messages.h"
 #include "path_bytes.h"
 #include "picture_view.h"
-#include "target_locks.h"
 #include "worksheet_file.h"
 
 namespace exporter {
@@ -155,6 +155,21 @@ int StagePictures(const ExportRequest& request, output::StagedOutputs& outputs,
     return core::ExitOk;
 }
 
+// The folders the run writes in: where each file goes, and the frame folder.
+QStringList TargetFolders(const ExportRequest& request) {
+    QStringList folders;
+    for (const QString& file :
+         {request.picturePath, request.cycle.file, request.chartPath, request.worksheetPath}) {
+        if (!file.isEmpty()) {
+            folders << output::TargetFolder(file);
+        }
+    }
+    if (!request.cycle.framesFolder.isEmpty()) {
+        folders << request.cycle.framesFolder;
+    }
+    return folders;
+}
+
 } // namespace
 
 int ReportInterrupted() {
@@ -164,7 +179,7 @@ int ReportInterrupted() {
 
 int RunExport(const ExportRequest& request) {
     // Before anything is staged: a run that waited here sees the targets another one left.
-    const TargetLocks locks(request);
+    const output::FolderLocks locks(TargetFolders(request), [] { return Interrupted(); });
     output::StagedOutputs outputs;
     QString error;
     // The chart and the worksheet need no OpenGL: staged first, and alone without asking for a

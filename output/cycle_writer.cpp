@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "folder_locks.h"
 #include "frame_folder.h"
 #include "frame_queue.h"
 #include "gif_palette.h"
@@ -188,6 +189,14 @@ CycleOutcome WriteCycle(const PictureState& state, const CycleTargets& targets,
         return CycleOutcome::Failed;
     }
     PictureView view(state, *drawing.target);
+    QStringList folders;
+    if (!targets.file.isEmpty()) {
+        folders << TargetFolder(targets.file);
+    }
+    if (!targets.framesFolder.isEmpty()) {
+        folders << targets.framesFolder;
+    }
+    const FolderLocks locks(folders, watch.cancelled);
     StagedOutputs outputs;
     StagedCycle staged;
     if (!StageCycle(state, targets, view, *drawing.target, outputs, staged, watch, error)) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "file_writer.h"
+#include "leftovers.h"
 #include "path_bytes.h"
 #include "regular_target.h"
 #include "renames.h"
@@ -25,8 +26,6 @@ namespace output {
 namespace {
 
 constexpr int FrameNumberDigits = 4;
-// Hidden, and the same prefix as every temporary name of the exporter's.
-constexpr char StagingTemplate[] = ".kurbelschau-export-XXXXXX";
 // Inside the staging folder: the old frames between the commit and the settling.
 constexpr char ReplacedFolder[] = "replaced";
 constexpr mode_t ReplacedFolderMode = 0700;
@@ -85,7 +84,7 @@ public:
     }
 
     bool Open(QString& error) {
-        QByteArray name = folderBytes_ + '/' + StagingTemplate;
+        QByteArray name = folderBytes_ + '/' + StagingFolderTemplate;
         if (mkdtemp(name.data()) == nullptr) {
             error = CannotWrite(folder_, errno);
             return false;

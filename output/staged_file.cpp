@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "leftovers.h"
 #include "path_bytes.h"
 #include "regular_target.h"
 
@@ -22,7 +23,6 @@ constexpr int NameAttempts = 100;
 constexpr int NameBase = 36;
 // What a folder allows when it does not say.
 constexpr long DefaultNameMax = 255;
-constexpr char PartEnding[] = ".part";
 
 QByteArray FolderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -42,8 +42,9 @@ QByteArray TemporaryName(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
     QByteArray name = target.mid(slash + 1);
-    const QByteArray suffix =
-        '.' + QByteArray::number(QRandomGenerator::global()->generate(), NameBase) + PartEnding;
+    const QByteArray suffix = StagedFileMarker +
+                              QByteArray::number(QRandomGenerator::global()->generate(), NameBase) +
+                              StagedFileEnding;
     long limit = pathconf(FolderOf(target).constData(), _PC_NAME_MAX);
     if (limit <= 0) {
         limit = DefaultNameMax;

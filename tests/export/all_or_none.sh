@@ -57,6 +57,7 @@ expected_after() { # before, after words
     for word in $after; do
         case $word in
         same) ;;
+        gone:*) written[${word#gone:}]=gone ;;
         frames:*) frames_dir=${word#frames:} && frames=${frames_dir#*:} && frames_dir=${frames_dir%:*} ;;
         *) written[${word%:*}]=${word##*:} ;;
         esac
@@ -64,7 +65,9 @@ expected_after() { # before, after words
     while read -r path type mode owner rest; do
         [[ -z $path ]] && continue
         [[ -n $frames_dir && $path =~ ^$frames_dir/frame-[0-9]{4}\.png$ ]] && continue
-        if [[ -n ${written[$path]:-} ]]; then
+        if [[ ${written[$path]:-} == gone ]]; then
+            unset "written[$path]"
+        elif [[ -n ${written[$path]:-} ]]; then
             echo "$path f $mode $owner ${written[$path]}"
             unset "written[$path]"
         else
@@ -128,6 +131,15 @@ sticky_others_file() {
 fifo_later() { old_file mine.png && old_file c.svg && old_frames F 3; }
 others_file_behind_link() { old_file theirs.png && chown nobody:nogroup theirs.png && chmod 640 theirs.png && ln -s theirs.png out.png; }
 protected_file() { old_file p.png && chmod 444 p.png; }
+# What a killed run leaves: a staged file, and a staging folder with new frames and an old one
+# that its commit had moved aside; beside them files of the user's that look alike.
+killed_runs_leftovers() {
+    old_file p.png && old_file .p.png.kurbelschau-x1y2.part && old_file .notes.part
+    old_file .p.png.kurbelschau-x1y2.part.txt && old_frames F 2 && rm F/frame-0001.png
+    mkdir -p F/.kurbelschau-export-Ab12Cd/replaced && old_file F/.kurbelschau-export-Ab12Cd/frame-0000.png
+    echo "old frame 1" >F/.kurbelschau-export-Ab12Cd/replaced/frame-0001.png
+    mkdir F/.kurbelschau-export-mine && old_file F/.kurbelschau-export-mine/frame-0000.png
+}
 unrelated_replacement_name() { old_file $'\xef\xbf\xbd.png' && old_file $'\xef\xbf\xbd.svg'; }
 
 make_fifo_during_run() { # pid, folder: a FIFO at c.svg once the frames are being drawn
@@ -158,6 +170,8 @@ cases=(
     "a write-protected file is refused|protected_file|plain|--out p.png|2|--out: 'p.png' is not allowed; the file is write-protected; --force replaces it all the same|same"
     "a write-protected file with --force|protected_file|plain|--quiet --force --out p.png|0|-|p.png:png"
     "8192x8192 without the memory|old_file big.png|limit|--size 8192x8192 --out big.png|1|not enough memory for a 8192×8192 picture|same"
+    "a killed run's leftovers go, and only they|killed_runs_leftovers|plain|--quiet --chart c.svg --out p.png|0|-|p.png:png c.svg:svg gone:.p.png.kurbelschau-x1y2.part"
+    "a killed commit's old frame comes back, its staging folder goes|killed_runs_leftovers|plain|--quiet --frames F --layout 4 --step 27 --size 160x120|0|-|frames:F:80 gone:F/.kurbelschau-export-Ab12Cd gone:F/.kurbelschau-export-Ab12Cd/frame-0000.png gone:F/.kurbelschau-export-Ab12Cd/replaced gone:F/.kurbelschau-export-Ab12Cd/replaced/frame-0001.png"
     "Mesa's shader cache in a folder that cannot be|old_file p.png|cache|--quiet --out p.png|0|-|p.png:png"
 )
 
@@ -234,9 +248,46 @@ if [[ -x /usr/bin/time && ${#tested[@]} -eq 0 ]]; then
         test $((many * 10)) -le $((one * 11))
 fi
 
+# --- A run killed while it stages: the next run in the folder clears what it left ------------
+
+rm -rf "$work/killed" && mkdir -p "$work/killed" && old_frames "$work/killed" 3
+(cd "$work/killed" && exec "${tested[@]}" "$exporter" --quiet --layout 12 --scale 2 \
+    --cycle c.gif --frames .) &
+pid=$!
+for ((i = 0; i < 400; i++)); do
+    compgen -G "$work/killed/.kurbelschau-export-*/frame-*.png" >/dev/null &&
+        compgen -G "$work/killed/.c.gif.kurbelschau-*.part" >/dev/null && break
+    sleep 0.01
+done
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+left=$(find "$work/killed" -mindepth 1 -maxdepth 1 -name '.*' | wc -l)
+check "a run killed while staging leaves its staged file and folder (found $left)" test "$left" = 2
+(cd "$work/killed" && "${tested[@]}" "$exporter" --quiet --layout 4 --step 27 --size 160x120 --frames .)
+left=$(find "$work/killed" -mindepth 1 -maxdepth 1 -name '.*' | wc -l)
+check "the next run in the folder clears them (left $left)" test "$left" = 0
+check "the next run in the folder writes its frames" \
+    test "$(find "$work/killed" -name 'frame-*.png' | wc -l)" = 80
+
 # --- Races ------------------------------------------------------------------------------------
 
 runs=${KURBELSCHAU_RACE_RUNS:-30}
+
+# The racers stand still while a loop looks at what they left: a look while they run would
+# see a name between two renames.
+export PAUSE_WHEN_ASKED='
+def pause_when_asked(race):
+    if not os.path.exists(f"{race}/pause"):
+        return False
+    open(f"{race}/paused", "w").close()
+    time.sleep(0.001)
+    return True
+'
+pause_racer() { # race folder
+    touch "$1/pause"
+    while [[ ! -e $1/paused ]]; do sleep 0.001; done
+}
+resume_racer() { rm -f "$1/pause" "$1/paused"; }
 
 # A folder, with a file of its own inside, renamed to F/frame-9999.png and back again and
 # again while the runs replace the frames of F: it is never removed with the old frames.
@@ -244,10 +295,13 @@ race=$work/race
 rm -rf "$race" && mkdir -p "$race/F" "$race/home/folder" && echo "inside" >"$race/home/folder/keep"
 python3 - "$race" <<'EOF' &
 import os, sys, time
+exec(os.environ["PAUSE_WHEN_ASKED"])
 race = sys.argv[1]
 home, away = f"{race}/home/folder", f"{race}/F/frame-9999.png"
 end = time.time() + 600
 while time.time() < end and not os.path.exists(f"{race}/stop"):
+    if pause_when_asked(race):
+        continue
     for a, b in ((home, away), (away, home)):
         try:
             os.rename(a, b)
@@ -259,10 +313,12 @@ racer=$!
 lost=0
 for ((i = 0; i < runs; i++)); do
     (cd "$race" && "${tested[@]}" "$exporter" "${small[@]}" --frames F 2>/dev/null)
+    pause_racer "$race"
     if [[ ! -f $race/home/folder/keep && ! -f $race/F/frame-9999.png/keep ]]; then
         lost=$((lost + 1))
         mkdir -p "$race/home/folder" && echo "inside" >"$race/home/folder/keep"
     fi
+    resume_racer "$race"
 done
 touch "$race/stop" && wait "$racer"
 echo "race: folder renamed among the frames: lost in $lost of $runs runs"
@@ -274,12 +330,15 @@ check "a folder renamed among the frames is never removed ($lost of $runs runs l
 rm -rf "$race" && mkdir -p "$race" && mkfifo "$race/pipe" && echo "old" >"$race/p.png"
 python3 - "$race" <<'EOF' &
 import ctypes, os, sys, time
+exec(os.environ["PAUSE_WHEN_ASKED"])
 libc = ctypes.CDLL(None, use_errno=True)
 AT_FDCWD, RENAME_EXCHANGE = -100, 2
 race = sys.argv[1]
 a, b = f"{race}/pipe".encode(), f"{race}/p.png".encode()
 end = time.time() + 600
 while time.time() < end and not os.path.exists(f"{race}/stop"):
+    if pause_when_asked(race):
+        continue
     libc.renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE)
     time.sleep(0.0002)
 EOF
@@ -287,6 +346,7 @@ racer=$!
 lost=0
 for ((i = 0; i < runs; i++)); do
     (cd "$race" && "${tested[@]}" "$exporter" --quiet --out p.png 2>/dev/null)
+    pause_racer "$race"
     # Between the two names there is always the FIFO and one regular file.
     fifos=$(find "$race" -maxdepth 1 -type p | wc -l)
     files=$(find "$race" -maxdepth 1 -type f \( -name pipe -o -name p.png \) | wc -l)
@@ -294,6 +354,7 @@ for ((i = 0; i < runs; i++)); do
         lost=$((lost + 1))
         rm -rf "${race:?}/pipe" "${race:?}/p.png" && mkfifo "$race/pipe" && echo "old" >"$race/p.png"
     fi
+    resume_racer "$race"
 done
 touch "$race/stop" && wait "$racer"
 leftovers=$(find "$race" -maxdepth 1 -name '.*.part' | wc -l)
