@@ -1134,6 +1134,19 @@ Exit status: 0 done, 1 no OpenGL to be had, not enough memory, a file, the help 
     </message>
 </context>
 <context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>%1 existiert bereits.
+Soll es ersetzt werden?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+</context>
+<context>
     <name>Stroke</name>
     <message>
         <source>Ansaugen</source>

@@ -340,7 +340,6 @@ while time.time() < end and not os.path.exists(f"{race}/stop"):
     if pause_when_asked(race):
         continue
     libc.renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE)
-    time.sleep(0.0002)
 EOF
 racer=$!
 lost=0
@@ -362,27 +361,36 @@ echo "race: FIFO swapped with the target: replaced in $lost of $runs runs"
 check "a FIFO swapped with the target is never replaced ($lost of $runs runs)" test "$lost" = 0
 check "no staged file stays behind after the FIFO race ($leftovers)" test "$leftovers" = 0
 
-# Two runs at once on one frame folder, one of 80 frames and one of 40: both succeed, and the
-# folder holds the whole cycle of one of them, never a mixture.
-rm -rf "$race" && mkdir -p "$race/F"
+# Runs at once on one frame folder, half of them of 80 frames and half of 40: each succeeds
+# (waiting for the one before), and the folder holds the whole cycle of one of them, never a
+# mixture.
+tiny=(--quiet --layout 4 --size 32x24)
+folder_sum() { (cd "$1" && find . -mindepth 1 -printf '%P\n' | sort | xargs md5sum | md5sum); }
+rm -rf "$race" && mkdir -p "$race/F" "$race/R80" "$race/R40"
+"${tested[@]}" "$exporter" "${tiny[@]}" --step 27 --frames "$race/R80"
+"${tested[@]}" "$exporter" "${tiny[@]}" --step 18 --frames "$race/R40"
+whole=("$(folder_sum "$race/R80")" "$(folder_sum "$race/R40")")
+at_once=8
+rounds=$(((runs + 4) / 5))
 mixed=0
 failed=0
-for ((i = 0; i < runs; i++)); do
-    (cd "$race" && "${tested[@]}" "$exporter" "${small[@]}" --frames F 2>/dev/null) &
-    first=$!
-    (cd "$race" && "${tested[@]}" "$exporter" --quiet --layout 4 --step 18 --size 160x120 \
-        --frames F 2>/dev/null) &
-    second=$!
-    wait "$first" || failed=$((failed + 1))
-    wait "$second" || failed=$((failed + 1))
-    count=$(find "$race/F" -mindepth 1 | wc -l)
-    last=$(printf 'frame-%04d.png' $((count - 1)))
-    if [[ ($count != 80 && $count != 40) || ! -f $race/F/$last ]]; then
-        mixed=$((mixed + 1))
-    fi
+for ((i = 0; i < rounds; i++)); do
+    pids=()
+    for ((k = 0; k < at_once; k++)); do
+        (cd "$race" && exec "${tested[@]}" "$exporter" "${tiny[@]}" --step $((k % 2 ? 18 : 27)) \
+            --frames F 2>/dev/null) &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" || failed=$((failed + 1))
+    done
+    sum=$(folder_sum "$race/F")
+    [[ $sum != "${whole[0]}" && $sum != "${whole[1]}" ]] && mixed=$((mixed + 1))
 done
-echo "race: two runs on one frame folder: mixed in $mixed of $runs pairs, $failed runs failed"
-check "two runs on one frame folder: never a mixture ($mixed of $runs pairs)" test "$mixed" = 0
-check "two runs on one frame folder: both succeed ($failed runs failed)" test "$failed" = 0
+echo "race: $at_once runs at once on one frame folder: mixed after $mixed of $rounds rounds," \
+    "$failed of $((rounds * at_once)) runs failed"
+check "runs at once on one frame folder: never a mixture ($mixed of $rounds rounds)" \
+    test "$mixed" = 0
+check "runs at once on one frame folder: each succeeds ($failed failed)" test "$failed" = 0
 
 exit $((failures > 0))
