@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev
     libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick python3 fonts-dejavu-core fonts-liberation
+    xvfb xauth xdotool x11-utils imagemagick python3 fonts-dejavu-core fonts-liberation
     librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
 )
 
