@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "abrupt_exit.h"
 #include "file_writer.h"
 #include "leftovers.h"
 #include "path_bytes.h"
@@ -81,6 +82,7 @@ public:
         if (!staging_.isEmpty() && !keepStaging_) {
             RemoveStaging();
         }
+        KeepAllAtExit();
     }
 
     bool Open(QString& error) {
@@ -91,6 +93,7 @@ public:
         }
         staging_ = name;
         replaced_ = staging_ + '/' + ReplacedFolder;
+        RemoveFolderAtExit(staging_);
         return true;
     }
 
@@ -107,9 +110,11 @@ public:
             error = CannotWrite(FramePath(name), file.Error());
             return false;
         }
+        RemoveAtExit(staged);
         if (!file.Write(bytes) || !file.Complete()) {
             error = CannotWrite(FramePath(name), file.Error());
             unlink(staged.constData()); // the part of a frame that fitted
+            KeepAtExit(staged);
             return false;
         }
         ++written_;
@@ -131,6 +136,8 @@ public:
             error = CannotWrite(folder_, errno);
             return false;
         }
+        // From here the frames move in: no longer anything to remove at an abrupt end.
+        KeepAllAtExit();
         if (!MoveOldOut(error) || !MoveNewIn(error)) {
             TakeBack(error);
             return false;
@@ -166,6 +173,13 @@ private:
     };
 
     QString FramePath(const QString& name) const { return QDir(folder_).filePath(name); }
+
+    void KeepAllAtExit() const {
+        for (int i = 0; i < written_; ++i) {
+            KeepAtExit(Join(staging_, FrameFileName(i)));
+        }
+        KeepAtExit(staging_);
+    }
 
     QString Changed(const QString& what) const {
         return QCoreApplication::translate("CommandLine",

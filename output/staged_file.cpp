@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "abrupt_exit.h"
 #include "leftovers.h"
 #include "path_bytes.h"
 #include "regular_target.h"
@@ -64,6 +65,7 @@ StagedFile::~StagedFile() {
     if (stage_ == Stage::Aside && !temporary_.isEmpty() && IsFile(temporary_, made_)) {
         unlink(temporary_.constData());
     }
+    KeepAtExit(temporary_);
 }
 
 std::unique_ptr<StagedFile> StagedFile::Open(const QString& path, QString& error) {
@@ -72,6 +74,7 @@ std::unique_ptr<StagedFile> StagedFile::Open(const QString& path, QString& error
         const QByteArray name = TemporaryName(file->target_);
         if (file->writer_.Create(PathFromBytes(name))) {
             file->temporary_ = name;
+            RemoveAtExit(name);
             const std::optional<FileId> id = file->writer_.Id();
             // A file that is replaced keeps whose it is and who may read it.
             if (!id || !file->writer_.TakeOwnerAndPermissions(PathFromBytes(file->target_))) {
@@ -123,6 +126,7 @@ bool StagedFile::Commit(QString& error) {
     if (!LinkStatus(target_)) {
         if (MoveToFree(temporary_, target_)) {
             stage_ = Stage::Placed;
+            KeepAtExit(temporary_);
             return true;
         }
         if (errno != EEXIST) {
@@ -151,6 +155,7 @@ bool StagedFile::Swap(QString& error) {
     }
     old_ = IdOf(*swapped);
     stage_ = Stage::Swapped;
+    KeepAtExit(temporary_); // it holds the old file now
     return true;
 }
 
@@ -179,6 +184,7 @@ bool StagedFile::KeepAndReplace(QString& error) {
     }
     old_ = IdOf(*kept);
     stage_ = Stage::Linked;
+    KeepAtExit(temporary_);
     return true;
 }
 
@@ -209,6 +215,9 @@ bool StagedFile::Undo(QString& error) {
         return false;
     }
     stage_ = Stage::Aside;
+    if (!temporary_.isEmpty()) {
+        RemoveAtExit(temporary_); // the new file is back at its own name
+    }
     return true;
 }
 
