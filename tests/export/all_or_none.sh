@@ -128,7 +128,7 @@ sticky_others_file() {
     old_frames F 1 && chmod 777 F && chmod 666 F/frame-0000.png
 }
 # A FIFO that comes to stand at a target while the frames are drawn.
-fifo_later() { old_file mine.png && old_file c.svg && old_frames F 3; }
+fifo_later() { old_file mine.png && old_file c.svg && old_file c.gif && old_frames F 3; }
 others_file_behind_link() { old_file theirs.png && chown nobody:nogroup theirs.png && chmod 640 theirs.png && ln -s theirs.png out.png; }
 protected_file() { old_file p.png && chmod 444 p.png; }
 # What a killed run leaves: a staged file, and a staging folder with new frames and an old one
@@ -142,13 +142,13 @@ killed_runs_leftovers() {
 }
 unrelated_replacement_name() { old_file $'\xef\xbf\xbd.png' && old_file $'\xef\xbf\xbd.svg'; }
 
-make_fifo_during_run() { # pid, folder: a FIFO at c.svg once the frames are being drawn
+make_fifo_during_run() { # pid, folder: a FIFO at mine.png once the frames are being drawn
     local i
     for ((i = 0; i < 400; i++)); do
         compgen -G "$2/F/.kurbelschau-export-*/frame-*.png" >/dev/null && break
         sleep 0.01
     done
-    rm -f "$2/c.svg" && mkfifo "$2/c.svg"
+    rm -f "$2/mine.png" && mkfifo "$2/mine.png"
 }
 
 long_name=$(printf 'n%.0s' {1..240}).png
@@ -160,7 +160,7 @@ long_name=$(printf 'n%.0s' {1..240}).png
 # "-" for none at all | the folder afterwards
 cases=(
     "another's file in a sticky folder: every other output stays|sticky_others_file|nobody|${small[*]} --chart s/o.svg --out mine.png --frames F|1|cannot write s/o.svg: Operation not permitted|same"
-    "a FIFO at --chart during the run: every other output stays|fifo_later|fifo|--quiet --layout 12 --scale 2 --chart c.svg --out mine.png --frames F|1|cannot write c.svg: it is now a FIFO, which is not replaced|same"
+    "a FIFO at --out during the run: every other output stays|fifo_later|fifo|--quiet --layout 12 --scale 2 --chart c.svg --out mine.png --cycle c.gif --frames F|1|cannot write mine.png: it is now a FIFO, which is not replaced|same"
     "--out not UTF-8: that very name|unrelated_replacement_name|plain|--quiet --out $'\\xff.png'|0|-|$'\\xff.png':png"
     "--chart not UTF-8: that very name|unrelated_replacement_name|plain|--quiet --chart $'\\xfe.svg'|0|-|$'\\xfe.svg':svg"
     "a name of 244 bytes|old_file $long_name|plain|--quiet --out $long_name|0|-|$long_name:png"
@@ -206,7 +206,7 @@ for case in "${cases[@]}"; do
     got=$?
     if [[ $how == fifo ]]; then
         # The FIFO is the only change that is not the run's: it is expected where it was made.
-        before=$(sed "s/^c\\.svg f .*\$/c.svg p $(stat -c '%a %U:%G' "$folder/c.svg") /" <<<"$before")
+        before=$(sed "s/^mine\\.png f .*\$/mine.png p $(stat -c '%a %U:%G' "$folder/mine.png") /" <<<"$before")
     fi
     remember_paths "$before"
     check "$name: exit code $code (was $got)" test "$got" = "$code"
