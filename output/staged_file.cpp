@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "abrupt_exit.h"
 #include "leftovers.h"
@@ -24,6 +25,8 @@ constexpr int NameAttempts = 100;
 constexpr int NameBase = 36;
 // What a folder allows when it does not say.
 constexpr long DefaultNameMax = 255;
+// In place of the staged ending: a file that is not the run's, kept where a swap left it.
+constexpr char KeptEnding[] = ".kept";
 
 QByteArray FolderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -151,6 +154,19 @@ bool StagedFile::Swap(QString& error) {
     if (!swapped || !S_ISREG(swapped->st_mode)) {
         Exchange(temporary_, target_);
         error = Changed(path_, swapped ? KindName(swapped->st_mode) : QString());
+        if (!IsFile(temporary_, made_)) {
+            // The names were swapped once more from outside between the two swaps: what
+            // stands at the temporary name now is not the run's. It stays, under a name that
+            // no later run takes for a leftover of its own.
+            QByteArray kept = temporary_;
+            kept.chop(static_cast<qsizetype>(std::strlen(StagedFileEnding)));
+            kept += KeptEnding;
+            const QByteArray& place = MoveToFree(temporary_, kept) ? kept : temporary_;
+            error += QCoreApplication::translate("CommandLine", "; die alte Datei liegt in %1")
+                         .arg(PathFromBytes(place));
+            KeepAtExit(temporary_);
+            temporary_.clear();
+        }
         return false;
     }
     old_ = IdOf(*swapped);

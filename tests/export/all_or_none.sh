@@ -326,7 +326,8 @@ check "a folder renamed among the frames is never removed ($lost of $runs runs l
     test "$lost" = 0
 
 # A FIFO swapped with the target again and again (renameat2 RENAME_EXCHANGE): it is never
-# replaced, and the old picture is never lost.
+# replaced, and the old picture is never lost. A swap from outside between the run's own two
+# can leave the old file at the run's temporary name: then the run fails and says where it is.
 rm -rf "$race" && mkdir -p "$race" && mkfifo "$race/pipe" && echo "old" >"$race/p.png"
 python3 - "$race" <<'EOF' &
 import ctypes, os, sys, time
@@ -343,9 +344,17 @@ while time.time() < end and not os.path.exists(f"{race}/stop"):
 EOF
 racer=$!
 lost=0
+kept_aside=0
 for ((i = 0; i < runs; i++)); do
-    (cd "$race" && "${tested[@]}" "$exporter" --quiet --out p.png 2>/dev/null)
+    (cd "$race" && "${tested[@]}" "$exporter" --quiet --out p.png 2>"$work/err")
     pause_racer "$race"
+    kept=$(compgen -G "$race/.p.png.kurbelschau-*.kept")
+    if [[ -n $kept ]]; then
+        told=$(grep -cF "; the old file is in ${kept##*/}" "$work/err")
+        check "a file kept aside in the FIFO race is named in the run's message" test "$told" = 1
+        rm -f "$kept"
+        kept_aside=$((kept_aside + 1))
+    fi
     # Between the two names there is always the FIFO and one regular file.
     fifos=$(find "$race" -maxdepth 1 -type p | wc -l)
     files=$(find "$race" -maxdepth 1 -type f \( -name pipe -o -name p.png \) | wc -l)
@@ -357,7 +366,8 @@ for ((i = 0; i < runs; i++)); do
 done
 touch "$race/stop" && wait "$racer"
 leftovers=$(find "$race" -maxdepth 1 -name '.*.part' | wc -l)
-echo "race: FIFO swapped with the target: replaced in $lost of $runs runs"
+echo "race: FIFO swapped with the target: replaced in $lost of $runs runs," \
+    "the old file kept aside and named in $kept_aside"
 check "a FIFO swapped with the target is never replaced ($lost of $runs runs)" test "$lost" = 0
 check "no staged file stays behind after the FIFO race ($leftovers)" test "$leftovers" = 0
 
