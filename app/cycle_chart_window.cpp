@@ -23,8 +23,10 @@
 
 #include "chart_files.h"
 #include "crank_star_canvas.h"
+#include "folder_locks.h"
 #include "refresh_pacer.h"
 #include "row_labels.h"
+#include "replace_question.h"
 #include "worksheet_file.h"
 
 namespace {
@@ -354,8 +356,12 @@ void CycleChartWindow::SaveClicked() {
     QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Diagramm speichern"), QString(),
                                                       ChartFilters().join(";;"), &filter);
-    if (!path.isEmpty()) {
-        SaveTo(WithChartSuffix(path, ChartFormatOf(path, filter)));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString written = WithChartSuffix(path, ChartFormatOf(path, filter));
+    if (MayWrite(this, tr("Diagramm speichern"), path, written)) {
+        SaveTo(written);
     }
 }
 
@@ -384,9 +390,14 @@ bool CycleChartWindow::WriteWorksheet(const chart::ChartInput& shown, const QStr
     state.clockwise = shown.clockwise;
     state.crankAngle = shown.crankAngle;
     QString error;
+    const output::FolderLocks locks({output::TargetFolder(path)});
     std::unique_ptr<output::StagedFile> file = output::StageWorksheet(state, blanks, path, error);
-    if (file != nullptr && file->Commit(error)) {
-        return true;
+    if (file != nullptr) {
+        output::StagedOutputs outputs;
+        outputs.push_back(std::move(file));
+        if (output::CommitAll(outputs, error)) {
+            return true;
+        }
     }
     QMessageBox::warning(this, tr("Arbeitsblatt speichern"),
                          tr("Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2")
@@ -413,14 +424,17 @@ void CycleChartWindow::WorksheetClicked() {
     const QStringList filters = {QCoreApplication::translate("ChartFiles", "PDF-Dokument (*.pdf)"),
                                  QCoreApplication::translate("ChartFiles", "SVG-Grafik (*.svg)")};
     QString filter;
-    QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt speichern"), QString(),
-                                                filters.join(";;"), &filter);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt speichern"), QString(),
+                                                      filters.join(";;"), &filter);
     if (path.isEmpty()) {
         return;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
+    QString written = path;
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg")) {
-        path += filter == filters[1] ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+        written += filter == filters[1] ? QStringLiteral(".svg") : QStringLiteral(".pdf");
     }
-    WriteWorksheet(shown, path, ask.clickedButton() == blank);
+    if (MayWrite(this, tr("Arbeitsblatt speichern"), path, written)) {
+        WriteWorksheet(shown, written, ask.clickedButton() == blank);
+    }
 }

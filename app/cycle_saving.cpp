@@ -94,7 +94,14 @@ QStringList CycleFilters() {
     return filters;
 }
 
-CycleFormat CycleFormatOf(const QString& filter) {
+CycleFormat CycleFormatOf(const QString& path, const QString& filter) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const CycleFormat format : {CycleFormat::Gif, CycleFormat::Webp}) {
+        if (suffix.compare(QLatin1String(Suffixes[static_cast<int>(format)]),
+                           Qt::CaseInsensitive) == 0) {
+            return format;
+        }
+    }
     const qsizetype index = CycleFilters().indexOf(filter);
     return index < 0 ? CycleFormat::Gif : static_cast<CycleFormat>(index);
 }

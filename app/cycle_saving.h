@@ -15,8 +15,9 @@ enum class CycleFormat { Gif, Webp, FrameFolder };
 
 // The file dialog's filters, one per format in the order above.
 QStringList CycleFilters();
-// The format a filter of CycleFilters() stands for.
-CycleFormat CycleFormatOf(const QString& filter);
+// The format of `path` by its ending when that is one of the formats' (a typed ending is
+// kept), else the one a filter of CycleFilters() stands for.
+CycleFormat CycleFormatOf(const QString& path, const QString& filter);
 // The path with the format's suffix added when it has none of its own.
 QString WithCycleSuffix(const QString& path, CycleFormat format);
 

@@ -2,6 +2,7 @@
 #include "foreign_destroy.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,22 @@ namespace {
 constexpr char XcbEvents[] = "xcb_generic_event_t";
 // The high bit marks an event sent by another client; the rest is the type.
 constexpr quint8 SentByClient = 0x80;
+
+// The top-level widget that holds the child window with X id `id`, or null.
+QWidget* WindowAround(xcb_window_t id) {
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        // Only windows that have their X window already: winId() would make one.
+        if (window->handle() == nullptr || window->winId() != id || window->parent() == nullptr) {
+            continue;
+        }
+        QWindow* top = window;
+        while (top->parent() != nullptr) {
+            top = top->parent();
+        }
+        return QWidget::find(top->winId());
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -39,6 +56,11 @@ bool ForeignDestroyWatch::nativeEventFilter(const QByteArray& eventType, void* m
     // Qt forgets a window of its own before it destroys it: one it still knows was destroyed
     // by someone else.
     QWidget* window = QWidget::find(destroyed->window);
+    if (window == nullptr || !window->isWindow()) {
+        // The view's OpenGL window inside the main window: the program cannot draw any more
+        // and ends as if the window it sits in were closed.
+        window = WindowAround(destroyed->window);
+    }
     if (window != nullptr && window->isWindow() && destroyed->event == destroyed->window) {
         // Out of the native event's handling, where Qt may be called again.
         QMetaObject::invokeMethod(

@@ -2,8 +2,10 @@
 #pragma once
 // A window of the program that another X client destroys (xdotool windowclose, xkill) is
 // closed as if its user had closed it: the main window then ends the program the normal way,
-// and the chart can be shown again. Qt on its own goes on using such a window as if it still
-// existed, which leaves a program without a window or a chart that never comes back.
+// and the chart can be shown again. The view's OpenGL window destroyed inside the main window
+// ends the program the same way: nothing could be drawn any more. Qt on its own goes on using
+// such a window as if it still existed, which leaves a program without a window or a chart
+// that never comes back.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "abrupt_exit.h"
 #include "exit_codes.h"
 #include "translations.h"
 
@@ -41,6 +42,8 @@ void ShowOnlyOwn(QtMsgType type, const QMessageLogContext& context, const QStrin
             i18n::Translate(core::TextKind::Window, "LibraryMessages", ConnectionLost).toUtf8();
         [[maybe_unused]] const ssize_t written =
             write(STDERR_FILENO, text.constData(), text.size());
+        // A save in progress leaves no staged file behind.
+        output::RemoveStagedNow();
         _exit(core::ExitFailed);
     }
     if (Shown(type, context)) {

@@ -14,6 +14,7 @@
 
 #include "export_command.h"
 #include "main_window.h"
+#include "replace_question.h"
 #include "view_window.h"
 
 namespace {
@@ -102,9 +103,13 @@ void TOpenGL_box::AnimationSpeichern1Click(QObject* /*sender*/) {
     QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Animation speichern"), QString(),
                                                       CycleFilters().join(";;"), &filter);
-    if (!path.isEmpty()) {
-        const CycleFormat format = CycleFormatOf(filter);
-        SaveAnimation(WithCycleSuffix(path, format), format);
+    if (path.isEmpty()) {
+        return;
+    }
+    const CycleFormat format = CycleFormatOf(path, filter);
+    const QString written = WithCycleSuffix(path, format);
+    if (MayWrite(this, tr("Animation speichern"), path, written)) {
+        SaveAnimation(written, format);
     }
 }
 

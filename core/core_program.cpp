@@ -171,6 +171,11 @@ void Program::TurnView(const PendingRotation& turn) {
     View.ViewAxis = turn.axis;
 }
 
+void Program::ComposeTurn(const PendingRotation& turn) {
+    TurnView(turn);
+    View.ComposeTurn();
+}
+
 void Program::MouseMoved(int x, int y) {
     if (MouseTracking) {
         TrackMouse(x, y);

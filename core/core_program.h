@@ -156,6 +156,9 @@ public:
     void ViewButton(int tag);
     // A pending view turn; it replaces one not drawn yet.
     void TurnView(const PendingRotation& turn);
+    // The turn joined to the view matrix at once, as the next frame would join it: a front end
+    // given many turns before its first picture composes them all and draws once.
+    void ComposeTurn(const PendingRotation& turn);
     // Mouse movement over the view at (x, y): a turn while mouse tracking is on.
     void MouseMoved(int x, int y);
     // The turn the mouse at (x, y) asks for, whether tracking is on or not.

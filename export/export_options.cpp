@@ -5,15 +5,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frame_folder.h"
 #include "licence.h"
 #include "option_values.h"
+#include "path_bytes.h"
 #include "regular_target.h"
 
 namespace exporter {
@@ -56,6 +61,16 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei "
     "einem Link auf eine reguläre Datei wird diese Datei geschrieben.\n"
     "\n"
+    "Alle Ziele eines Laufs ändern sich zusammen oder keines: Lässt sich ein Ziel nicht "
+    "ersetzen, kommen die schon ersetzten zurück; ihre alten Fassungen liegen bis zum letzten "
+    "Umbenennen unter Namen des Laufs beiseite. Eine ersetzte Datei behält Eigentümer, Gruppe "
+    "und Rechte; eine schreibgeschützte wird nur mit --force ersetzt. Dateinamen gelten Byte "
+    "für Byte, wie angegeben; zwei Ausgaben in dieselbe Datei werden abgelehnt. Zwei Läufe mit "
+    "einem gemeinsamen Zielordner warten aufeinander: Jeder sperrt die Ordner seiner Ziele "
+    "(flock) bis zu seinem Ende. Was ein hart beendeter Lauf (SIGKILL) an vorläufigen Dateien "
+    "und Ordnern zurückließ, räumt der nächste Lauf im selben Ordner weg, sobald er dessen "
+    "Sperre hält.\n"
+    "\n"
     "Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, "
     "wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein "
     "Pluszeichen, kein Exponent.\n"
@@ -72,8 +87,9 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF "
     "zwei Seiten, als SVG beide Blätter untereinander.\n"
     "\n"
-    "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben "
-    "oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.");
+    "Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, nicht genug Speicher, eine Datei, die "
+    "Hilfe oder die Versionsangaben ließen sich nicht schreiben oder der Lauf wurde "
+    "unterbrochen; 2 fehlerhafte Eingabe.");
 
 // A long option written with one dash ("-layout") reads as a row of one-letter options; the
 // option meant is named instead. Empty when `argument` is no such near miss.
@@ -94,14 +110,15 @@ QString NearMiss(const QString& argument, const QList<QCommandLineOption>& optio
 }
 
 // Bad input: the message names the option and what it allows.
+// The message as the bytes of its names (path_bytes.h): a name that is no UTF-8 is told as given.
 struct BadInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit BadInput(const QString& message)
+        : std::runtime_error(output::PathBytes(message).toStdString()) {}
 };
 
 [[noreturn]] void Reject(const QString& option, const QString& value, const QString& allowed) {
     throw BadInput(QCoreApplication::translate("CommandLine", "--%1: „%2“ ist ungültig; %3")
-                       .arg(option, value, allowed)
-                       .toStdString());
+                       .arg(option, value, allowed));
 }
 
 // What an option allows, in the command line's language: the core's template is translated
@@ -137,21 +154,48 @@ int ParseInt(const QString& option, const QString& value, int low, int high) {
     return Accept(option, value, core::options::NumberIn(Text(value), low, high));
 }
 
+bool IsFolder(const QString& path) {
+    struct stat status {};
+    return stat(output::PathBytes(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The folder a name stands in, as given ("." for a name without one).
+QString FolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 // The folder a new file goes into must exist and take files.
 void RequireWritableFolder(const QString& option, const QString& value, const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
+    if (!IsFolder(folder)) {
         Reject(option, value,
                QCoreApplication::translate("CommandLine", "der Ordner %1 existiert nicht")
                    .arg(folder));
     }
     // Permissions alone do not tell (root passes them, a read-only mount does not): try.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kurbelschau-export-XXXXXX")));
-    if (!probe.open()) {
+    QByteArray probe = output::PathBytes(folder) + "/.kurbelschau-export-XXXXXX";
+    const int fd = mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
         Reject(option, value,
                QCoreApplication::translate("CommandLine", "der Ordner %1 ist nicht beschreibbar")
                    .arg(folder));
     }
+    close(fd);
+    unlink(probe.constData());
+}
+
+// Whether two names lead to one file: the same written path, or the same existing file.
+bool SameFile(const QString& first, const QString& second) {
+    const QString a = QDir::cleanPath(output::WrittenPath(first));
+    const QString b = QDir::cleanPath(output::WrittenPath(second));
+    if (a == b) {
+        return true;
+    }
+    struct stat one {};
+    struct stat other {};
+    return stat(output::PathBytes(a).constData(), &one) == 0 &&
+           stat(output::PathBytes(b).constData(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 // What a file name must end in: one ending or either of two.
@@ -166,13 +210,13 @@ QString FileNameEnding(const QStringList& extensions) {
         .arg(extensions[0], extensions[1]);
 }
 
-QString ParseOutputFile(const QString& option, const QString& value,
-                        const QStringList& extensions) {
+QString ParseOutputFile(const QString& option, const QString& value, const QStringList& extensions,
+                        bool force) {
     const QFileInfo info(value);
     if (!extensions.contains(info.suffix().toLower())) {
         Reject(option, value, FileNameEnding(extensions));
     }
-    if (info.isDir()) {
+    if (IsFolder(value)) {
         Reject(option, value,
                QCoreApplication::translate("CommandLine", "erwartet wird ein Dateiname, kein "
                                                           "Ordner"));
@@ -183,7 +227,15 @@ QString ParseOutputFile(const QString& option, const QString& value,
                                            "das ist %1; geschrieben werden nur reguläre Dateien")
                    .arg(*forbidden));
     }
-    RequireWritableFolder(option, value, info.absolutePath());
+    if (!force) {
+        if (const std::optional<QString> locked = output::WriteProtected(value)) {
+            Reject(option, value,
+                   QCoreApplication::translate("CommandLine",
+                                               "die Datei ist schreibgeschützt; --force ersetzt "
+                                               "sie trotzdem"));
+        }
+    }
+    RequireWritableFolder(option, value, FolderOf(output::WrittenPath(value)));
     return value;
 }
 
@@ -339,6 +391,11 @@ struct Options {
                                     "von 0 bis 100: kleiner, aber nicht mehr genau die "
                                     "gezeichneten Bilder (Standard verlustfrei)."),
         QStringLiteral("Q")};
+    QCommandLineOption force{
+        QStringLiteral("force"),
+        QCoreApplication::translate("CommandLine",
+                                    "Ersetzt auch schreibgeschützte Dateien (sonst wird ein "
+                                    "Lauf, der eine ersetzen müsste, abgelehnt).")};
     QCommandLineOption quiet{
         QStringLiteral("quiet"),
         QCoreApplication::translate("CommandLine", "Kein Fortschritt und keine Zusammenfassung "
@@ -372,14 +429,41 @@ void ReadState(const QCommandLineParser& parser, output::PictureState& s) {
     }
 }
 
+// Two outputs of one run written to one file would leave only the one committed last.
+void RefuseSameTargets(const ExportRequest& request) {
+    struct Target {
+        const char* option;
+        QString path;
+    };
+    std::vector<Target> targets;
+    for (const Target& t :
+         {Target{"out", request.picturePath}, Target{"cycle", request.cycle.file},
+          Target{"chart", request.chartPath}, Target{"worksheet", request.worksheetPath}}) {
+        if (!t.path.isEmpty()) {
+            targets.push_back(t);
+        }
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t k = 0; k < i; ++k) {
+            if (SameFile(targets[k].path, targets[i].path)) {
+                throw BadInput(QCoreApplication::translate("CommandLine",
+                                                           "--%1 und --%2 nennen dieselbe "
+                                                           "Datei „%3“; jede Ausgabe braucht "
+                                                           "ihre eigene")
+                                   .arg(QLatin1String(targets[k].option),
+                                        QLatin1String(targets[i].option), targets[i].path));
+            }
+        }
+    }
+}
+
 void ReadValues(const QCommandLineParser& parser, const Options& o, ExportRequest& request) {
     output::PictureState& s = request.state;
     if (!parser.positionalArguments().isEmpty()) {
         throw BadInput(QCoreApplication::translate("CommandLine",
                                                    "unerwartetes Argument „%1“; jeder Wert gehört "
                                                    "zu einer Option (siehe --help)")
-                           .arg(parser.positionalArguments().first())
-                           .toStdString());
+                           .arg(parser.positionalArguments().first()));
     }
     ReadState(parser, s);
     s.labels = parser.isSet(o.labels);
@@ -388,36 +472,38 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
                QCoreApplication::translate("CommandLine",
                                            "das Bild muss je Seite mindestens ein Pixel behalten"));
     }
+    request.force = parser.isSet(o.force);
     request.cycle.delayMs =
         parser.isSet(o.delay)
             ? ParseInt(QStringLiteral("delay"), parser.value(o.delay), MinDelayMs, MaxDelayMs)
             : output::DefaultFrameDelayMs;
     if (parser.isSet(o.out)) {
-        request.picturePath =
-            ParseOutputFile(QStringLiteral("out"), parser.value(o.out), {QStringLiteral("png")});
+        request.picturePath = ParseOutputFile(QStringLiteral("out"), parser.value(o.out),
+                                              {QStringLiteral("png")}, request.force);
     }
     if (parser.isSet(o.cycle)) {
-        request.cycle.file = ParseOutputFile(QStringLiteral("cycle"), parser.value(o.cycle),
-                                             {QStringLiteral("gif"), QStringLiteral("webp")});
+        request.cycle.file =
+            ParseOutputFile(QStringLiteral("cycle"), parser.value(o.cycle),
+                            {QStringLiteral("gif"), QStringLiteral("webp")}, request.force);
     }
     if (parser.isSet(o.frames)) {
         request.cycle.framesFolder = ParseFrameFolder(parser.value(o.frames));
     }
     if (parser.isSet(o.chart)) {
-        request.chartPath = ParseOutputFile(QStringLiteral("chart"), parser.value(o.chart),
-                                            {QStringLiteral("svg"), QStringLiteral("png")});
+        request.chartPath =
+            ParseOutputFile(QStringLiteral("chart"), parser.value(o.chart),
+                            {QStringLiteral("svg"), QStringLiteral("png")}, request.force);
     }
     if (parser.isSet(o.worksheet)) {
         request.worksheetPath =
             ParseOutputFile(QStringLiteral("worksheet"), parser.value(o.worksheet),
-                            {QStringLiteral("pdf"), QStringLiteral("svg")});
+                            {QStringLiteral("pdf"), QStringLiteral("svg")}, request.force);
     }
     request.worksheetBlanks = parser.isSet(o.worksheetBlanks);
     if (request.worksheetBlanks && request.worksheetPath.isEmpty()) {
         throw BadInput(QCoreApplication::translate("CommandLine",
                                                    "--worksheet-blanks: nur mit --worksheet "
-                                                   "DATEI")
-                           .toStdString());
+                                                   "DATEI"));
     }
     if (request.picturePath.isEmpty() && request.cycle.file.isEmpty() &&
         request.cycle.framesFolder.isEmpty() && request.chartPath.isEmpty() &&
@@ -425,8 +511,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         throw BadInput(QCoreApplication::translate("CommandLine",
                                                    "nichts zu schreiben; --out, --cycle, --frames, "
                                                    "--chart oder --worksheet angeben (siehe "
-                                                   "--help)")
-                           .toStdString());
+                                                   "--help)"));
     }
     if (parser.isSet(o.webpQuality)) {
         const QString value = parser.value(o.webpQuality);
@@ -437,6 +522,7 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         request.cycle.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
     }
     request.quiet = parser.isSet(o.quiet);
+    RefuseSameTargets(request);
 }
 
 // Qt's help and version options under the same names and in the same order, with texts in the
@@ -472,7 +558,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                        o.angle,  o.step,        o.zoom,  o.palette,    o.view,
                        o.turn,   o.size,        o.scale, o.labels,     o.out,
                        o.cycle,  o.frames,      o.chart, o.worksheet,  o.worksheetBlanks,
-                       o.delay,  o.webpQuality, o.quiet});
+                       o.delay,  o.webpQuality, o.force, o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
@@ -481,7 +567,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                 o.angle,  o.step,        o.zoom,  o.palette,    o.view,
                                 o.turn,   o.size,        o.scale, o.labels,     o.out,
                                 o.cycle,  o.frames,      o.chart, o.worksheet,  o.worksheetBlanks,
-                                o.delay,  o.webpQuality, o.quiet, help,         version});
+                                o.delay,  o.webpQuality, o.force, o.quiet,      help,
+                                version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;
@@ -524,7 +611,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         ReadValues(parser, o, result.request);
     } catch (const BadInput& e) {
         result.outcome = ParsedCommandLine::Outcome::BadInput;
-        result.error = QString::fromStdString(e.what());
+        result.error = output::PathFromBytes(QByteArray(e.what()));
     }
     return result;
 }

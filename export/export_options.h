@@ -18,6 +18,7 @@ struct ExportRequest {
     QString worksheetPath;        // the worksheet, PDF or SVG, or empty
     bool worksheetBlanks = false; // firing order and interval left to fill in
     bool quiet = false;
+    bool force = false; // write-protected files are replaced as well
 };
 
 // The outcome of reading the command line.

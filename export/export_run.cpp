@@ -2,8 +2,7 @@
 #include "export_run.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,9 +11,12 @@
 #include "chart_file.h"
 #include "cycle_writer.h"
 #include "exit_codes.h"
+#include "folder_locks.h"
 #include "frame_folder.h"
 #include "image_files.h"
 #include "interruption.h"
+#include "library_messages.h"
+#include "path_bytes.h"
 #include "picture_view.h"
 #include "worksheet_file.h"
 
@@ -25,8 +27,9 @@ namespace {
 constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
 
 void Say(const QString& text) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(text));
+    // A name in the text comes out with the bytes it was given with.
+    std::fprintf(Messages(), "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 output::PathBytes(text).constData());
 }
 
 int Fail(const QString& error) {
@@ -37,20 +40,21 @@ int Fail(const QString& error) {
 // Shows the frame count on one line that rewrites itself, when someone watches the terminal.
 class Progress {
 public:
-    Progress(bool quiet, int total) : shown_(!quiet && isatty(STDERR_FILENO) != 0), total_(total) {}
+    Progress(bool quiet, int total)
+        : shown_(!quiet && isatty(fileno(Messages())) != 0), total_(total) {}
     void Frame(int done) const {
         if (shown_) {
             const QString line = QCoreApplication::translate("CommandLine", "%1: Bild %2 von %3")
                                      .arg(QCoreApplication::applicationName())
                                      .arg(done)
                                      .arg(total_);
-            std::fprintf(stderr, "\r%s", qPrintable(line));
-            std::fflush(stderr);
+            std::fprintf(Messages(), "\r%s", qPrintable(line));
+            std::fflush(Messages());
         }
     }
     void End() const {
         if (shown_) {
-            std::fputc('\n', stderr);
+            std::fputc('\n', Messages());
         }
     }
 
@@ -60,18 +64,20 @@ private:
 };
 
 QString SizeOf(const QString& path) {
-    return QStringLiteral("%1 MB").arg(
-        static_cast<double>(QFileInfo(path).size()) / BytesPerMegabyte, 0, 'f', 2);
+    struct stat status {};
+    const double bytes =
+        stat(output::PathBytes(path).constData(), &status) == 0 ? status.st_size : 0.0;
+    return QStringLiteral("%1 MB").arg(bytes / BytesPerMegabyte, 0, 'f', 2);
 }
 
 // Puts every staged output in place, unless a signal came before.
-int CommitAll(output::StagedOutputs& outputs) {
+int CommitAll(output::StagedOutputs& outputs, bool force) {
     if (Interrupted()) {
         return ReportInterrupted();
     }
     // From here on the run completes: the renames take no time worth stopping.
     QString error;
-    return output::CommitAll(outputs, error) ? core::ExitOk : Fail(error);
+    return output::CommitAll(outputs, error, force) ? core::ExitOk : Fail(error);
 }
 
 void SayCycleSummary(const output::CycleTargets& targets, const output::StagedCycle& staged) {
@@ -123,8 +129,12 @@ int StagePictures(const ExportRequest& request, output::StagedOutputs& outputs,
     }
     output::PictureView view(state, *drawing.target);
     if (!request.picturePath.isEmpty() && !Interrupted()) {
+        const QImage drawn = view.Picture(state.crankAngle);
+        if (drawn.isNull()) {
+            return Fail(output::NoMemoryFor(state.PixelWidth(), state.PixelHeight()));
+        }
         std::unique_ptr<output::StagedFile> picture =
-            output::StagePng(view.Picture(state.crankAngle), request.picturePath, error);
+            output::StagePng(drawn, request.picturePath, error);
         if (picture == nullptr) {
             return Fail(error);
         }
@@ -145,6 +155,21 @@ int StagePictures(const ExportRequest& request, output::StagedOutputs& outputs,
     return core::ExitOk;
 }
 
+// The folders the run writes in: where each file goes, and the frame folder.
+QStringList TargetFolders(const ExportRequest& request) {
+    QStringList folders;
+    for (const QString& file :
+         {request.picturePath, request.cycle.file, request.chartPath, request.worksheetPath}) {
+        if (!file.isEmpty()) {
+            folders << output::TargetFolder(file);
+        }
+    }
+    if (!request.cycle.framesFolder.isEmpty()) {
+        folders << request.cycle.framesFolder;
+    }
+    return folders;
+}
+
 } // namespace
 
 int ReportInterrupted() {
@@ -153,6 +178,8 @@ int ReportInterrupted() {
 }
 
 int RunExport(const ExportRequest& request) {
+    // Before anything is staged: a run that waited here sees the targets another one left.
+    const output::FolderLocks locks(TargetFolders(request), [] { return Interrupted(); });
     output::StagedOutputs outputs;
     QString error;
     // The chart and the worksheet need no OpenGL: staged first, and alone without asking for a
@@ -180,7 +207,7 @@ int RunExport(const ExportRequest& request) {
             return code;
         }
     }
-    const int code = CommitAll(outputs);
+    const int code = CommitAll(outputs, request.force);
     if (code == core::ExitOk && !request.quiet && staged.frames > 0) {
         SayCycleSummary(request.cycle, staged);
     }

@@ -439,13 +439,15 @@ Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der 
 
 Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
 
+Alle Ziele eines Laufs ändern sich zusammen oder keines: Lässt sich ein Ziel nicht ersetzen, kommen die schon ersetzten zurück; ihre alten Fassungen liegen bis zum letzten Umbenennen unter Namen des Laufs beiseite. Eine ersetzte Datei behält Eigentümer, Gruppe und Rechte; eine schreibgeschützte wird nur mit --force ersetzt. Dateinamen gelten Byte für Byte, wie angegeben; zwei Ausgaben in dieselbe Datei werden abgelehnt. Zwei Läufe mit einem gemeinsamen Zielordner warten aufeinander: Jeder sperrt die Ordner seiner Ziele (flock) bis zu seinem Ende. Was ein hart beendeter Lauf (SIGKILL) an vorläufigen Dateien und Ordnern zurückließ, räumt der nächste Lauf im selben Ordner weg, sobald er dessen Sperre hält.
+
 Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein Pluszeichen, kein Exponent.
 
 Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.
 
 Das Arbeitsblatt (--worksheet) hat zwei Seiten A4 quer, schwarz auf weiß druckbar: auf der ersten das leere Taktdiagramm zum Ausfüllen, eine Zeile je Zylinder mit seiner Nummer und seinem Hubzapfen, die Skala über 720 Grad, die Totpunkte als Raster, Zündfolge und Zündabstand angegeben oder mit --worksheet-blanks zum Ausfüllen frei gelassen; auf der zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF zwei Seiten, als SVG beide Blätter untereinander.
 
-Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, eine Datei ließ sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
+Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, nicht genug Speicher, eine Datei, die Hilfe oder die Versionsangaben ließen sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
         <translation>Draws the view of the Kurbelschau window, the turning V engine with its gas columns, without a window or a display: one picture, one working cycle as an animated GIF or WebP, or a numbered PNG sequence for a video tool.
 
 A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
@@ -454,13 +456,15 @@ A cycle file runs from the start angle one step width per frame in the chosen di
 
 Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
 
+All targets of a run change together or none does: when a target cannot be replaced, those already replaced come back; their old versions are kept aside under names of the run&apos;s own until the last rename. A replaced file keeps its owner, group and permissions; a write-protected one is replaced only with --force. File names count byte for byte, as given; two outputs into the same file are refused. Two runs with a target folder in common wait for each other: each locks the folders of its targets (flock) until it ends. What a run that was killed (SIGKILL) left of staged files and folders is cleared by the next run in the same folder, once it holds that folder&apos;s lock.
+
 Numbers are written plainly, the same in every option: digits, a leading minus, and a decimal point where fractions are allowed; no spaces, no plus sign, no exponent.
 
 The working-cycle chart (--chart) is the one the window&apos;s &quot;Ansicht&quot; menu opens: a row per cylinder across 720 crank degrees in the gas colours of the direction, with the strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder that fired last marked; 640 x 410 window pixels, a PNG times --scale.
 
 The worksheet (--worksheet) has two A4 pages in landscape, printable in black on white: on the first the blank working-cycle chart to fill in, a row per cylinder with its number and its crank pin, the scale across 720 degrees, the dead centres as a grid, the firing order and interval given or, with --worksheet-blanks, left blank to fill in; on the second, as the answer, the chart --chart writes for the same state. As PDF two pages, as SVG both sheets one below the other.
 
-Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was interrupted, 2 bad input.</translation>
+Exit status: 0 done, 1 no OpenGL to be had, not enough memory, a file, the help or the version could not be written, or the run was interrupted, 2 bad input.</translation>
     </message>
     <message>
         <source>Schreibt ein Arbeitsblatt zum Taktdiagramm des Zustands mit der Lösung, PDF oder SVG nach der Endung des Dateinamens.</source>
@@ -527,6 +531,34 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>FARBEN</source>
         <translation>COLOURS</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt; --force ersetzt sie trotzdem</source>
+        <translation>the file is write-protected; --force replaces it all the same</translation>
+    </message>
+    <message>
+        <source>Ersetzt auch schreibgeschützte Dateien (sonst wird ein Lauf, der eine ersetzen müsste, abgelehnt).</source>
+        <translation>Replaces write-protected files as well (otherwise a run that would have to replace one is refused).</translation>
+    </message>
+    <message>
+        <source>--%1 und --%2 nennen dieselbe Datei „%3“; jede Ausgabe braucht ihre eigene</source>
+        <translation>--%1 and --%2 name the same file &apos;%3&apos;; each output needs its own</translation>
+    </message>
+    <message>
+        <source>die Ausgabe lässt sich nicht schreiben: %1</source>
+        <translation>cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>nicht genug Speicher für ein Bild von %1×%2</source>
+        <translation>not enough memory for a %1×%2 picture</translation>
+    </message>
+    <message>
+        <source>%1 ist schreibgeschützt und wird nur mit --force ersetzt</source>
+        <translation>%1 is write-protected and is replaced only with --force</translation>
+    </message>
+    <message>
+        <source>; die alte Datei liegt in %1</source>
+        <translation>; the old file is in %1</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1182,19 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>gedruckt am %1.%2.%3</source>
         <translation>printed %3-%2-%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>%1 existiert bereits.
+Soll es ersetzt werden?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <cmath>
+
 #include "chart_file.h"
 
 #include <QFileInfo>
@@ -32,7 +34,13 @@ std::unique_ptr<StagedFile> StageChart(const PictureState& state, const QString&
         const std::string svg = chart::ChartSvg(scene, chart::ChartFileTitle(data).toStdString());
         return StagedFile::Write(path, QByteArray::fromStdString(svg), error);
     }
-    return StagePng(chart::SceneImage(scene, state.scale), path, error);
+    const QImage picture = chart::SceneImage(scene, state.scale);
+    if (picture.isNull()) {
+        error = NoMemoryFor(static_cast<int>(std::lround(scene.width * state.scale)),
+                            static_cast<int>(std::lround(scene.height * state.scale)));
+        return nullptr;
+    }
+    return StagePng(picture, path, error);
 }
 
 } // namespace output

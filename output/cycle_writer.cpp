@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "folder_locks.h"
 #include "frame_folder.h"
 #include "frame_queue.h"
 #include "gif_palette.h"
@@ -55,21 +56,27 @@ bool WantsSamples(const std::vector<std::unique_ptr<FrameSink>>& sinks) {
 }
 
 // Hands the sinks that ask for them a few frames spread over the cycle, before the first frame.
-void PrepareSinks(const std::vector<std::unique_ptr<FrameSink>>& sinks, PictureView& view,
+// False when there was no memory for a sample.
+bool PrepareSinks(const std::vector<std::unique_ptr<FrameSink>>& sinks, PictureView& view,
                   const std::vector<int>& angles, const CycleWatch& watch) {
     if (!WantsSamples(sinks)) {
-        return;
+        return true;
     }
     std::vector<QImage> samples;
     for (const int i : SampleIndices(static_cast<int>(angles.size()))) {
         if (watch.cancelled()) {
-            return;
+            return true;
         }
-        samples.push_back(view.Picture(angles[static_cast<std::size_t>(i)]));
+        QImage sample = view.Picture(angles[static_cast<std::size_t>(i)]);
+        if (sample.isNull()) {
+            return false;
+        }
+        samples.push_back(std::move(sample));
     }
     for (const auto& sink : sinks) {
         sink->Prepare(samples);
     }
+    return true;
 }
 
 // The message for a picture larger than the context draws, as a front end without options
@@ -118,8 +125,10 @@ Drawing OpenDrawing(const PictureState& state, QString& error) {
         error.clear();
         return drawing;
     }
-    drawing.target = headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error);
-    if (!drawing.target) {
+    bool noMemory = false;
+    drawing.target =
+        headless::Framebuffer::Create(state.PixelWidth(), state.PixelHeight(), error, &noMemory);
+    if (!drawing.target && !noMemory) {
         error = QCoreApplication::translate("CommandLine", "Zeichnen nicht möglich: %1").arg(error);
     }
     return drawing;
@@ -137,11 +146,19 @@ bool StageCycle(const PictureState& state, const CycleTargets& targets, PictureV
     const int total = static_cast<int>(angles.size());
     QElapsedTimer clock;
     clock.start();
-    PrepareSinks(sinks, view, angles, watch);
+    if (!PrepareSinks(sinks, view, angles, watch)) {
+        error = NoMemoryFor(drawing.Width(), drawing.Height());
+        return false;
+    }
     FrameQueue writers(sinks);
     bool ok = true;
     for (int i = 0; ok && !watch.cancelled() && i < total; ++i) {
-        ok = writers.Push(view.Picture(angles[static_cast<std::size_t>(i)]));
+        QImage frame = view.Picture(angles[static_cast<std::size_t>(i)]);
+        if (frame.isNull()) {
+            error = NoMemoryFor(drawing.Width(), drawing.Height());
+            return false;
+        }
+        ok = writers.Push(frame);
         watch.frameDone(i + 1, total);
     }
     if (watch.cancelled()) {
@@ -172,6 +189,14 @@ CycleOutcome WriteCycle(const PictureState& state, const CycleTargets& targets,
         return CycleOutcome::Failed;
     }
     PictureView view(state, *drawing.target);
+    QStringList folders;
+    if (!targets.file.isEmpty()) {
+        folders << TargetFolder(targets.file);
+    }
+    if (!targets.framesFolder.isEmpty()) {
+        folders << targets.framesFolder;
+    }
+    const FolderLocks locks(folders, watch.cancelled);
     StagedOutputs outputs;
     StagedCycle staged;
     if (!StageCycle(state, targets, view, *drawing.target, outputs, staged, watch, error)) {

@@ -2,7 +2,6 @@
 #include "file_writer.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "path_bytes.h"
 
 namespace output {
 
@@ -34,8 +35,7 @@ bool FileWriter::Fail() {
 }
 
 bool FileWriter::Create(const QString& path) {
-    fd_ = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-               NewFileMode);
+    fd_ = open(PathBytes(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
     // A failed attempt may be followed by one under another name.
     error_ = fd_ >= 0 ? 0 : errno;
     return fd_ >= 0;
@@ -57,12 +57,33 @@ bool FileWriter::Write(const char* data, qint64 size) {
     return true;
 }
 
-bool FileWriter::TakePermissions(const QString& existing) {
+bool FileWriter::TakeOwnerAndPermissions(const QString& existing) {
     struct stat info {};
-    if (stat(QFile::encodeName(existing).constData(), &info) != 0) {
+    if (stat(PathBytes(existing).constData(), &info) != 0) {
         return true; // nothing to take them from
     }
+    // Owner and group first: a change of owner clears the set-user-ID bits the mode then sets.
+    // Only root may give a file away; anyone else keeps at least the group where allowed.
+    struct stat own {};
+    if (fstat(fd_, &own) != 0) {
+        return Fail();
+    }
+    if (own.st_uid != info.st_uid || own.st_gid != info.st_gid) {
+        const bool mayGiveAway = geteuid() == 0;
+        if (fchown(fd_, mayGiveAway ? info.st_uid : static_cast<uid_t>(-1), info.st_gid) != 0 &&
+            mayGiveAway) {
+            return Fail();
+        }
+    }
     return fchmod(fd_, info.st_mode & PermissionBits) == 0 || Fail();
+}
+
+std::optional<FileId> FileWriter::Id() const {
+    struct stat own {};
+    if (fstat(fd_, &own) != 0) {
+        return std::nullopt;
+    }
+    return IdOf(own);
 }
 
 bool FileWriter::Complete() {

@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "renames.h"
+
 namespace output {
 
 class FileWriter {
@@ -21,8 +25,11 @@ public:
     bool Create(const QString& path);
     bool Write(const char* data, qint64 size);
     bool Write(const QByteArray& data) { return Write(data.constData(), data.size()); }
-    // Gives the file the permission bits of an existing file it is to replace.
-    bool TakePermissions(const QString& existing);
+    // Gives the file the owner, group and permission bits of an existing file it is to
+    // replace, as far as this user may.
+    bool TakeOwnerAndPermissions(const QString& existing);
+    // The open file's identity.
+    std::optional<FileId> Id() const;
     // On the disk and closed; a disk that fills up late says so here.
     bool Complete();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "frame_queue.h"
 
+#include <new>
+
 namespace output {
 
 namespace {
@@ -60,6 +62,17 @@ bool FrameQueue::Finish(QString& error) {
     return true;
 }
 
+bool FrameQueue::Add(FrameSink& sink, const QImage& frame, QString& error) {
+    // An encoder's working copy of a large frame is where memory runs out first: a message,
+    // not the end of the process on this thread.
+    try {
+        return sink.Add(frame, error);
+    } catch (const std::bad_alloc&) {
+        error = NoMemoryFor(frame.width(), frame.height());
+        return false;
+    }
+}
+
 void FrameQueue::Work() {
     for (;;) {
         QImage frame;
@@ -75,7 +88,7 @@ void FrameQueue::Work() {
         changed_.notify_all();
         for (FrameSink* sink : sinks_) {
             QString error;
-            if (!sink->Add(frame, error)) {
+            if (!Add(*sink, frame, error)) {
                 const std::lock_guard lock(mutex_);
                 failed_ = true;
                 error_ = error;

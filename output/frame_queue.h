@@ -32,6 +32,7 @@ public:
     bool Finish(QString& error);
 
 private:
+    static bool Add(FrameSink& sink, const QImage& frame, QString& error);
     void Work();
 
     std::vector<FrameSink*> sinks_;

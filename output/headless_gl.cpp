@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "image_files.h"
+
 namespace headless {
 
 namespace {
@@ -162,7 +164,8 @@ QString Context::Renderer() const {
 
 Framebuffer::Framebuffer(int width, int height) : width_(width), height_(height) {}
 
-std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, QString& error) {
+std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, QString& error,
+                                                 bool* noMemory) {
     std::unique_ptr<Framebuffer> f(new Framebuffer(width, height));
     fbo.genFramebuffers(1, &f->framebuffer_);
     fbo.bindFramebuffer(GL_FRAMEBUFFER, f->framebuffer_);
@@ -175,6 +178,15 @@ std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, QString&
     fbo.renderbufferStorage(GL_RENDERBUFFER, Depth.format, width, height);
     fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, Depth.attachment, GL_RENDERBUFFER, f->depth_);
     const GLenum status = fbo.checkFramebufferStatus(GL_FRAMEBUFFER);
+    // Within the context's limits, Mesa leaves an attachment incomplete when it found no
+    // memory for the storage.
+    if (status == GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT) {
+        error = output::NoMemoryFor(width, height);
+        if (noMemory != nullptr) {
+            *noMemory = true;
+        }
+        return nullptr;
+    }
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         error = QCoreApplication::translate("CommandLine",
                                             "ein Framebuffer von %1 x %2 ist unvollständig "
@@ -201,6 +213,9 @@ PFNGLCLIPCONTROLPROC ClipControl() {
 
 QImage Framebuffer::Read(bool topRowFirst) const {
     QImage image(width_, height_, QImage::Format_RGBX8888);
+    if (image.isNull()) {
+        return {}; // no memory for it
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
@@ -214,7 +229,8 @@ QImage Framebuffer::Read(bool topRowFirst) const {
     if (!topRowFirst) {
         image.mirror();
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    // Converted in place: a picture of thousands of pixels a side is not held twice.
+    return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace headless

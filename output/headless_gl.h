@@ -45,8 +45,10 @@ PFNGLCLIPCONTROLPROC ClipControl();
 // of the precision the window's surface gets.
 class Framebuffer {
 public:
-    // Null with the reason in `error` when the implementation refuses the size.
-    static std::unique_ptr<Framebuffer> Create(int width, int height, QString& error);
+    // Null with the reason in `error` when the implementation refuses the size; `noMemory`
+    // (when given) is set when the reason is a lack of memory for the picture.
+    static std::unique_ptr<Framebuffer> Create(int width, int height, QString& error,
+                                               bool* noMemory = nullptr);
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
@@ -54,7 +56,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     // The picture drawn so far, without alpha; `topRowFirst` when it was drawn so
-    // (frame::DrawTopRowFirst), otherwise bottom row first, as OpenGL counts.
+    // (frame::DrawTopRowFirst), otherwise bottom row first, as OpenGL counts. A null image
+    // when there is no memory for it.
     QImage Read(bool topRowFirst) const;
 
 private:

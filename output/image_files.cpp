@@ -128,7 +128,12 @@ public:
         return file_->Complete(error);
     }
 
+    std::optional<QString> Refusal(bool replaceProtected) const override {
+        return file_->Refusal(replaceProtected);
+    }
     bool Commit(QString& error) override { return file_->Commit(error); }
+    bool Undo(QString& error) override { return file_->Undo(error); }
+    void Settle() override { file_->Settle(); }
 
 private:
     // A failed write says why in the system's words; giflib's own text covers the rest.
@@ -241,7 +246,12 @@ public:
         return ok;
     }
 
+    std::optional<QString> Refusal(bool replaceProtected) const override {
+        return file_->Refusal(replaceProtected);
+    }
     bool Commit(QString& error) override { return file_->Commit(error); }
+    bool Undo(QString& error) override { return file_->Undo(error); }
+    void Settle() override { file_->Settle(); }
 
 private:
     // 0 (fastest) to 9 (smallest file).
@@ -271,6 +281,12 @@ QByteArray EncodePng(const QImage& picture) {
         bytes.clear();
     }
     return bytes;
+}
+
+QString NoMemoryFor(int width, int height) {
+    return QCoreApplication::translate("CommandLine", "nicht genug Speicher für ein Bild von %1×%2")
+        .arg(width)
+        .arg(height);
 }
 
 QString CannotEncode(const QString& path) {

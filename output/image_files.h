@@ -18,6 +18,8 @@ namespace output {
 
 // The picture as the bytes of a PNG file; empty when it cannot be encoded (out of memory).
 QByteArray EncodePng(const QImage& picture);
+// The message for a picture of width x height pixels that found no memory to be held in.
+QString NoMemoryFor(int width, int height);
 // The message for a picture that could not be encoded for `path`.
 QString CannotEncode(const QString& path);
 // One picture as PNG, staged at `path`; null with the reason in `error`.

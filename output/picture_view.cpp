@@ -21,9 +21,10 @@ PictureView::PictureView(const PictureState& state, const headless::Framebuffer&
         view.ViewAngle = 0;
     }
     DrawNext();
+    // Each turn joins the matrix as its frame would have joined it, in the same arithmetic:
+    // the picture is the same, and a thousand turns cost no more than one.
     for (const PendingRotation& turn : state.turns) {
-        core_.TurnView(turn);
-        DrawNext();
+        core_.ComposeTurn(turn);
     }
 }
 

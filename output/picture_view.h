@@ -17,14 +17,15 @@ namespace output {
 class PictureView final : private core::Shell {
 public:
     // Starts the core as the window starts (its unseen first frame included), sets the state
-    // of `state`, then draws the first visible frame and one frame for each turn. Draws into
-    // `target`, which must stay bound.
+    // of `state`, then draws the first visible frame and composes the turns after it. Draws
+    // into `target`, which must stay bound.
     PictureView(const PictureState& state, const headless::Framebuffer& target);
     ~PictureView();
     PictureView(const PictureView&) = delete;
     PictureView& operator=(const PictureView&) = delete;
 
-    // The view with the engine at `crankAngle`, as the window draws it after a step there.
+    // The view with the engine at `crankAngle`, as the window draws it after a step there; a
+    // null image when there is no memory for it.
     QImage Picture(int crankAngle);
     // The same frame, drawn but not read back.
     void Draw(int crankAngle);

@@ -2,12 +2,14 @@
 #include "regular_target.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+
+#include "path_bytes.h"
 
 namespace output {
 
@@ -55,7 +57,7 @@ QString Named(const char* kind) {
 } // namespace
 
 std::optional<QString> ForbiddenTarget(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathBytes(path);
     struct stat own {};
     if (lstat(name.constData(), &own) != 0) {
         return std::nullopt; // nothing there yet
@@ -78,7 +80,7 @@ std::optional<QString> ForbiddenTarget(const QString& path) {
 
 std::optional<QString> NotPlainFile(const QString& path) {
     struct stat own {};
-    if (lstat(QFile::encodeName(path).constData(), &own) != 0 || S_ISREG(own.st_mode)) {
+    if (lstat(PathBytes(path).constData(), &own) != 0 || S_ISREG(own.st_mode)) {
         return std::nullopt;
     }
     return S_ISLNK(own.st_mode) ? QCoreApplication::translate("CommandLine", "ein Link")
@@ -86,11 +88,44 @@ std::optional<QString> NotPlainFile(const QString& path) {
 }
 
 QString WrittenPath(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < MaxLinkDepth && info.isSymLink(); ++depth) {
-        info.setFile(info.symLinkTarget());
+    QByteArray name = PathBytes(path);
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        struct stat own {};
+        if (lstat(name.constData(), &own) != 0 || !S_ISLNK(own.st_mode)) {
+            break;
+        }
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = readlink(name.constData(), target.data(), target.size());
+        if (length < 0) {
+            break;
+        }
+        target.resize(length);
+        // A relative link leads on from the folder the link stands in.
+        const qsizetype slash = name.lastIndexOf('/');
+        name = target.startsWith('/') || slash < 0 ? target : name.left(slash + 1) + target;
     }
-    return info.filePath();
+    return PathFromBytes(name);
+}
+
+QString KindName(mode_t mode) {
+    return Named(KindOf(mode).itself);
+}
+
+std::optional<QString> WriteProtected(const QString& path) {
+    const QByteArray name = PathBytes(path);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    // Root may write anything: the permission bits say what the owner meant.
+    constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if ((status.st_mode & AnyWrite) != 0 && access(name.constData(), W_OK) == 0) {
+        return std::nullopt;
+    }
+    return QCoreApplication::translate("CommandLine",
+                                       "%1 ist schreibgeschützt und wird nur mit --force "
+                                       "ersetzt")
+        .arg(path);
 }
 
 } // namespace output

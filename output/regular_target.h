@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 #include <optional>
 
 namespace output {
@@ -22,5 +24,12 @@ std::optional<QString> NotPlainFile(const QString& path);
 
 // Where the content of `path` goes: the path itself, or the end of the links it names.
 QString WrittenPath(const QString& path);
+
+// What a file of this mode is, as the messages name it ("a FIFO", "a folder", ...).
+QString KindName(mode_t mode);
+
+// Why the regular file at `path` (the end of its links) is not to be replaced unasked: it is
+// write-protected (no write permission for anyone, or none for this user). Nothing otherwise.
+std::optional<QString> WriteProtected(const QString& path);
 
 } // namespace output

@@ -7,29 +7,41 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "file_writer.h"
+#include "renames.h"
 
 namespace output {
 
 class StagedOutput {
 public:
     virtual ~StagedOutput() = default;
-    // Puts the completed output in place; false with the reason in `error`.
+    // Why the target must not be replaced now: something that is no regular file stands
+    // there, or, unless `replaceProtected`, a write-protected file. Nothing when it may.
+    virtual std::optional<QString> Refusal(bool replaceProtected) const = 0;
+    // Puts the completed output in place and keeps what it replaces aside, under a name of its
+    // own; false with the reason in `error`, and then nothing of it changed.
     virtual bool Commit(QString& error) = 0;
+    // Takes a commit back: the new output out, what it replaced in again. False with what was
+    // left where in `error`.
+    virtual bool Undo(QString& error) = 0;
+    // Every output of the run is in place: what was kept aside goes (only what the commit
+    // moved there, nothing that came to stand there since).
+    virtual void Settle() = 0;
 };
 
 // Everything a run has staged, in the order it was staged.
 using StagedOutputs = std::vector<std::unique_ptr<StagedOutput>>;
 
-// Puts every output in place, the last staged first; stops at the first that fails, with the
-// reason in `error`. A frame folder is staged last: of all outputs its commit is the one that
-// can still fail, and then it is taken back while every other target is still untouched.
-bool CommitAll(StagedOutputs& outputs, QString& error);
+// All outputs or none: every target is looked at first, then each is committed; when one
+// fails, those before it are taken back, so every target holds what it held before. Only when
+// the last is in place does any old version go. False with the reason in `error`.
+bool CommitAll(StagedOutputs& outputs, QString& error, bool replaceProtected = true);
 
 // One file, written under a hidden temporary name beside its target (beside the file a link
-// leads to) and renamed over it: the target holds its old content or the complete new one,
+// leads to) and swapped with it: the target holds its old content or the complete new one,
 // never a part. Until the commit the temporary file is removed when the object goes.
 class StagedFile final : public StagedOutput {
 public:
@@ -45,7 +57,10 @@ public:
     bool Write(const char* data, qint64 size, QString& error);
     // Everything written is on the disk.
     bool Complete(QString& error);
+    std::optional<QString> Refusal(bool replaceProtected) const override;
     bool Commit(QString& error) override;
+    bool Undo(QString& error) override;
+    void Settle() override;
 
     // The file's path as the user gave it, for messages.
     const QString& Path() const { return path_; }
@@ -53,13 +68,31 @@ public:
     int Error() const { return writer_.Error(); }
 
 private:
+    // Where the new file stands and where the old one is, between the commit and the settling.
+    enum class Stage {
+        Aside,   // the new file at its temporary name
+        Placed,  // the new file at the target, where nothing stood
+        Swapped, // the new file at the target, the old one at the temporary name
+        Linked,  // the new file at the target, the old one at a second name (`kept_`)
+    };
+
     StagedFile(const QString& path, const QString& target);
     bool Fail(QString& error) const;
+    bool Swap(QString& error);
+    bool KeepAndReplace(QString& error);
 
-    QString path_;      // as given
-    QString target_;    // where the rename goes: the path, or the end of its links
-    QString temporary_; // empty once renamed
+    QString path_;         // as given
+    QByteArray target_;    // where the new file goes: the path, or the end of its links
+    QByteArray temporary_; // the new file until the commit, empty when it is no longer ours
+    QByteArray kept_;      // the old file's second name, without renameat2's swap
+    FileId made_;          // the new file
+    FileId old_;           // the file it replaced
+    Stage stage_ = Stage::Aside;
     FileWriter writer_;
 };
+
+// A hidden name beside `target` for a file of the run's own: named after the target, shortened
+// where the file system's limit on a name's length asks for it.
+QByteArray TemporaryName(const QByteArray& target);
 
 } // namespace output

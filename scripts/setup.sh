@@ -12,7 +12,7 @@ PACKAGES=(
     libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev
     libegl-dev libegl-mesa0 libgif-dev libwebp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick python3 fonts-dejavu-core fonts-liberation
+    xvfb xauth xdotool x11-utils imagemagick python3 fonts-dejavu-core fonts-liberation
     pulseaudio
     librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
 )

@@ -351,6 +351,94 @@ private slots:
                  qPrintable(QString("%1 dark pixels").arg(dark)));
     }
 
+    // The ending the window adds after the file dialog: the file actually written is asked
+    // about before it is replaced; an ending typed is kept, and the format follows it.
+    void dialogsAskBeforeReplacingTheFileWritten_data() {
+        QTest::addColumn<QString>("dialog");   // animation or chart
+        QTest::addColumn<int>("filter");       // index of the dialog's filter chosen
+        QTest::addColumn<QString>("typed");    // the name typed into the dialog
+        QTest::addColumn<QString>("standing"); // a file there before, or empty
+        QTest::addColumn<QString>("answer");   // the button of the question, empty: none asked
+        QTest::addColumn<QString>("written");  // the name that must hold the new file
+        QTest::addColumn<QByteArray>("start"); // its first bytes; "old" when kept
+        QTest::newRow("animation, GIF there, kept") << "animation" << 0 << "x"
+                                                    << "x.gif"
+                                                    << "Abbrechen"
+                                                    << "x.gif" << QByteArray("old");
+        QTest::newRow("animation, GIF there, replaced") << "animation" << 0 << "x"
+                                                        << "x.gif"
+                                                        << "Ersetzen"
+                                                        << "x.gif" << QByteArray("GIF8");
+        QTest::newRow("animation, .webp typed under the GIF filter")
+            << "animation" << 0 << "x.webp"
+            << ""
+            << ""
+            << "x.webp" << QByteArray("RIFF");
+        QTest::newRow("chart, SVG there, kept") << "chart" << 0 << "c"
+                                                << "c.svg"
+                                                << "Abbrechen"
+                                                << "c.svg" << QByteArray("old");
+        QTest::newRow("chart, SVG there, replaced") << "chart" << 0 << "c"
+                                                    << "c.svg"
+                                                    << "Ersetzen"
+                                                    << "c.svg" << QByteArray("<?xml");
+    }
+    void dialogsAskBeforeReplacingTheFileWritten() {
+        QFETCH(QString, dialog);
+        QFETCH(int, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, standing);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        Prepare(ShortStepItem);
+        QTemporaryDir folder;
+        if (!standing.isEmpty()) {
+            QFile old(folder.filePath(standing));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QString asked;
+        QString other;
+        const OnModal<QMessageBox> question([&](QMessageBox* box) {
+            if (box->objectName() != "ErsetzenFrage") {
+                other = box->text();
+                box->accept();
+                return;
+            }
+            asked = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer) {
+                    button->click();
+                }
+            }
+        });
+        const OnModal<QFileDialog> save([&](QFileDialog* fileDialog) {
+            fileDialog->selectNameFilter(fileDialog->nameFilters().at(filter));
+            fileDialog->selectFile(folder.filePath(typed));
+            QMetaObject::invokeMethod(fileDialog, "accept");
+        });
+
+        if (dialog == "chart") {
+            w->Taktdiagramm1->trigger();
+            CycleChartWindow* chart = w->ChartWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(chart));
+            chart->Speichern->click();
+        } else {
+            w->AnimationSpeichern1->trigger();
+        }
+
+        QVERIFY2(other.isEmpty(), qPrintable(other));
+        QCOMPARE(!asked.isEmpty(), !answer.isEmpty());
+        if (!asked.isEmpty()) {
+            QVERIFY2(asked.contains(folder.filePath(written)), qPrintable(asked));
+        }
+        QCOMPARE(Entries(folder.path()), QStringList{written});
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().startsWith(start), qPrintable(written));
+    }
+
     void worksheetIsWrittenThroughItsDialogs_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("blanks");

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Windows that another X client destroys (xdotool windowclose, as xkill would): the main window
 # ends the program as if its user had closed it (exit code 0, the view's resources let go on
-# the normal way out, nothing else on stderr); the chart, destroyed alone, leaves the program
+# the normal way out, nothing else on stderr), and so does the view's OpenGL window inside it,
+# which leaves nothing to draw into; the chart, destroyed alone, leaves the program
 # running and is shown again by Ctrl+T or the menu "Ansicht → Taktdiagramm", as often as asked.
 # Arguments: the program, then tests/with_display.sh.
 set -uo pipefail
@@ -10,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 run_on_display "$2" "$0" "$@"
 program=$1
 require xdotool
+require xwininfo
 
 released='^kurbelschau\.view: DoneGL: scene list [0-9]+ deleted, context released$'
 
@@ -39,6 +41,7 @@ chart_comes_back() { # case, pid, main window, chart, how
 # what another client destroys | how the chart is opened first (empty: not opened)
 cases=(
     "main window|"
+    "view's OpenGL window|"
     "main window beside the chart|shortcut"
     "chart|shortcut"
     "chart|menu"
@@ -62,6 +65,11 @@ for case in "${cases[@]}"; do
         press_keys "$window" alt+b
     elif [[ $destroyed == "main window"* && -n $window ]]; then
         xdotool windowclose "$window"
+    elif [[ $destroyed == "view's OpenGL window" && -n $window ]]; then
+        # The main window's one native child.
+        view=$(xwininfo -children -id "$window" | awk '$1 ~ /^0x/ {print $1; exit}')
+        check "$case: the view has a window of its own" test -n "$view"
+        xdotool windowclose "$view"
     fi
     wait_for_exit "$pid" 20
     check "$case: exit code 0 (was $code)" test "$code" = 0

@@ -152,6 +152,7 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("startUp", &WebProgram::StartUp)
         .function("resize", &WebProgram::Resize)
         .function("turnView", &WebProgram::TurnView)
+        .function("composeTurn", &WebProgram::ComposeTurn)
         .function("buildFrame", &WebProgram::BuildFrame)
         .function("partsVersion", &WebProgram::PartsVersion)
         .function("sceneVersion", &WebProgram::SceneVersion)

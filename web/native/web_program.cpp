@@ -30,6 +30,11 @@ void WebProgram::TurnView(float angle, float x, float y, float z) {
     RequestRepaint();
 }
 
+void WebProgram::ComposeTurn(float angle, float x, float y, float z) {
+    core_.ComposeTurn({angle, {x, y, z}});
+    RequestRepaint();
+}
+
 void WebProgram::BuildFrame() {
     const auto scene = sceneList_ != 0 ? &scene_ : nullptr;
     frame_.Build(core_.View, scene, parts_);

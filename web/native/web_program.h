@@ -38,6 +38,8 @@ public:
     // The view's new size in CSS pixels, as the window's resize sets it.
     void Resize(int viewWidth, int viewHeight);
     void TurnView(float angle, float x, float y, float z);
+    // A turn of a link's, joined to the view at once: a link's turns cost no frame each.
+    void ComposeTurn(float angle, float x, float y, float z);
     // Lists the draws of the next frame, consuming the pending turn.
     void BuildFrame();
 

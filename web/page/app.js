@@ -97,8 +97,7 @@
       if (url.stop) this.panel.turning.setIndex(this.controls.turning.stopped);
       this.drawFrame();
       for (const turn of url.turns) {
-        this.program.turnView(turn.angle, turn.axis[0], turn.axis[1], turn.axis[2]);
-        this.drawFrame();
+        this.program.composeTurn(turn.angle, turn.axis[0], turn.axis[1], turn.axis[2]);
       }
       new ResizeObserver(() => this.resize()).observe($('view'));
       requestAnimationFrame((t) => this.tick(t));

@@ -135,6 +135,19 @@ test('a link\'s angle names who has fired exactly, and the dead centre', async (
   }
 });
 
+// A link's turns are composed into the view before its first frame, not drawn one by one: a
+// link of thousands of turns opens as fast as one of a single turn.
+test('a link\'s turns cost no frame each', async () => {
+  for (const turns of [1, 2000]) {
+    const query = '?stop&' + Array(turns).fill('turn=up').join('&');
+    const { page, errors } = await open(browser.context, PAGE_URL + query);
+    const frames = await page.evaluate(() => window.kurbelschau.app.stats.frames);
+    await page.close();
+    assert.deepEqual(errors, [], String(turns));
+    assert.ok(frames <= 3, `${turns} turns: ${frames} frames drawn at the start`);
+  }
+});
+
 test('a wide layout raises the zoom as the window does, unless the link sets it', async () => {
   assert.equal((await pageState('?layout=12&stop')).state.zoom, 60);
   assert.equal((await pageState('?layout=12&zoom=20&stop')).state.zoom, 20);
