@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "accessibility.h"
 #include "chart_files.h"
 #include "crank_star_canvas.h"
 #include "refresh_pacer.h"
@@ -203,6 +204,7 @@ void CycleChartCanvas::paintEvent(QPaintEvent* event) {
 
 CycleChartWindow::CycleChartWindow() {
     setObjectName("Taktdiagramm");
+    accessibility::Describe(this, QAccessible::Window, nullptr, nullptr);
     // The program ends with its main window, whether the chart is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(MinimumSize);

@@ -221,6 +221,7 @@ void TOpenGL_box::CreateMenu() {
 
     CreateChartMenu();
     CreateViewItems();
+    CreateDescribeItem();
     CreateMotionMenu();
 
     Hilfe1 = MainMenu1->addMenu(QString());
@@ -262,6 +263,7 @@ void TOpenGL_box::ConnectEvents() {
     ConnectTeaching();
     ConnectTakeAway();
     ConnectPresentation();
+    ConnectDescription();
     connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
     connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);
     // The queue is not empty while a repaint is still to be drawn: one step per drawn frame.

@@ -173,6 +173,9 @@ void TOpenGL_box::ShowStatusLine() {
         StatusText1->setObjectName("StatusText1");
         statusBar()->addWidget(StatusText1, 1);
         statusBar()->setSizeGripEnabled(false);
+        // Read by its name, not by its text, which changes with every frame.
+        StatusText1->setAccessibleName(tr("Statuszeile"));
+        DescribeStatusLine();
     }
     // In projector mode the band above the view says more, larger; the line comes back after.
     if (Presenting()) {

@@ -14,6 +14,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick python3 fonts-dejavu-core fonts-liberation
     librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
+    at-spi2-core python3-pyatspi dbus
 )
 
 # What the browser edition's build and tests need beyond them (scripts/test installs these).
