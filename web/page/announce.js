@@ -2,7 +2,8 @@
 // What a screen reader hears of the engine, in the core's words as the window says them: a
 // polite live region told after a step, a jump, a stop or an angle chosen in the chart, and the
 // whole state on "Ansicht → Zustand ansagen"; the digit, the status line and the chart named,
-// and described with the moment last told. Never per frame: only those moments write here.
+// and described by the moment last told (a hidden text they point to). Never per frame: only
+// those moments write here.
 'use strict';
 (function (KS) {
   const { tr, WINDOW } = KS.I18n;
@@ -21,7 +22,10 @@
       this.region.setAttribute('role', 'status');
       this.region.setAttribute('aria-live', 'polite');
       Object.assign(this.region.style, OUT_OF_SIGHT);
-      document.body.append(this.region);
+      this.moment = document.createElement('div');
+      this.moment.id = 'moment';
+      this.moment.hidden = true;
+      document.body.append(this.region, this.moment);
       this.due = null;
       this.told = '';
       KS.I18n.follow(() => this.name());
@@ -36,7 +40,9 @@
       if (this.due !== null) return;
       this.due = setTimeout(() => {
         this.due = null;
-        this.say(this.app.core.announcement(this.app.program, this.translate()));
+        const text = this.app.core.announcement(this.app.program, this.translate());
+        this.moment.textContent = text;
+        this.say(text);
       }, 0);
     }
 
@@ -48,7 +54,6 @@
       // The same words again are a new message: a region that keeps its text says nothing.
       this.told = text === this.told.trim() ? text + '\u00a0' : text;
       this.region.textContent = this.told;
-      this.name();
     }
 
     // The names follow the language and the digit; the descriptions the moment last told.
@@ -70,7 +75,7 @@
           element.setAttribute('role', element.id === 'chart' ? 'img' : 'group');
           element.setAttribute('aria-label', tr(...label));
         }
-        if (this.told) element.setAttribute('aria-description', this.told.trim());
+        element.setAttribute('aria-describedby', 'moment');
       }
     }
   }
