@@ -68,7 +68,8 @@ void TOpenGL_box::DescribeStatusLine() {
 void TOpenGL_box::DescribeChart(CycleChartCanvas* canvas) {
     // The chart's own words on the engine, and then the moment as the digit tells it.
     accessibility::Describe(canvas, QAccessible::Chart, nullptr, [this, canvas] {
-        return canvas->accessibleDescription() + QLatin1Char(' ') + AnnouncementText();
+        const QString own = canvas->accessibleDescription();
+        return own.isEmpty() ? AnnouncementText() : own + QLatin1Char(' ') + AnnouncementText();
     });
 }
 
