@@ -253,8 +253,13 @@ def main():
                                 r"cylinder \d+; cylinder 1 (at|in the) .*cylinder 6 "),
         })
     finally:
+        # SIGTERM ends the program as its exit command does. Its code is not held to 0: under
+        # the sanitizers a library unloaded before the leak check at exit now and then shows
+        # as a leak in an unknown module, which no suppression can name (scripts/test-sanitizers).
         program.terminate()
-        program.wait(timeout=WAIT_SECONDS)
+        code = program.wait(timeout=WAIT_SECONDS)
+    if code < 0:
+        fail("the program was ended by signal %d" % -code)
     if failures:
         print("%d failures" % len(failures))
         sys.exit(1)
