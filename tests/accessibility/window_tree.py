@@ -113,7 +113,7 @@ def find(app, role, name):
 def need(app, role, name, language):
     node = find(app, role, name)
     if node is None:
-        fail("%s: no %s named %r" % (language, pyatspi.Role(role).name if False else role, name))
+        fail("%s: no %s named %r" % (language, role, name))
     return node
 
 
