@@ -120,6 +120,10 @@ void CycleChartCanvas::RepaintInvalid() {
 }
 
 void CycleChartCanvas::UpdateDescription() {
+    // Before the first state there is no engine to describe.
+    if (!hasData_) {
+        return;
+    }
     const QString fired = chart::RowOf(data_, moment_.lastFired) >= 0
                               ? tr(" Zuletzt gezündet: Zylinder %1.").arg(moment_.lastFired)
                               : QString();

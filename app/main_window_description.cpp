@@ -53,10 +53,10 @@ void TOpenGL_box::ConnectDescription() {
         announcement);
     accessibility::Describe(
         ViewArea(), QAccessible::Graphic, [] { return tr("Bild des Motors"); }, announcement);
-    // The band's text changes with every frame; it is read by its name.
-    QLabel* band = presentation_->Band();
-    band->setAccessibleName(tr("Präsentation"));
-    accessibility::Describe(band, QAccessible::StaticText, nullptr, announcement);
+    // The band's text changes with every frame; it is read by its name, which RetranslateUi
+    // keeps in the window's language.
+    presentation_->Band()->setAccessibleName(tr("Präsentation"));
+    accessibility::Describe(presentation_->Band(), QAccessible::StaticText, nullptr, announcement);
     DescribeChart(presentation_->Chart());
 }
 

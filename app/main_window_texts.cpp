@@ -16,6 +16,7 @@
 #include "controls.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "presentation.h"
 #include "translations.h"
 
 namespace {
@@ -84,6 +85,9 @@ void TOpenGL_box::RetranslateUi() {
     SetToolTips();
     if (StatusText1 != nullptr) {
         StatusText1->setAccessibleName(tr("Statuszeile"));
+    }
+    if (presentation_ != nullptr) {
+        presentation_->Band()->setAccessibleName(tr("Präsentation"));
     }
     FollowStatus();
     FollowPresentation();
