@@ -59,6 +59,10 @@ std::vector<chart::Shape> CrankStarCanvas::Shapes() const {
 }
 
 void CrankStarCanvas::UpdateDescription() {
+    // Before the first state there is no engine to describe.
+    if (!hasStar_) {
+        return;
+    }
     setAccessibleDescription(tr("Kurbelwelle des V%1 vom freien Ende gesehen, mit den "
                                 "Zündungen über 720 Grad. Zuletzt gezündet: Zylinder %2.")
                                  .arg(star_.engine.CylinderCount)

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "accessibility.h"
 #include "chart_files.h"
 #include "crank_star_canvas.h"
 #include "folder_locks.h"
@@ -122,6 +123,10 @@ void CycleChartCanvas::RepaintInvalid() {
 }
 
 void CycleChartCanvas::UpdateDescription() {
+    // Before the first state there is no engine to describe.
+    if (!hasData_) {
+        return;
+    }
     const QString fired = chart::RowOf(data_, moment_.lastFired) >= 0
                               ? tr(" Zuletzt gezündet: Zylinder %1.").arg(moment_.lastFired)
                               : QString();
@@ -206,6 +211,7 @@ void CycleChartCanvas::paintEvent(QPaintEvent* event) {
 
 CycleChartWindow::CycleChartWindow() {
     setObjectName("Taktdiagramm");
+    accessibility::Describe(this, QAccessible::Window, nullptr, nullptr);
     // The program ends with its main window, whether the chart is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(MinimumSize);

@@ -7,10 +7,12 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "engine_facts.h"
 #include "lesson.h"
 #include "licence.h"
@@ -155,6 +157,7 @@ QString LicenceSection() {
 
 HelpWindow::HelpWindow(QMainWindow& main) : main_(main) {
     setObjectName(QStringLiteral("HelpWindow"));
+    accessibility::Describe(this, QAccessible::Window, nullptr, nullptr);
     Text = new QTextBrowser(this);
     Rebuild();
     auto* layout = new QVBoxLayout(this);
@@ -176,4 +179,7 @@ QString HelpWindow::HelpHtml(QMainWindow& main) {
 void HelpWindow::Rebuild() {
     setWindowTitle(tr("Kurbelschau – Anleitung"));
     Text->setHtml(HelpHtml(main_));
+    Text->setAccessibleName(tr("Anleitung"));
+    Text->verticalScrollBar()->setAccessibleName(tr("Senkrecht blättern"));
+    Text->horizontalScrollBar()->setAccessibleName(tr("Waagrecht blättern"));
 }

@@ -221,6 +221,8 @@ void TOpenGL_box::CreateMenu() {
 
     CreateChartMenu();
     CreateViewItems();
+    CreateDescribeItem();
+    CreateSoundItem(); // last in "Ansicht"
     CreateMotionMenu();
 
     Hilfe1 = MainMenu1->addMenu(QString());
@@ -262,6 +264,7 @@ void TOpenGL_box::ConnectEvents() {
     ConnectTeaching();
     ConnectTakeAway();
     ConnectPresentation();
+    ConnectDescription();
     ConnectSound();
     connect(this, &TOpenGL::ClientResized, this, &TOpenGL_box::FormResize);
     connect(this, &TOpenGL::MouseMoved, this, &TOpenGL_box::OnMouseMove);

@@ -11,6 +11,7 @@
 #include "prediction.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <vector>
 
 class QAction;
@@ -19,11 +20,13 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QShortcut;
 class QScrollBar;
 class QWidget;
 class ApplicationEvents;
+class CycleChartCanvas;
 class CycleChartWindow;
 class HelpWindow;
 class Presentation;
@@ -84,6 +87,7 @@ public:
     QAction* Einpassen1 = nullptr; // the zoom that shows the whole engine
     QAction* Praesentation1 = nullptr;
     QAction* ZuendungenHoeren1 = nullptr; // a click at each ignition, off at the start
+    QAction* ZustandAnsagen1 = nullptr; // the whole state, told to a screen reader
     // Stepping and slow paces for a lesson.
     QMenu* Bewegung1 = nullptr;
     QAction* GradVor1 = nullptr;
@@ -149,6 +153,7 @@ public:
     void BefehlKopieren1Click(QObject* sender);
     void BildSpeichern1Click(QObject* sender);
     void AnimationSpeichern1Click(QObject* sender);
+    void ZustandAnsagen1Click(QObject* sender);
 
     // Writes one working cycle of the view as it is now to `path` (a GIF or WebP file, or a
     // folder of PNG frames), with a progress dialog; what the file dialog of "Animation
@@ -170,6 +175,10 @@ public:
 
     // The ignitions' sound, playing only while switched on and a device is there.
     const SoundOutput* Sound() const { return sound_; }
+    // What a screen reader is told of the moment, and of the whole state, in the window's
+    // language.
+    QString AnnouncementText() const;
+    QString StateText() const;
 
     // The exercise of predicting the firing order, as the core's rule holds it.
     const core::Prediction& PredictionNow() const { return prediction_; }
@@ -239,6 +248,14 @@ private:
     // The digit, the prompt, the chart and the band as the exercise now has them.
     void FollowPrediction();
     void ConnectPresentation();
+    // A screen reader's view: the digit, the view, the status line and the chart read with the
+    // core's words, and the announcements.
+    void CreateDescribeItem();
+    void ConnectDescription();
+    void DescribeStatusLine();
+    void DescribeChart(CycleChartCanvas* canvas);
+    // Tells the moment once the commands now under way are done.
+    void RequestAnnouncement();
     void FollowPresentation();
     // The panel and the view (and in projector mode its band and chart) in `client`.
     void PlaceView(ClientSize client);
@@ -260,4 +277,6 @@ private:
     QElapsedTimer clock_;
     core::Prediction prediction_;
     std::vector<QShortcut*> answerKeys_; // the number keys, only while predicting
+    QTimer* announceTimer_ = nullptr;
+    QPointer<QMessageBox> describeBox_; // "Zustand ansagen", while open
 };

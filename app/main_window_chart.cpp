@@ -41,11 +41,12 @@ void TOpenGL_box::Taktdiagramm1Click(QObject* /*sender*/) {
         chart_->addActions({Beenden1, V490Spreizwinkel1, V6120Spreizwinkel1, V890Spreizwinkel1,
                             V1072Spreizwinkel1, V1260Spreizwinkel1, Taktdiagramm1, ber1, GradVor1,
                             GradZurueck1, ZuendungVor1, ZuendungZurueck1, AnsichtZurueck1,
-                            Einpassen1, Anleitung1});
+                            Einpassen1, Anleitung1, ZustandAnsagen1});
         connect(chart_, &CycleChartWindow::Closed, this,
                 [this] { Taktdiagramm1->setChecked(false); });
         connect(chart_, &CycleChartWindow::AngleChosen, this, &TOpenGL_box::ChooseAngle);
         PlaceBeside(*chart_, *this);
+        DescribeChart(chart_->Canvas);
     }
     FollowChart();
     chart_->show();
@@ -58,6 +59,7 @@ void TOpenGL_box::ChooseAngle(int angle) {
         Drehung1->SetItemIndex(ItemNoTurn);
     }
     Core.SetCrankAngle(angle);
+    RequestAnnouncement();
 }
 
 chart::ChartInput TOpenGL_box::ChartInputNow() const {

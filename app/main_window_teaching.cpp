@@ -77,7 +77,6 @@ void TOpenGL_box::CreateViewItems() {
     Einpassen1 = AddItem(Ansicht1, "Einpassen1");
     Einpassen1->setShortcut(QKeySequence(FitViewShortcut));
     CreatePresentationItem();
-    CreateSoundItem();
 }
 
 void TOpenGL_box::CreateMotionMenu() {
@@ -178,6 +177,9 @@ void TOpenGL_box::ShowStatusLine() {
         StatusText1->setObjectName("StatusText1");
         statusBar()->addWidget(StatusText1, 1);
         statusBar()->setSizeGripEnabled(false);
+        // Read by its name, not by its text, which changes with every frame.
+        StatusText1->setAccessibleName(tr("Statuszeile"));
+        DescribeStatusLine();
     }
     // In projector mode the band above the view says more, larger; the line comes back after.
     if (Presenting()) {

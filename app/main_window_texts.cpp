@@ -6,13 +6,17 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include "controls.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "presentation.h"
 #include "translations.h"
 
 namespace {
@@ -29,6 +33,22 @@ struct LanguageItem {
 const LanguageItem LanguageItems[] = {
     {&TOpenGL_box::SpracheDeutsch1, "SpracheDeutsch1", "Deutsch", core::Language::German},
     {&TOpenGL_box::SpracheEnglisch1, "SpracheEnglisch1", "English", core::Language::English},
+};
+
+// What a screen reader says for each arrow button, whose caption is only its arrow.
+struct ArrowName {
+    QPushButton* TOpenGL_box::*button;
+    const char* spoken;
+};
+const ArrowName ArrowNames[] = {
+    {&TOpenGL_box::Num1, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach links unten drehen")},
+    {&TOpenGL_box::Num2, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach unten drehen")},
+    {&TOpenGL_box::Num3, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach rechts unten drehen")},
+    {&TOpenGL_box::Num4, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach links drehen")},
+    {&TOpenGL_box::Num6, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach rechts drehen")},
+    {&TOpenGL_box::Num7, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach links oben drehen")},
+    {&TOpenGL_box::Num8, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach oben drehen")},
+    {&TOpenGL_box::Num9, QT_TRANSLATE_NOOP("TOpenGL_box", "Ansicht nach rechts oben drehen")},
 };
 
 } // namespace
@@ -63,6 +83,12 @@ void TOpenGL_box::RetranslateUi() {
     RetranslatePanel();
     RetranslateMenus();
     SetToolTips();
+    if (StatusText1 != nullptr) {
+        StatusText1->setAccessibleName(tr("Statuszeile"));
+    }
+    if (presentation_ != nullptr) {
+        presentation_->Band()->setAccessibleName(tr("Präsentation"));
+    }
     FollowStatus();
     FollowPresentation();
     for (const LanguageItem& item : LanguageItems) {
@@ -78,6 +104,13 @@ void TOpenGL_box::RetranslatePanel() {
     Maus1->setText(tr("Mau&s"));
     GroupBox1->setTitle(tr("Schritt&weite"));
     CheckBox1->setText(tr("Zünds&topp"));
+    // A screen reader reads a bar by the box it stands in, a symbol by what it does.
+    Maszstab1->setAccessibleName(QString(Groesse1->title()).remove(QLatin1Char('&')));
+    ScrollBar1->setAccessibleName(QString(GroupBox1->title()).remove(QLatin1Char('&')));
+    Panel1->setAccessibleName(tr("Bedienfeld"));
+    for (const ArrowName& arrow : ArrowNames) {
+        (this->*arrow.button)->setAccessibleName(tr(arrow.spoken));
+    }
 }
 
 void TOpenGL_box::RetranslateMenus() {
@@ -99,6 +132,7 @@ void TOpenGL_box::RetranslateMenus() {
     Einpassen1->setText(tr("&Einpassen"));
     Praesentation1->setText(tr("&Präsentation"));
     ZuendungenHoeren1->setText(tr("Zündungen &hören"));
+    ZustandAnsagen1->setText(tr("Zustand &ansagen"));
     leavePresentation_->setProperty(HelpWindow::NoteProperty, tr("beendet die Präsentation"));
     Bewegung1->setTitle(tr("Bewe&gung"));
     TempoBild1->setText(tr("&Ein Schritt je Bild"));

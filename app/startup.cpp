@@ -89,6 +89,12 @@ void TOpenGL_box::StateChanged(core::Change what) {
     case core::Change::Layout:
         WithdrawPrediction();
         break;
+    case core::Change::Direction:
+        // A stop is a moment to tell, whoever stopped the engine; a turn has nothing to tell.
+        if (!Running && isVisible()) {
+            RequestAnnouncement();
+        }
+        break;
     default:
         break;
     }

@@ -799,6 +799,45 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     </message>
 </context>
 <context>
+    <name>Description</name>
+    <message>
+        <source>Zylinder %1 im %2</source>
+        <translation>cylinder %1 at %2</translation>
+    </message>
+    <message>
+        <source>Zylinder %1 beim %2</source>
+        <translation>cylinder %1 in the %2 stroke</translation>
+    </message>
+    <message>
+        <source>V%1 mit %2° Spreizwinkel</source>
+        <translation>V%1 with %2° bank angle</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel %1°, %2</source>
+        <translation>Crank angle %1°, %2</translation>
+    </message>
+    <message>
+        <source>Kurbelwinkel %1°</source>
+        <translation>Crank angle %1°</translation>
+    </message>
+    <message>
+        <source>%1, Kurbelwinkel %2°.</source>
+        <translation>%1, crank angle %2°.</translation>
+    </message>
+    <message>
+        <source>%1, Kurbelwinkel %2°, zuletzt gezündet: Zylinder %3; %4.</source>
+        <translation>%1, crank angle %2°, fired last: cylinder %3; %4.</translation>
+    </message>
+    <message>
+        <source>Zuletzt gezündet: verdeckt</source>
+        <translation>Fired last: hidden</translation>
+    </message>
+    <message>
+        <source>Zuletzt gezündet: Zylinder %1</source>
+        <translation>Fired last: cylinder %1</translation>
+    </message>
+</context>
+<context>
     <name>Design</name>
     <message>
         <source>V8 90° mit Kreuzebenen-Kurbelwelle</source>
@@ -962,6 +1001,18 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>Im Taktdiagramm speichert „Speichern …“ (Strg+S) das Diagramm als SVG-, PNG- oder PDF-Datei, „Drucken …“ (Strg+P) druckt es, auch ohne Drucker in eine PDF-Datei. „Arbeitsblatt …“ speichert ein Arbeitsblatt als PDF oder SVG, A4 quer und schwarz-weiß druckbar: das leere Taktdiagramm zum Ausfüllen, Zündfolge und Zündabstand angegeben oder frei gelassen, und als zweite Seite das ausgefüllte als Lösung.</source>
         <translation>In the working-cycle chart, &quot;Save …&quot; (Ctrl+S) saves the chart as an SVG, PNG or PDF file, and &quot;Print …&quot; (Ctrl+P) prints it, to a PDF file when there is no printer. &quot;Worksheet …&quot; saves a worksheet as PDF or SVG, A4 in landscape and printable in black and white: the blank working-cycle chart to fill in, the firing order and interval given or left blank, and as the second page the filled chart as the answer.</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Senkrecht blättern</source>
+        <translation>Scroll vertically</translation>
+    </message>
+    <message>
+        <source>Waagrecht blättern</source>
+        <translation>Scroll horizontally</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1610,62 @@ Do you want to replace it?</translation>
     <message>
         <source>&amp;Farben für Farbsehschwäche</source>
         <translation>Colour-&amp;blind palette</translation>
+    </message>
+    <message>
+        <source>Bild des Motors</source>
+        <translation>Picture of the engine</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Status line</translation>
+    </message>
+    <message>
+        <source>Ansicht nach links unten drehen</source>
+        <translation>Turn the view down and left</translation>
+    </message>
+    <message>
+        <source>Ansicht nach unten drehen</source>
+        <translation>Turn the view down</translation>
+    </message>
+    <message>
+        <source>Ansicht nach rechts unten drehen</source>
+        <translation>Turn the view down and right</translation>
+    </message>
+    <message>
+        <source>Ansicht nach links drehen</source>
+        <translation>Turn the view left</translation>
+    </message>
+    <message>
+        <source>Ansicht nach rechts drehen</source>
+        <translation>Turn the view right</translation>
+    </message>
+    <message>
+        <source>Ansicht nach links oben drehen</source>
+        <translation>Turn the view up and left</translation>
+    </message>
+    <message>
+        <source>Ansicht nach oben drehen</source>
+        <translation>Turn the view up</translation>
+    </message>
+    <message>
+        <source>Ansicht nach rechts oben drehen</source>
+        <translation>Turn the view up and right</translation>
+    </message>
+    <message>
+        <source>Bedienfeld</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Zustand &amp;ansagen</source>
+        <translation>&amp;Describe state</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick python3 fonts-dejavu-core fonts-liberation
     pulseaudio
     librsvg2-bin poppler-utils help2man desktop-file-utils appstream dpkg-dev lintian
+    at-spi2-core python3-pyatspi dbus
 )
 
 # What the browser edition's build and tests need beyond them (scripts/test installs these).

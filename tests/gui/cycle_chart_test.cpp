@@ -222,16 +222,16 @@ private slots:
         const auto own = KeysOf(chart);
         ExpectNoClash(own);
         // The chart answers to the menu shortcuts too, and to its own accelerator.
-        for (const char* key :
-             {"Alt+B", "Alt+4", "Alt+6", "Alt+8", "Alt+0", "Alt+2", "Alt+R", "Ctrl+T", "Alt+N",
-              "Ctrl+Right", "Ctrl+Left", "Ctrl+Shift+Right", "Ctrl+Shift+Left", "Ctrl+E", "F1"}) {
+        for (const char* key : {"Alt+B", "Alt+4", "Alt+6", "Alt+8", "Alt+0", "Alt+2", "Alt+R",
+                                "Ctrl+T", "Alt+N", "Ctrl+Right", "Ctrl+Left", "Ctrl+Shift+Right",
+                                "Ctrl+Shift+Left", "Ctrl+E", "F1", "F2"}) {
             QVERIFY2(own.count(key) == 1, key);
         }
         QVERIFY(main.count("Ctrl+T") == 1);
         // 7 + 3 + the panel's 10, the menus' 6, Ctrl+T, the reset and the fit of the view, the
         // four steps, F1, copying and saving the picture, saving the animation, copying the
-        // command, and F11 and Esc of projector mode.
-        QCOMPARE(main.size(), std::size_t(40));
+        // command, F11 and Esc of projector mode, and F2 telling the state.
+        QCOMPARE(main.size(), std::size_t(41));
         // Saving and printing the chart, by accelerator and by the usual keys.
         for (const char* key : {"Alt+S", "Alt+D", "Ctrl+S", "Ctrl+P"}) {
             QVERIFY2(own.count(key) == 1, key);

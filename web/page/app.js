@@ -61,6 +61,7 @@
         requestRepaint: () => { this.framePending = true; },
         showLastFired: (n) => {
           if (this.panel) this.panel.digit.textContent = this.prediction ? this.prediction.digitText(n) : String(n);
+          if (this.announcer) this.announcer.name();
         },
         ignitionStopped: () => {
           this.panel.turning.setIndex(this.controls.turning.stopped);
@@ -100,6 +101,8 @@
         this.program.composeTurn(turn.angle, turn.axis[0], turn.axis[1], turn.axis[2]);
       }
       new ResizeObserver(() => this.resize()).observe($('view'));
+      // From here on the moments are told; the start itself is not one.
+      this.announcer = new KS.Announcer(this);
       requestAnimationFrame((t) => this.tick(t));
     }
 
@@ -210,6 +213,7 @@
       }
       if (what === 'layout' && this.prediction) this.prediction.follow();
       if (what === 'direction' || what === 'pace') this.transport.follow();
+      if (what === 'direction' && !s.running) this.announce();
       if (shownInCycle) this.followCycle();
     }
 
@@ -224,6 +228,12 @@
     chooseAngle(angle) {
       if (this.program.state().running) this.panel.turning.setIndex(this.controls.turning.stopped);
       this.program.setCrankAngle(angle);
+      this.announce();
+    }
+
+    // A moment a screen reader is told of (announce.js), once the page has started.
+    announce() {
+      if (this.announcer) this.announcer.request();
     }
 
     // What the chart and the status line show has changed, whether a frame follows or not.
@@ -240,6 +250,7 @@
       const p = this.program;
       const { slow, slower } = this.controls.paces;
       const item = (id, text, key, run, extra) => ({ id, text, key, run, ...extra });
+      const told = (run) => () => { run(); this.announce(); };
       return [
         {
           id: 'Datei1', title: '&Datei', items: [
@@ -278,15 +289,17 @@
             item('Praesentation1', '&Präsentation', 'F11', (on) => this.presentation.show(on), { checkable: true }),
             // The compact layout's controls, a finger wide, at any size of the page.
             item('GrosseBedienelemente1', '&Große Bedienelemente', null, (on) => this.compact.force(on), { checkable: true, context: 'Page' }),
+            '-',
+            item('ZustandAnsagen1', 'Zustand &ansagen', 'F2', () => this.announcer.describeState()),
             item('ZuendungenHoeren1', 'Zündungen &hören', null, (on) => this.sound.setOn(on), { checkable: true }),
           ],
         },
         {
           id: 'Bewegung1', title: 'Bewe&gung', items: [
-            item('GradVor1', 'Einen Grad &vor', 'Ctrl+Right', () => p.stepDegree(true)),
-            item('GradZurueck1', 'Einen Grad &zurück', 'Ctrl+Left', () => p.stepDegree(false)),
-            item('ZuendungVor1', '&Nächste Zündung', 'Ctrl+Shift+Right', () => p.jumpToIgnition(true)),
-            item('ZuendungZurueck1', 'V&orige Zündung', 'Ctrl+Shift+Left', () => p.jumpToIgnition(false)),
+            item('GradVor1', 'Einen Grad &vor', 'Ctrl+Right', told(() => p.stepDegree(true))),
+            item('GradZurueck1', 'Einen Grad &zurück', 'Ctrl+Left', told(() => p.stepDegree(false))),
+            item('ZuendungVor1', '&Nächste Zündung', 'Ctrl+Shift+Right', told(() => p.jumpToIgnition(true))),
+            item('ZuendungZurueck1', 'V&orige Zündung', 'Ctrl+Shift+Left', told(() => p.jumpToIgnition(false))),
             '-',
             item('TempoBild1', '&Ein Schritt je Bild', null, () => p.setPace(0), { checkable: true, group: 'pace' }),
             item('TempoLangsam1', '&Langsam (%1 s je Arbeitsspiel)', null, () => p.setPace(slow), { checkable: true, group: 'pace', args: [slow] }),

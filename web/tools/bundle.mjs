@@ -10,7 +10,7 @@ import { readCatalogue } from './catalogue.mjs';
 const SCRIPTS = [
   'i18n.js', 'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
   'chart_window.js', 'presentation.js', 'help.js', 'takeaway.js', 'prediction.js', 'transport.js',
-  'compact.js', 'sound.js', 'app.js', 'offline.js',
+  'compact.js', 'sound.js', 'announce.js', 'app.js', 'offline.js',
 ];
 const LIMIT_BYTES = 3 * 1024 * 1024;
 
