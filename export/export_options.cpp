@@ -45,8 +45,8 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel "
     "brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), "
     "und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 "
-    "Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund "
-    "nicht flimmert; WebP ist verlustfrei.\n"
+    "Farben; nach dem ersten enthält jedes nur, was sich geändert hat, so dass nichts "
+    "Stillstehendes flimmert. WebP ist verlustfrei (--effort wählt, wie klein).\n"
     "\n"
     "Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter "
     "einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel "
@@ -326,6 +326,13 @@ struct Options {
                                     "von 0 bis 100: kleiner, aber nicht mehr genau die "
                                     "gezeichneten Bilder (Standard verlustfrei)."),
         QStringLiteral("Q")};
+    QCommandLineOption effort{
+        QStringLiteral("effort"),
+        QCoreApplication::translate("CommandLine",
+                                    "Wie viel Arbeit verlustfreies WebP in eine kleine Datei "
+                                    "steckt, 0 bis 9 (Standard 2): 0 ist am schnellsten, 9 "
+                                    "schreibt die kleinste Datei, um jeden Preis an Zeit."),
+        QStringLiteral("N")};
     QCommandLineOption quiet{
         QStringLiteral("quiet"),
         QCoreApplication::translate("CommandLine", "Kein Fortschritt und keine Zusammenfassung "
@@ -422,6 +429,17 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         }
         request.cycle.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
     }
+    if (parser.isSet(o.effort)) {
+        const QString value = parser.value(o.effort);
+        if (QFileInfo(request.cycle.file).suffix().toLower() != QLatin1String("webp") ||
+            request.cycle.webpQuality) {
+            Reject(QStringLiteral("effort"), value,
+                   QCoreApplication::translate("CommandLine",
+                                               "nur mit --cycle DATEI.webp, verlustfrei"));
+        }
+        request.cycle.webpEffort =
+            ParseInt(QStringLiteral("effort"), value, 0, output::MaxWebpEffort);
+    }
     request.quiet = parser.isSet(o.quiet);
 }
 
@@ -458,7 +476,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         {o.layout, o.design,      o.style,  o.partsStyle, o.direction, o.angle,
          o.step,   o.zoom,        o.view,   o.turn,       o.size,      o.scale,
          o.out,    o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks,
-         o.delay,  o.webpQuality, o.quiet});
+         o.delay,  o.webpQuality, o.effort, o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
@@ -467,7 +485,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             {o.layout, o.design,      o.style,  o.partsStyle, o.direction, o.angle,
              o.step,   o.zoom,        o.view,   o.turn,       o.size,      o.scale,
              o.out,    o.cycle,       o.frames, o.chart,      o.worksheet, o.worksheetBlanks,
-             o.delay,  o.webpQuality, o.quiet,  help,         version});
+             o.delay,  o.webpQuality, o.effort, o.quiet,      help,        version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

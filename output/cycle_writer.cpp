@@ -27,7 +27,8 @@ std::unique_ptr<FrameSink> OpenCycleFile(const CycleTargets& targets, int width,
                                          QString& error) {
     return AnimatesAsGif(targets.file)
                ? OpenGif(targets.file, width, height, targets.delayMs, error)
-               : OpenWebp(targets.file, width, height, targets.delayMs, targets.webpQuality, error);
+               : OpenWebp(targets.file, width, height, targets.delayMs,
+                          {targets.webpQuality, targets.webpEffort}, error);
 }
 
 // The sinks of the targets, or none with the reason in `error`.

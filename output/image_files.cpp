@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "image_files.h"
 
-#include "gif_palette.h"
+#include "gif_frames.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,7 +19,6 @@ namespace {
 
 // GIF counts delays in hundredths of a second.
 constexpr int GifDelayUnitMs = 10;
-constexpr int GifPaletteSize = 256;
 constexpr int GifColourResolution = 8;
 // The application extension that makes a GIF loop; a count of 0 means forever.
 constexpr char LoopExtensionId[] = "NETSCAPE2.0";
@@ -82,7 +81,7 @@ public:
     void Prepare(const std::vector<QImage>& samples) override {
         for (const QImage& sample : samples) {
             const QImage rgb = sample.convertToFormat(QImage::Format_RGB32);
-            quantizer_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
+            frames_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
         }
         prepared_ = true;
     }
@@ -92,27 +91,28 @@ public:
         if (!prepared_) {
             Prepare({rgb});
         }
-        const PalettedFrame paletted = quantizer_.Map(Pixels(rgb), width_, height_);
-        GifColorType palette[GifPaletteSize] = {};
-        for (int i = 0; i < GifPaletteSize; ++i) {
-            const PaletteColour& c = paletted.palette[static_cast<std::size_t>(i)];
-            palette[i] = {c.red, c.green, c.blue};
+        const GifImage image = frames_.Next(Pixels(rgb), width_, height_);
+        std::vector<GifColorType> palette;
+        for (const PaletteColour& c : image.palette) {
+            palette.push_back({c.red, c.green, c.blue});
         }
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = delay_;
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor =
+            image.transparent >= 0 ? image.transparent : NO_TRANSPARENT_COLOR;
         GifByteType extension[4] = {};
         const std::size_t length = EGifGCBToExtension(&control, extension);
-        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
+        ColorMapObject* map = GifMakeMapObject(static_cast<int>(palette.size()), palette.data());
         bool ok = map != nullptr &&
                   EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
                                    extension) == GIF_OK &&
-                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) == GIF_OK;
-        for (int y = 0; ok && y < height_; ++y) {
-            auto* line = const_cast<GifByteType*>(paletted.indices.data()) +
-                         static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-            ok = EGifPutLine(gif_, line, width_) == GIF_OK;
+                  EGifPutImageDesc(gif_, image.left, image.top, image.width, image.height, false,
+                                   map) == GIF_OK;
+        for (int y = 0; ok && y < image.height; ++y) {
+            auto* line = const_cast<GifByteType*>(image.indices.data()) +
+                         static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+            ok = EGifPutLine(gif_, line, image.width) == GIF_OK;
         }
         GifFreeMapObject(map);
         return ok || Fail(gif_->Error, error);
@@ -149,7 +149,7 @@ private:
     QString path_;
     std::unique_ptr<StagedFile> file_;
     GifFileType* gif_ = nullptr;
-    GifQuantizer quantizer_;
+    GifFrames frames_;
     bool prepared_ = false;
     int width_;
     int height_;
@@ -158,10 +158,8 @@ private:
 
 class WebpSink final : public FrameSink {
 public:
-    WebpSink(const QString& path, int width, int height, int delayMs,
-             std::optional<int> lossyQuality)
-        : path_(path), width_(width), height_(height), delayMs_(delayMs),
-          lossyQuality_(lossyQuality) {}
+    WebpSink(const QString& path, int width, int height, int delayMs, const WebpCoding& coding)
+        : path_(path), width_(width), height_(height), delayMs_(delayMs), coding_(coding) {}
     ~WebpSink() override {
         if (encoder_ != nullptr) {
             WebPAnimEncoderDelete(encoder_);
@@ -175,17 +173,17 @@ public:
             return false;
         }
         options.anim_params.loop_count = 0; // forever
-        if (lossyQuality_) {
-            config_.quality = static_cast<float>(*lossyQuality_);
+        if (coding_.lossyQuality) {
+            config_.quality = static_cast<float>(*coding_.lossyQuality);
             config_.method = LossyMethod;
-        } else if (!WebPConfigLosslessPreset(&config_, LosslessEffort)) {
-            // Lossless, so every frame decodes to exactly the picture drawn. The lowest effort
-            // keeps a V12 cycle within seconds; the next one saves a quarter of the size for
-            // almost three times the time.
+        } else if (!WebPConfigLosslessPreset(&config_, coding_.losslessEffort)) {
+            // Lossless, so every frame decodes to exactly the picture drawn.
             error = QCoreApplication::translate(
                 "CommandLine", "die WebP-Bibliothek lehnt verlustfreie Einstellungen ab");
             return false;
         }
+        // The highest effort also tries both ways of leaving each frame for the next.
+        options.minimize_size = !coding_.lossyQuality && coding_.losslessEffort >= MostEffort;
         encoder_ = WebPAnimEncoderNew(width_, height_, &options);
         if (encoder_ == nullptr) {
             error = QCoreApplication::translate("CommandLine",
@@ -244,8 +242,7 @@ public:
     bool Commit(QString& error) override { return file_->Commit(error); }
 
 private:
-    // 0 (fastest) to 9 (smallest file).
-    static constexpr int LosslessEffort = 0;
+    static constexpr int MostEffort = 9;
     // 0 (fastest) to 6 (best); the default 4 costs twice the time for little.
     static constexpr int LossyMethod = 2;
 
@@ -256,7 +253,7 @@ private:
     int width_;
     int height_;
     int delayMs_;
-    std::optional<int> lossyQuality_;
+    WebpCoding coding_;
     int timestamp_ = 0;
 };
 
@@ -299,8 +296,8 @@ std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, i
 }
 
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    std::optional<int> lossyQuality, QString& error) {
-    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, lossyQuality);
+                                    const WebpCoding& coding, QString& error) {
+    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, coding);
     if (!sink->Open(error)) {
         return nullptr;
     }
