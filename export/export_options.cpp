@@ -330,7 +330,7 @@ struct Options {
         QStringLiteral("effort"),
         QCoreApplication::translate("CommandLine",
                                     "Wie viel Arbeit verlustfreies WebP in eine kleine Datei "
-                                    "steckt, 0 bis 9 (Standard 2): 0 ist am schnellsten, 9 "
+                                    "steckt, 0 bis 9 (Standard 1): 0 ist am schnellsten, 9 "
                                     "schreibt die kleinste Datei, um jeden Preis an Zeit."),
         QStringLiteral("N")};
     QCommandLineOption quiet{

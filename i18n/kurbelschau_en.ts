@@ -513,8 +513,8 @@ The worksheet (--worksheet) has two A4 pages in landscape, printable in black on
 Exit status: 0 done, 1 no OpenGL to be had, a file could not be written or the run was interrupted, 2 bad input.</translation>
     </message>
     <message>
-        <source>Wie viel Arbeit verlustfreies WebP in eine kleine Datei steckt, 0 bis 9 (Standard 2): 0 ist am schnellsten, 9 schreibt die kleinste Datei, um jeden Preis an Zeit.</source>
-        <translation>How much work lossless WebP puts into a small file, 0 to 9 (default 2): 0 is fastest, 9 writes the smallest file, at any cost in time.</translation>
+        <source>Wie viel Arbeit verlustfreies WebP in eine kleine Datei steckt, 0 bis 9 (Standard 1): 0 ist am schnellsten, 9 schreibt die kleinste Datei, um jeden Preis an Zeit.</source>
+        <translation>How much work lossless WebP puts into a small file, 0 to 9 (default 1): 0 is fastest, 9 writes the smallest file, at any cost in time.</translation>
     </message>
     <message>
         <source>nur mit --cycle DATEI.webp, verlustfrei</source>

@@ -20,11 +20,11 @@ namespace output {
 
 // How long a frame of an animation stays, unless asked otherwise: 25 frames a second.
 inline constexpr int DefaultFrameDelayMs = 40;
-// How hard lossless WebP works at its file, 0 to 9 (libwebp's lossless levels; 9 also tries
-// every way to code each frame). Measured on a V6 cycle beside img2webp's default: 2 comes
-// within 6 % of its size in a third of its time; 0 is 60 % larger, 9 takes twenty times as
-// long for 2 % less.
-inline constexpr int DefaultWebpEffort = 2;
+// How hard lossless WebP works at its file, 0 to 9 (see image_files.cpp; 9 also tries every
+// way to code each frame). Measured beside img2webp's default on the same frames (bench/
+// peers.sh): 1 comes within 4 % of its size, or below it for line drawings, in a third of its
+// time at the window's size; 0 is half as large again.
+inline constexpr int DefaultWebpEffort = 1;
 inline constexpr int MaxWebpEffort = 9;
 
 // Where a cycle goes; either or both paths may be empty.

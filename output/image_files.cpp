@@ -11,6 +11,8 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace output {
@@ -156,6 +158,25 @@ private:
     int delay_; // hundredths of a second
 };
 
+// libwebp's method and quality for each lossless effort. Its own presets set a quality below
+// 50 for levels 1 to 3, where line drawings come out a seventh larger for hardly less time; so
+// 1 to 4 keep 50 and raise the method, and 5 is img2webp's default.
+struct LosslessLevel {
+    int method;
+    float quality;
+};
+constexpr LosslessLevel LosslessLevels[] = {{0, 0},  {1, 50}, {2, 50}, {3, 50}, {4, 50},
+                                            {4, 75}, {5, 75}, {5, 90}, {6, 90}, {6, 100}};
+
+bool SetLossless(WebPConfig& config, int effort) {
+    const LosslessLevel& level = LosslessLevels[std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(effort, 0)), 0, std::size(LosslessLevels) - 1)];
+    config.lossless = 1;
+    config.method = level.method;
+    config.quality = level.quality;
+    return WebPValidateConfig(&config) != 0;
+}
+
 class WebpSink final : public FrameSink {
 public:
     WebpSink(const QString& path, int width, int height, int delayMs, const WebpCoding& coding)
@@ -176,7 +197,7 @@ public:
         if (coding_.lossyQuality) {
             config_.quality = static_cast<float>(*coding_.lossyQuality);
             config_.method = LossyMethod;
-        } else if (!WebPConfigLosslessPreset(&config_, coding_.losslessEffort)) {
+        } else if (!SetLossless(config_, coding_.losslessEffort)) {
             // Lossless, so every frame decodes to exactly the picture drawn.
             error = QCoreApplication::translate(
                 "CommandLine", "die WebP-Bibliothek lehnt verlustfreie Einstellungen ab");
@@ -242,7 +263,7 @@ public:
     bool Commit(QString& error) override { return file_->Commit(error); }
 
 private:
-    static constexpr int MostEffort = 9;
+    static constexpr int MostEffort = std::size(LosslessLevels) - 1;
     // 0 (fastest) to 6 (best); the default 4 costs twice the time for little.
     static constexpr int LossyMethod = 2;
 
