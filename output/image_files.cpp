@@ -159,18 +159,19 @@ private:
 };
 
 // libwebp's method and quality for each lossless effort. Its own presets set a quality below
-// 50 for levels 1 to 3, where line drawings come out a seventh larger for hardly less time; so
-// 1 to 4 keep 50 and raise the method, and 5 is img2webp's default.
+// 50 for levels 1 to 3, where line drawings come out a seventh larger; so 1 to 4 keep 50 and
+// raise the method, and 5 is img2webp's default.
 struct LosslessLevel {
     int method;
     float quality;
 };
 constexpr LosslessLevel LosslessLevels[] = {{0, 0},  {1, 50}, {2, 50}, {3, 50}, {4, 50},
                                             {4, 75}, {5, 75}, {5, 90}, {6, 90}, {6, 100}};
+constexpr int MostEffort = static_cast<int>(std::size(LosslessLevels)) - 1;
 
 bool SetLossless(WebPConfig& config, int effort) {
-    const LosslessLevel& level = LosslessLevels[std::clamp<std::size_t>(
-        static_cast<std::size_t>(std::max(effort, 0)), 0, std::size(LosslessLevels) - 1)];
+    const LosslessLevel& level =
+        LosslessLevels[static_cast<std::size_t>(std::clamp(effort, 0, MostEffort))];
     config.lossless = 1;
     config.method = level.method;
     config.quality = level.quality;
@@ -263,7 +264,6 @@ public:
     bool Commit(QString& error) override { return file_->Commit(error); }
 
 private:
-    static constexpr int MostEffort = std::size(LosslessLevels) - 1;
     // 0 (fastest) to 6 (best); the default 4 costs twice the time for little.
     static constexpr int LossyMethod = 2;
 
