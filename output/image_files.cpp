@@ -2,6 +2,7 @@
 #include "image_files.h"
 
 #include "gif_frames.h"
+#include "webp_stretches.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -178,27 +179,27 @@ bool SetLossless(WebPConfig& config, int effort) {
     return WebPValidateConfig(&config) != 0;
 }
 
+// Lossless frames are encoded in stretches side by side (see webp_stretches.h); a lossy frame's
+// alpha and picture would have to be joined apart, so lossy WebP keeps to one encoder.
 class WebpSink final : public FrameSink {
 public:
-    WebpSink(const QString& path, int width, int height, int delayMs, const WebpCoding& coding)
-        : path_(path), width_(width), height_(height), delayMs_(delayMs), coding_(coding) {}
-    ~WebpSink() override {
-        if (encoder_ != nullptr) {
-            WebPAnimEncoderDelete(encoder_);
-        }
-    }
+    WebpSink(const QString& path, int width, int height, int delayMs, int frames,
+             const WebpCoding& coding)
+        : path_(path), width_(width), height_(height), delayMs_(delayMs), frames_(frames),
+          coding_(coding) {}
 
     bool Open(QString& error) {
         WebPAnimEncoderOptions options;
-        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config_)) {
+        WebPConfig config;
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config)) {
             error = LibraryMismatch();
             return false;
         }
         options.anim_params.loop_count = 0; // forever
         if (coding_.lossyQuality) {
-            config_.quality = static_cast<float>(*coding_.lossyQuality);
-            config_.method = LossyMethod;
-        } else if (!SetLossless(config_, coding_.losslessEffort)) {
+            config.quality = static_cast<float>(*coding_.lossyQuality);
+            config.method = LossyMethod;
+        } else if (!SetLossless(config, coding_.losslessEffort)) {
             // Lossless, so every frame decodes to exactly the picture drawn.
             error = QCoreApplication::translate(
                 "CommandLine", "die WebP-Bibliothek lehnt verlustfreie Einstellungen ab");
@@ -206,56 +207,51 @@ public:
         }
         // The highest effort also tries both ways of leaving each frame for the next.
         options.minimize_size = !coding_.lossyQuality && coding_.losslessEffort >= MostEffort;
-        encoder_ = WebPAnimEncoderNew(width_, height_, &options);
-        if (encoder_ == nullptr) {
-            error = QCoreApplication::translate("CommandLine",
-                                                "eine WebP-Animation von %1 x %2 lässt sich "
-                                                "nicht anlegen")
-                        .arg(width_)
-                        .arg(height_);
-            return false;
+        starts_ = StretchStarts(frames_, coding_.lossyQuality ? 1 : StretchCount(frames_));
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            stretches_.push_back(
+                WebpStretch::Create(width_, height_, options, config, delayMs_, error));
+            if (stretches_.back() == nullptr) {
+                return false;
+            }
         }
         file_ = StagedFile::Open(path_, error);
         return file_ != nullptr;
     }
 
-    bool Add(const QImage& frame, QString& error) override {
-        WebPPicture picture;
-        if (!WebPPictureInit(&picture)) {
-            error = LibraryMismatch();
-            return false;
+    bool Add(const QImage& frame, QString& /*error*/) override {
+        // The last frame of a stretch opens the next one too.
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const int end = i + 1 < starts_.size() ? starts_[i + 1] : frames_;
+            if ((added_ >= starts_[i] && added_ < end) || (i > 0 && added_ == starts_[i] - 1)) {
+                stretches_[i]->Add(frame);
+            }
         }
-        picture.use_argb = 1;
-        picture.width = width_;
-        picture.height = height_;
-        // Format_RGB32 holds B, G, R, X in memory on a little-endian machine.
-        const QImage bgrx = frame.convertToFormat(QImage::Format_RGB32);
-        bool ok = WebPPictureImportBGRX(&picture, bgrx.constBits(),
-                                        static_cast<int>(bgrx.bytesPerLine())) != 0 &&
-                  WebPAnimEncoderAdd(encoder_, &picture, timestamp_, &config_) != 0;
-        WebPPictureFree(&picture);
-        timestamp_ += delayMs_;
-        if (!ok) {
-            error = QCoreApplication::translate("CommandLine",
-                                                "ein WebP-Bild lässt sich nicht kodieren: %1")
-                        .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
-        }
-        return ok;
+        ++added_;
+        return true; // an encoder's failure comes with Finish
     }
 
     bool Finish(QString& error) override {
+        std::vector<WebPData> parts;
+        bool ok = true;
+        for (const auto& stretch : stretches_) {
+            WebPData part;
+            WebPDataInit(&part);
+            ok = ok && stretch->Finish(part, error);
+            parts.push_back(part);
+        }
+        std::vector<int> counts;
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            counts.push_back((i + 1 < starts_.size() ? starts_[i + 1] : frames_) - starts_[i]);
+        }
         WebPData data;
         WebPDataInit(&data);
-        bool ok = WebPAnimEncoderAdd(encoder_, nullptr, timestamp_, nullptr) != 0 &&
-                  WebPAnimEncoderAssemble(encoder_, &data) != 0;
-        if (!ok) {
-            error = QCoreApplication::translate(
-                        "CommandLine", "die WebP-Animation lässt sich nicht zusammensetzen: %1")
-                        .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
-        } else {
-            ok = file_->Write(reinterpret_cast<const char*>(data.bytes),
-                              static_cast<qint64>(data.size), error) &&
-                 file_->Complete(error);
+        ok = ok && JoinStretches(parts, counts, width_, height_, delayMs_, data, error) &&
+             file_->Write(reinterpret_cast<const char*>(data.bytes), static_cast<qint64>(data.size),
+                          error) &&
+             file_->Complete(error);
+        for (WebPData& part : parts) {
+            WebPDataClear(&part);
         }
         WebPDataClear(&data);
         return ok;
@@ -269,13 +265,14 @@ private:
 
     QString path_;
     std::unique_ptr<StagedFile> file_;
-    WebPAnimEncoder* encoder_ = nullptr;
-    WebPConfig config_{};
     int width_;
     int height_;
     int delayMs_;
+    int frames_;
     WebpCoding coding_;
-    int timestamp_ = 0;
+    std::vector<int> starts_;
+    std::vector<std::unique_ptr<WebpStretch>> stretches_;
+    int added_ = 0;
 };
 
 } // namespace
@@ -317,8 +314,8 @@ std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, i
 }
 
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    const WebpCoding& coding, QString& error) {
-    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, coding);
+                                    int frames, const WebpCoding& coding, QString& error) {
+    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, frames, coding);
     if (!sink->Open(error)) {
         return nullptr;
     }

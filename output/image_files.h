@@ -45,8 +45,9 @@ struct WebpCoding {
     int losslessEffort = 0;          // 0 (fastest) to 9 (smallest file)
 };
 
-// An animated WebP that loops forever: lossless, or lossy at a quality of 0 to 100.
+// An animated WebP of `frames` frames that loops forever: lossless, or lossy at a quality of 0
+// to 100.
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    const WebpCoding& coding, QString& error);
+                                    int frames, const WebpCoding& coding, QString& error);
 
 } // namespace output
