@@ -22,8 +22,8 @@ namespace output {
 inline constexpr int DefaultFrameDelayMs = 40;
 // How hard lossless WebP works at its file, 0 to 9 (see image_files.cpp; 9 also tries every
 // way to code each frame). Measured beside img2webp's default on the same frames (bench/
-// peers.sh): 1 comes within 4 % of its size, or below it for line drawings, in a third of its
-// time at the window's size; 0 is half as large again or more.
+// peers.sh): 1 comes within 4 % of its size, or below it for line drawings; 0 is half as
+// large again or more.
 inline constexpr int DefaultWebpEffort = 1;
 inline constexpr int MaxWebpEffort = 9;
 

@@ -210,7 +210,7 @@ public:
         starts_ = StretchStarts(frames_, coding_.lossyQuality ? 1 : StretchCount(frames_));
         for (std::size_t i = 0; i < starts_.size(); ++i) {
             stretches_.push_back(
-                WebpStretch::Create(width_, height_, options, config, delayMs_, error));
+                WebpStretch::Create(width_, height_, options, config, delayMs_, budget_, error));
             if (stretches_.back() == nullptr) {
                 return false;
             }
@@ -271,6 +271,7 @@ private:
     int frames_;
     WebpCoding coding_;
     std::vector<int> starts_;
+    FrameBudget budget_; // before the stretches, which give back to it as they go
     std::vector<std::unique_ptr<WebpStretch>> stretches_;
     int added_ = 0;
 };

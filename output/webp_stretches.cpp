@@ -16,6 +16,9 @@ namespace {
 // frame more to encode.
 constexpr int MostStretches = 4;
 constexpr int LeastStretchFrames = 10;
+// An eighth of a gigabyte: 140 frames at the window's size, 35 at twice its scale. Twice as
+// much makes a cycle at twice the scale a quarter faster.
+constexpr qint64 MostWaitingBytes = qint64{128} << 20;
 // What libwebp's animation encoder sets: opaque white, for players that clear to it.
 constexpr std::uint32_t BackgroundColour = 0xffffffff;
 
@@ -118,10 +121,24 @@ WebPMuxError Append(WebPMux* mux, const WebPData& part, bool first, int frames, 
 
 } // namespace
 
+void FrameBudget::Take(qint64 bytes) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= MostWaitingBytes; });
+    held_ += bytes;
+}
+
+void FrameBudget::Give(qint64 bytes) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held_ -= bytes;
+    }
+    changed_.notify_all();
+}
+
 std::unique_ptr<WebpStretch> WebpStretch::Create(int width, int height,
                                                  const WebPAnimEncoderOptions& options,
                                                  const WebPConfig& config, int delayMs,
-                                                 QString& error) {
+                                                 FrameBudget& budget, QString& error) {
     WebPAnimEncoder* encoder = WebPAnimEncoderNew(width, height, &options);
     if (encoder == nullptr) {
         error =
@@ -131,16 +148,21 @@ std::unique_ptr<WebpStretch> WebpStretch::Create(int width, int height,
                 .arg(height);
         return nullptr;
     }
-    return std::unique_ptr<WebpStretch>(new WebpStretch(encoder, config, delayMs));
+    return std::unique_ptr<WebpStretch>(new WebpStretch(encoder, config, delayMs, budget));
 }
 
-WebpStretch::WebpStretch(WebPAnimEncoder* encoder, const WebPConfig& config, int delayMs)
-    : encoder_(encoder), config_(config), delayMs_(delayMs), worker_([this] { Work(); }) {}
+WebpStretch::WebpStretch(WebPAnimEncoder* encoder, const WebPConfig& config, int delayMs,
+                         FrameBudget& budget)
+    : encoder_(encoder), config_(config), delayMs_(delayMs), budget_(budget),
+      worker_([this] { Work(); }) {}
 
 WebpStretch::~WebpStretch() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         closed_ = true;
+        for (const QImage& frame : frames_) {
+            budget_.Give(frame.sizeInBytes());
+        }
         frames_.clear();
     }
     changed_.notify_all();
@@ -151,6 +173,7 @@ WebpStretch::~WebpStretch() {
 }
 
 void WebpStretch::Add(const QImage& frame) {
+    budget_.Take(frame.sizeInBytes());
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         frames_.push_back(frame);
@@ -161,6 +184,7 @@ void WebpStretch::Add(const QImage& frame) {
 void WebpStretch::Work() {
     for (;;) {
         QImage frame;
+        bool failed = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [this] { return closed_ || !frames_.empty(); });
@@ -169,14 +193,13 @@ void WebpStretch::Work() {
             }
             frame = frames_.front();
             frames_.pop_front();
-            if (!error_.isEmpty()) {
-                continue;
-            }
+            failed = !error_.isEmpty();
         }
-        if (!Encode(frame)) {
+        if (!failed && !Encode(frame)) {
             const std::lock_guard<std::mutex> lock(mutex_);
             error_ = EncodeFailed(WebPAnimEncoderGetError(encoder_));
         }
+        budget_.Give(frame.sizeInBytes());
     }
 }
 

@@ -21,14 +21,29 @@
 
 namespace output {
 
+// The memory the frames waiting for the encoders of one file may hold: the drawing waits
+// beyond it, so the later stretches start later.
+class FrameBudget {
+public:
+    // Waits while other frames wait and these bytes would pass the limit.
+    void Take(qint64 bytes);
+    void Give(qint64 bytes);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    qint64 held_ = 0;
+};
+
 // One stretch of frames, encoded on a thread of its own as frames come.
 class WebpStretch {
 public:
-    // Null with the reason in `error` when the encoder cannot be made.
+    // Null with the reason in `error` when the encoder cannot be made. The budget outlives
+    // the stretch.
     static std::unique_ptr<WebpStretch> Create(int width, int height,
                                                const WebPAnimEncoderOptions& options,
                                                const WebPConfig& config, int delayMs,
-                                               QString& error);
+                                               FrameBudget& budget, QString& error);
     ~WebpStretch();
     WebpStretch(const WebpStretch&) = delete;
     WebpStretch& operator=(const WebpStretch&) = delete;
@@ -38,13 +53,15 @@ public:
     bool Finish(WebPData& animation, QString& error);
 
 private:
-    WebpStretch(WebPAnimEncoder* encoder, const WebPConfig& config, int delayMs);
+    WebpStretch(WebPAnimEncoder* encoder, const WebPConfig& config, int delayMs,
+                FrameBudget& budget);
     void Work();
     bool Encode(const QImage& frame);
 
     WebPAnimEncoder* encoder_;
     WebPConfig config_;
     int delayMs_;
+    FrameBudget& budget_;
     int timestamp_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
