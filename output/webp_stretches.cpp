@@ -62,18 +62,13 @@ WebPMuxError Lengthen(WebPMux* mux, int extra) {
     if (code != WEBP_MUX_OK) {
         return code;
     }
-    WebPData copy;
-    WebPDataInit(&copy);
-    if (!WebPDataCopy(&last.bitstream, &copy)) {
-        return WEBP_MUX_MEMORY_ERROR;
-    }
-    last.bitstream = copy;
+    // The muxer hands out a copy of the frame's bytes, ours to free.
     last.duration += extra;
     code = WebPMuxDeleteFrame(mux, 0);
     if (code == WEBP_MUX_OK) {
         code = WebPMuxPushFrame(mux, &last, 1);
     }
-    WebPDataClear(&copy);
+    WebPDataClear(&last.bitstream);
     return code;
 }
 
