@@ -50,8 +50,8 @@ constexpr char Description[] = QT_TRANSLATE_NOOP(
     "Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel "
     "brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), "
     "und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 "
-    "Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund "
-    "nicht flimmert; WebP ist verlustfrei.\n"
+    "Farben; nach dem ersten enthält jedes nur, was sich geändert hat, so dass nichts "
+    "Stillstehendes flimmert. WebP ist verlustfrei (--effort wählt, wie klein).\n"
     "\n"
     "Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter "
     "einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel "
@@ -396,6 +396,13 @@ struct Options {
         QCoreApplication::translate("CommandLine",
                                     "Ersetzt auch schreibgeschützte Dateien (sonst wird ein "
                                     "Lauf, der eine ersetzen müsste, abgelehnt).")};
+    QCommandLineOption effort{
+        QStringLiteral("effort"),
+        QCoreApplication::translate("CommandLine",
+                                    "Wie viel Arbeit verlustfreies WebP in eine kleine Datei "
+                                    "steckt, 0 bis 9 (Standard 1): 0 ist am schnellsten, 9 "
+                                    "schreibt die kleinste Datei, um jeden Preis an Zeit."),
+        QStringLiteral("N")};
     QCommandLineOption quiet{
         QStringLiteral("quiet"),
         QCoreApplication::translate("CommandLine", "Kein Fortschritt und keine Zusammenfassung "
@@ -521,6 +528,17 @@ void ReadValues(const QCommandLineParser& parser, const Options& o, ExportReques
         }
         request.cycle.webpQuality = ParseInt(QStringLiteral("webp-quality"), value, 0, MaxQuality);
     }
+    if (parser.isSet(o.effort)) {
+        const QString value = parser.value(o.effort);
+        if (QFileInfo(request.cycle.file).suffix().toLower() != QLatin1String("webp") ||
+            request.cycle.webpQuality) {
+            Reject(QStringLiteral("effort"), value,
+                   QCoreApplication::translate("CommandLine",
+                                               "nur mit --cycle DATEI.webp, verlustfrei"));
+        }
+        request.cycle.webpEffort =
+            ParseInt(QStringLiteral("effort"), value, 0, output::MaxWebpEffort);
+    }
     request.quiet = parser.isSet(o.quiet);
     RefuseSameTargets(request);
 }
@@ -554,21 +572,21 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption& version = standard.version;
     parser.addOptions({help, version});
     const Options o;
-    parser.addOptions({o.layout, o.design,      o.style, o.partsStyle, o.direction,
-                       o.angle,  o.step,        o.zoom,  o.palette,    o.view,
-                       o.turn,   o.size,        o.scale, o.labels,     o.out,
-                       o.cycle,  o.frames,      o.chart, o.worksheet,  o.worksheetBlanks,
-                       o.delay,  o.webpQuality, o.force, o.quiet});
+    parser.addOptions({o.layout, o.design,      o.style,  o.partsStyle, o.direction,
+                       o.angle,  o.step,        o.zoom,   o.palette,    o.view,
+                       o.turn,   o.size,        o.scale,  o.labels,     o.out,
+                       o.cycle,  o.frames,      o.chart,  o.worksheet,  o.worksheetBlanks,
+                       o.delay,  o.webpQuality, o.effort, o.force,      o.quiet});
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
         const QString miss =
-            NearMiss(argument, {o.layout, o.design,      o.style, o.partsStyle, o.direction,
-                                o.angle,  o.step,        o.zoom,  o.palette,    o.view,
-                                o.turn,   o.size,        o.scale, o.labels,     o.out,
-                                o.cycle,  o.frames,      o.chart, o.worksheet,  o.worksheetBlanks,
-                                o.delay,  o.webpQuality, o.force, o.quiet,      help,
-                                version});
+            NearMiss(argument, {o.layout, o.design,      o.style,  o.partsStyle, o.direction,
+                                o.angle,  o.step,        o.zoom,   o.palette,    o.view,
+                                o.turn,   o.size,        o.scale,  o.labels,     o.out,
+                                o.cycle,  o.frames,      o.chart,  o.worksheet,  o.worksheetBlanks,
+                                o.delay,  o.webpQuality, o.effort, o.force,      o.quiet,
+                                help,     version});
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

@@ -431,40 +431,8 @@ Try &apos;%1 --help&apos; for more information.
         <translation>the picture must keep at least one pixel per side</translation>
     </message>
     <message>
-        <source>Zeichnet die Ansicht des Kurbelschau-Fensters, den drehenden V-Motor mit seinen Gassäulen, ohne Fenster und ohne Bildschirm: ein Bild, ein Arbeitsspiel als animiertes GIF oder WebP oder eine nummerierte PNG-Folge für ein Videoprogramm.
-
-Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.
-
-Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben, mit denselben Einträgen für die Farben, die stillstehen, damit der Hintergrund nicht flimmert; WebP ist verlustfrei.
-
-Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
-
-Alle Ziele eines Laufs ändern sich zusammen oder keines: Lässt sich ein Ziel nicht ersetzen, kommen die schon ersetzten zurück; ihre alten Fassungen liegen bis zum letzten Umbenennen unter Namen des Laufs beiseite. Eine ersetzte Datei behält Eigentümer, Gruppe und Rechte; eine schreibgeschützte wird nur mit --force ersetzt. Dateinamen gelten Byte für Byte, wie angegeben; zwei Ausgaben in dieselbe Datei werden abgelehnt. Zwei Läufe mit einem gemeinsamen Zielordner warten aufeinander: Jeder sperrt die Ordner seiner Ziele (flock) bis zu seinem Ende. Was ein hart beendeter Lauf (SIGKILL) an vorläufigen Dateien und Ordnern zurückließ, räumt der nächste Lauf im selben Ordner weg, sobald er dessen Sperre hält.
-
-Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein Pluszeichen, kein Exponent.
-
-Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.
-
-Das Arbeitsblatt (--worksheet) hat zwei Seiten A4 quer, schwarz auf weiß druckbar: auf der ersten das leere Taktdiagramm zum Ausfüllen, eine Zeile je Zylinder mit seiner Nummer und seinem Hubzapfen, die Skala über 720 Grad, die Totpunkte als Raster, Zündfolge und Zündabstand angegeben oder mit --worksheet-blanks zum Ausfüllen frei gelassen; auf der zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF zwei Seiten, als SVG beide Blätter untereinander.
-
-Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, nicht genug Speicher, eine Datei, die Hilfe oder die Versionsangaben ließen sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
-        <translation>Draws the view of the Kurbelschau window, the turning V engine with its gas columns, without a window or a display: one picture, one working cycle as an animated GIF or WebP, or a numbered PNG sequence for a video tool.
-
-A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
-
-A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each, with the same entries for the colours that stand still, so that the background does not flicker; WebP is lossless.
-
-Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
-
-All targets of a run change together or none does: when a target cannot be replaced, those already replaced come back; their old versions are kept aside under names of the run&apos;s own until the last rename. A replaced file keeps its owner, group and permissions; a write-protected one is replaced only with --force. File names count byte for byte, as given; two outputs into the same file are refused. Two runs with a target folder in common wait for each other: each locks the folders of its targets (flock) until it ends. What a run that was killed (SIGKILL) left of staged files and folders is cleared by the next run in the same folder, once it holds that folder&apos;s lock.
-
-Numbers are written plainly, the same in every option: digits, a leading minus, and a decimal point where fractions are allowed; no spaces, no plus sign, no exponent.
-
-The working-cycle chart (--chart) is the one the window&apos;s &quot;Ansicht&quot; menu opens: a row per cylinder across 720 crank degrees in the gas colours of the direction, with the strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder that fired last marked; 640 x 410 window pixels, a PNG times --scale.
-
-The worksheet (--worksheet) has two A4 pages in landscape, printable in black on white: on the first the blank working-cycle chart to fill in, a row per cylinder with its number and its crank pin, the scale across 720 degrees, the dead centres as a grid, the firing order and interval given or, with --worksheet-blanks, left blank to fill in; on the second, as the answer, the chart --chart writes for the same state. As PDF two pages, as SVG both sheets one below the other.
-
-Exit status: 0 done, 1 no OpenGL to be had, not enough memory, a file, the help or the version could not be written, or the run was interrupted, 2 bad input.</translation>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>Schreibt ein Arbeitsblatt zum Taktdiagramm des Zustands mit der Lösung, PDF oder SVG nach der Endung des Dateinamens.</source>
@@ -559,6 +527,50 @@ Qt&apos;s standard options are accepted as well, for instance -platform NAME, -s
     <message>
         <source>; die alte Datei liegt in %1</source>
         <translation>; the old file is in %1</translation>
+    </message>
+    <message>
+        <source>Wie viel Arbeit verlustfreies WebP in eine kleine Datei steckt, 0 bis 9 (Standard 1): 0 ist am schnellsten, 9 schreibt die kleinste Datei, um jeden Preis an Zeit.</source>
+        <translation>How much work lossless WebP puts into a small file, 0 to 9 (default 1): 0 is fastest, 9 writes the smallest file, at any cost in time.</translation>
+    </message>
+    <message>
+        <source>nur mit --cycle DATEI.webp, verlustfrei</source>
+        <translation>only with --cycle FILE.webp, lossless</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Ansicht des Kurbelschau-Fensters, den drehenden V-Motor mit seinen Gassäulen, ohne Fenster und ohne Bildschirm: ein Bild, ein Arbeitsspiel als animiertes GIF oder WebP oder eine nummerierte PNG-Folge für ein Videoprogramm.
+
+Ein Bild enthält die Ansicht genau so, wie das Fenster sie in diesem Zustand zeigt, mit denselben Pixeln bei gleicher Größe und Skalierung: den Hintergrund (in der Zeichenart Flächen), den Motor und die Gassäulen. Das Bedienfeld des Fensters und seine Ziffer des zuletzt gezündeten Zylinders gehören nicht dazu. Der Zustand ist der, den das Fenster von seinem Start aus erreicht, wenn zuerst die Zylinderanordnung gewählt wird (ihre Teile in der Zeichenart Flächen aufgebaut), dann die Zeichenart, die Drehrichtung, der Zoom, der Kurbelwinkel und die Drehungen mit den Pfeilknöpfen, in dieser Reihenfolge.
+
+Eine Zyklusdatei läuft vom Startwinkel aus je Bild um eine Schrittweite in der gewählten Drehrichtung weiter, bis der nächste Schritt die Kurbelwelle wieder auf den Startwinkel brächte (720 / ggT(720, Schrittweite) Bilder: 180 bei 4, 60 bei 12, 40 bei 18, 80 bei 27), und wiederholt sich so ohne Sprung. GIF-Bilder erhalten je eine eigene Palette aus 256 Farben; nach dem ersten enthält jedes nur, was sich geändert hat, so dass nichts Stillstehendes flimmert. WebP ist verlustfrei (--effort wählt, wie klein).
+
+Erst wenn der ganze Lauf gelungen ist, kommt etwas an seinen Platz: Jede Datei wird unter einem versteckten vorläufigen Namen neben ihrem Ziel geschrieben und am Ende auf das Ziel umbenannt, und die Bilder für einen Ordner werden in einen versteckten Ordner darin geschrieben und zusammen hineingeschoben. Ein Lauf, der scheitert oder unterbrochen wird (SIGINT, SIGTERM, SIGHUP), lässt jedes Ziel, wie es war. Geschrieben werden nur reguläre Dateien: Ein Gerät, eine FIFO oder ein Socket, auch über einen Link, wird abgelehnt; bei einem Link auf eine reguläre Datei wird diese Datei geschrieben.
+
+Alle Ziele eines Laufs ändern sich zusammen oder keines: Lässt sich ein Ziel nicht ersetzen, kommen die schon ersetzten zurück; ihre alten Fassungen liegen bis zum letzten Umbenennen unter Namen des Laufs beiseite. Eine ersetzte Datei behält Eigentümer, Gruppe und Rechte; eine schreibgeschützte wird nur mit --force ersetzt. Dateinamen gelten Byte für Byte, wie angegeben; zwei Ausgaben in dieselbe Datei werden abgelehnt. Zwei Läufe mit einem gemeinsamen Zielordner warten aufeinander: Jeder sperrt die Ordner seiner Ziele (flock) bis zu seinem Ende. Was ein hart beendeter Lauf (SIGKILL) an vorläufigen Dateien und Ordnern zurückließ, räumt der nächste Lauf im selben Ordner weg, sobald er dessen Sperre hält.
+
+Zahlen werden schlicht geschrieben, in jeder Option gleich: Ziffern, ein führendes Minus und, wo Bruchteile erlaubt sind, ein Dezimalpunkt (kein Komma); keine Leerzeichen, kein Pluszeichen, kein Exponent.
+
+Das Taktdiagramm (--chart) ist dasjenige, das das Menü „Ansicht“ des Fensters öffnet: eine Zeile je Zylinder über 720 Grad Kurbelwinkel in den Gasfarben der Drehrichtung, mit den Takten, den Zündungen bei der Schrittweite, einer Marke beim Kurbelwinkel und dem zuletzt gezündeten Zylinder hervorgehoben; 640 x 410 Fensterpixel, als PNG mal --scale.
+
+Das Arbeitsblatt (--worksheet) hat zwei Seiten A4 quer, schwarz auf weiß druckbar: auf der ersten das leere Taktdiagramm zum Ausfüllen, eine Zeile je Zylinder mit seiner Nummer und seinem Hubzapfen, die Skala über 720 Grad, die Totpunkte als Raster, Zündfolge und Zündabstand angegeben oder mit --worksheet-blanks zum Ausfüllen frei gelassen; auf der zweiten als Lösung das Taktdiagramm, das --chart für denselben Zustand schreibt. Als PDF zwei Seiten, als SVG beide Blätter untereinander.
+
+Rückgabewert: 0 erledigt; 1 kein OpenGL verfügbar, nicht genug Speicher, eine Datei, die Hilfe oder die Versionsangaben ließen sich nicht schreiben oder der Lauf wurde unterbrochen; 2 fehlerhafte Eingabe.</source>
+        <translation>Draws the view of the Kurbelschau window, the turning V engine with its gas columns, without a window or a display: one picture, one working cycle as an animated GIF or WebP, or a numbered PNG sequence for a video tool.
+
+A picture holds the view exactly as the window shows it in that state, the same pixels at the same size and scale: the background (in the faces style), the engine and the gas columns. The window&apos;s control panel and its digit of the cylinder that fired last are not part of it. The state is the one the window reaches from its start when the layout is chosen first (its part lists compiled in the faces style), then the drawing style, the direction, the zoom, the crank angle and the arrow-button turns, in that order.
+
+A cycle file runs from the start angle one step width per frame in the chosen direction until the next step would bring the crank back to the start angle (720 / gcd(720, step) frames: 180 at 4, 60 at 12, 40 at 18, 80 at 27), so it loops without a jump. GIF frames get a 256-colour palette each; after the first, each holds only what changed, so nothing that stands still flickers. WebP is lossless (--effort chooses how small).
+
+Nothing is put in place before the whole run has succeeded: every file is written under a hidden temporary name beside its target and renamed over it at the end, and the frames of a folder are written into a hidden folder inside it and moved in together. A run that fails or is interrupted (SIGINT, SIGTERM, SIGHUP) leaves every target as it was. Only regular files are written: a device, a FIFO or a socket, or a link to one, is refused; a link to a regular file is written through.
+
+All targets of a run change together or none does: when a target cannot be replaced, those already replaced come back; their old versions are kept aside under names of the run&apos;s own until the last rename. A replaced file keeps its owner, group and permissions; a write-protected one is replaced only with --force. File names count byte for byte, as given; two outputs into the same file are refused. Two runs with a target folder in common wait for each other: each locks the folders of its targets (flock) until it ends. What a run that was killed (SIGKILL) left of staged files and folders is cleared by the next run in the same folder, once it holds that folder&apos;s lock.
+
+Numbers are written plainly, the same in every option: digits, a leading minus, and a decimal point where fractions are allowed; no spaces, no plus sign, no exponent.
+
+The working-cycle chart (--chart) is the one the window&apos;s &quot;Ansicht&quot; menu opens: a row per cylinder across 720 crank degrees in the gas colours of the direction, with the strokes, the ignitions at the step width, a cursor at the crank angle and the cylinder that fired last marked; 640 x 410 window pixels, a PNG times --scale.
+
+The worksheet (--worksheet) has two A4 pages in landscape, printable in black on white: on the first the blank working-cycle chart to fill in, a row per cylinder with its number and its crank pin, the scale across 720 degrees, the dead centres as a grid, the firing order and interval given or, with --worksheet-blanks, left blank to fill in; on the second, as the answer, the chart --chart writes for the same state. As PDF two pages, as SVG both sheets one below the other.
+
+Exit status: 0 done, 1 no OpenGL to be had, not enough memory, a file, the help or the version could not be written, or the run was interrupted, 2 bad input.</translation>
     </message>
 </context>
 <context>

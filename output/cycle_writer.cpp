@@ -25,18 +25,19 @@ bool AnimatesAsGif(const QString& path) {
 }
 
 std::unique_ptr<FrameSink> OpenCycleFile(const CycleTargets& targets, int width, int height,
-                                         QString& error) {
+                                         int frames, QString& error) {
     return AnimatesAsGif(targets.file)
                ? OpenGif(targets.file, width, height, targets.delayMs, error)
-               : OpenWebp(targets.file, width, height, targets.delayMs, targets.webpQuality, error);
+               : OpenWebp(targets.file, width, height, targets.delayMs, frames,
+                          {targets.webpQuality, targets.webpEffort}, error);
 }
 
 // The sinks of the targets, or none with the reason in `error`.
 std::vector<std::unique_ptr<FrameSink>> OpenSinks(const CycleTargets& targets, int width,
-                                                  int height, QString& error) {
+                                                  int height, int frames, QString& error) {
     std::vector<std::unique_ptr<FrameSink>> sinks;
     if (!targets.file.isEmpty()) {
-        sinks.push_back(OpenCycleFile(targets, width, height, error));
+        sinks.push_back(OpenCycleFile(targets, width, height, frames, error));
         if (sinks.back() == nullptr) {
             return {};
         }
@@ -137,13 +138,13 @@ Drawing OpenDrawing(const PictureState& state, QString& error) {
 bool StageCycle(const PictureState& state, const CycleTargets& targets, PictureView& view,
                 const headless::Framebuffer& drawing, StagedOutputs& outputs, StagedCycle& staged,
                 const CycleWatch& watch, QString& error) {
+    const std::vector<int> angles = state.CycleAngles();
+    const int total = static_cast<int>(angles.size());
     std::vector<std::unique_ptr<FrameSink>> sinks =
-        OpenSinks(targets, drawing.Width(), drawing.Height(), error);
+        OpenSinks(targets, drawing.Width(), drawing.Height(), total, error);
     if (sinks.empty()) {
         return !targets.Any();
     }
-    const std::vector<int> angles = state.CycleAngles();
-    const int total = static_cast<int>(angles.size());
     QElapsedTimer clock;
     clock.start();
     if (!PrepareSinks(sinks, view, angles, watch)) {

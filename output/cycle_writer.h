@@ -20,13 +20,20 @@ namespace output {
 
 // How long a frame of an animation stays, unless asked otherwise: 25 frames a second.
 inline constexpr int DefaultFrameDelayMs = 40;
+// How hard lossless WebP works at its file, 0 to 9 (see image_files.cpp; 9 also tries every
+// way to code each frame). Measured beside img2webp's default on the same frames (bench/
+// peers.sh): 1 comes within 4 % of its size, or below it for line drawings; 0 is half as
+// large again or more.
+inline constexpr int DefaultWebpEffort = 1;
+inline constexpr int MaxWebpEffort = 9;
 
 // Where a cycle goes; either or both paths may be empty.
 struct CycleTargets {
     QString file;         // an animated GIF or WebP, by the name's ending
     QString framesFolder; // a numbered PNG sequence in an existing folder
     int delayMs = DefaultFrameDelayMs;
-    std::optional<int> webpQuality; // lossy WebP at this quality; unset: lossless
+    std::optional<int> webpQuality;     // lossy WebP at this quality; unset: lossless
+    int webpEffort = DefaultWebpEffort; // lossless WebP's, 0 to MaxWebpEffort
 
     bool Any() const { return !file.isEmpty() || !framesFolder.isEmpty(); }
 };

@@ -23,8 +23,6 @@ constexpr int MostSamples = 12;
 // background ramp of 350 colours comes within two levels in them.
 constexpr int MostFixedEntries = 128;
 
-using Histogram = std::unordered_map<std::uint32_t, long>;
-
 // Marks a pixel whose colour differed between the samples (a colour has no alpha).
 constexpr std::uint32_t Moving = 0xff000000;
 
@@ -38,6 +36,8 @@ int Blue(std::uint32_t c) {
     return static_cast<int>(c & 0xff);
 }
 
+} // namespace
+
 int Distance(std::uint32_t c, const PaletteColour& p) {
     const int r = Red(c) - p.red;
     const int g = Green(c) - p.green;
@@ -45,7 +45,6 @@ int Distance(std::uint32_t c, const PaletteColour& p) {
     return r * r + g * g + b * b;
 }
 
-// The nearest of the entries from `first` to before `end`.
 std::uint8_t NearestIn(std::uint32_t c, const Palette& palette, int first, int end) {
     int best = first;
     int bestDistance = std::numeric_limits<int>::max();
@@ -58,6 +57,8 @@ std::uint8_t NearestIn(std::uint32_t c, const Palette& palette, int first, int e
     }
     return static_cast<std::uint8_t>(best);
 }
+
+namespace {
 
 struct ColourCount {
     std::uint32_t colour;
@@ -73,7 +74,7 @@ int ChannelOf(std::uint32_t c, int channel) {
 // The channel a box spreads over most, and how far. The widest box is split first, however
 // few its pixels: measured against the drawn frames, weighting by pixels lowers the mean error
 // a little but doubles the largest, on the few pixels of an ignition's flash.
-std::pair<int, int> Spread(const Box& box) {
+std::pair<int, double> Spread(const Box& box) {
     int best = 0;
     int widest = -1;
     for (int channel = 0; channel < 3; ++channel) {
@@ -91,6 +92,32 @@ std::pair<int, int> Spread(const Box& box) {
     return {best, widest};
 }
 
+// The channel along which a box's pixels lie farthest from their mean, and their summed squared
+// distance along it: splitting the box of most such error first serves the mean error.
+std::pair<int, double> Scatter(const Box& box) {
+    double sums[3] = {0, 0, 0};
+    double squares[3] = {0, 0, 0};
+    double pixels = 0;
+    for (const ColourCount& c : box) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const double v = ChannelOf(c.colour, channel);
+            sums[channel] += v * static_cast<double>(c.count);
+            squares[channel] += v * v * static_cast<double>(c.count);
+        }
+        pixels += static_cast<double>(c.count);
+    }
+    int best = 0;
+    double most = -1;
+    for (int channel = 0; channel < 3; ++channel) {
+        const double scatter = squares[channel] - sums[channel] * sums[channel] / pixels;
+        if (scatter > most) {
+            most = scatter;
+            best = channel;
+        }
+    }
+    return {best, most};
+}
+
 PaletteColour Mean(const Box& box) {
     long sums[4] = {0, 0, 0, 0};
     for (const ColourCount& c : box) {
@@ -105,24 +132,82 @@ PaletteColour Mean(const Box& box) {
     return {mean(sums[0]), mean(sums[1]), mean(sums[2])};
 }
 
+// Where a box sorted along a channel is split: at its pixels' median.
+std::size_t MedianAt(const Box& box) {
+    long total = 0;
+    for (const ColourCount& c : box) {
+        total += c.count;
+    }
+    long seen = 0;
+    std::size_t at = 0;
+    while (at + 1 < box.size() && seen + box[at].count <= total / 2) {
+        seen += box[at++].count;
+    }
+    return std::max<std::size_t>(at, 1);
+}
+
+// Where a box sorted along a channel is split so that the two halves' pixels lie nearest to
+// their means, over all three channels.
+std::size_t LeastScatterAt(const Box& box) {
+    struct Sums {
+        double pixels = 0;
+        double sum[3] = {0, 0, 0};
+        double square[3] = {0, 0, 0};
+        void Add(const ColourCount& c, double sign) {
+            const double n = sign * static_cast<double>(c.count);
+            pixels += n;
+            for (int channel = 0; channel < 3; ++channel) {
+                const double v = ChannelOf(c.colour, channel);
+                sum[channel] += v * n;
+                square[channel] += v * v * n;
+            }
+        }
+        double Scatter() const {
+            double total = 0;
+            for (int channel = 0; channel < 3; ++channel) {
+                total += square[channel] - sum[channel] * sum[channel] / pixels;
+            }
+            return total;
+        }
+    };
+    Sums left;
+    Sums right;
+    for (const ColourCount& c : box) {
+        right.Add(c, 1);
+    }
+    std::size_t best = 1;
+    double least = std::numeric_limits<double>::max();
+    for (std::size_t at = 1; at < box.size(); ++at) {
+        left.Add(box[at - 1], 1);
+        right.Add(box[at - 1], -1);
+        const double scatter = left.Scatter() + right.Scatter();
+        if (scatter < least) {
+            least = scatter;
+            best = at;
+        }
+    }
+    return best;
+}
+
 // Median cut at the full eight bits per channel (giflib's cuts to five, which merged the
 // background's 350 levels into 48 entries): the box that spreads most is split at its pixels'
 // median along its widest channel, until there are `room` boxes or none can be split.
-std::vector<PaletteColour> MedianCut(const Histogram& histogram, int room) {
+std::vector<PaletteColour> MedianCut(const Histogram& histogram, int room, Split split) {
     std::vector<Box> boxes(1);
     for (const auto& [colour, count] : histogram) {
         boxes.front().push_back({colour, count});
     }
     while (static_cast<int>(boxes.size()) < room) {
         std::size_t pick = 0;
-        int most = 0;
+        double most = 0;
         int channel = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const auto [widest, width] = Spread(boxes[i]);
-            if (boxes[i].size() > 1 && width > most) {
-                most = width;
+            const auto [along, score] =
+                split == Split::Widest ? Spread(boxes[i]) : Scatter(boxes[i]);
+            if (boxes[i].size() > 1 && score > most) {
+                most = score;
                 pick = i;
-                channel = widest;
+                channel = along;
             }
         }
         if (most <= 0) {
@@ -132,16 +217,7 @@ std::vector<PaletteColour> MedianCut(const Histogram& histogram, int room) {
         std::sort(box.begin(), box.end(), [channel](const ColourCount& a, const ColourCount& b) {
             return ChannelOf(a.colour, channel) < ChannelOf(b.colour, channel);
         });
-        long total = 0;
-        for (const ColourCount& c : box) {
-            total += c.count;
-        }
-        long seen = 0;
-        std::size_t at = 0;
-        while (at + 1 < box.size() && seen + box[at].count <= total / 2) {
-            seen += box[at++].count;
-        }
-        at = std::max<std::size_t>(at, 1);
+        const std::size_t at = split == Split::Widest ? MedianAt(box) : LeastScatterAt(box);
         boxes.emplace_back(box.begin() + static_cast<std::ptrdiff_t>(at), box.end());
         boxes[pick].resize(at);
     }
@@ -183,10 +259,10 @@ void RescueOutliers(const Histogram& histogram, Palette& palette, int first, int
     }
 }
 
-// Entries from `first` on for the colours of `histogram`: the colours themselves when there
-// are no more than `room`, else a median cut refined by moving each entry to the mean of the
-// colours nearest to it, weighted by their pixel counts. Returns the end of the entries made.
-int MakeEntries(const Histogram& histogram, Palette& palette, int first, int room) {
+} // namespace
+
+// The refinement weighs the colours by their pixel counts.
+int MakeEntries(const Histogram& histogram, Palette& palette, int first, int room, Split split) {
     if (histogram.empty()) {
         return first;
     }
@@ -200,7 +276,7 @@ int MakeEntries(const Histogram& histogram, Palette& palette, int first, int roo
         }
         return end;
     }
-    for (const PaletteColour& c : MedianCut(histogram, room)) {
+    for (const PaletteColour& c : MedianCut(histogram, room, split)) {
         palette[static_cast<std::size_t>(end++)] = c;
     }
     for (int round = 0; round < RefinementRounds; ++round) {
@@ -225,8 +301,6 @@ int MakeEntries(const Histogram& histogram, Palette& palette, int first, int roo
     RescueOutliers(histogram, palette, first, end);
     return end;
 }
-
-} // namespace
 
 void GifQuantizer::AddSample(const std::uint32_t* pixels, int width, int height) {
     const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -253,7 +327,7 @@ void GifQuantizer::FixStillColours() {
         }
     }
     firstSample_ = {};
-    fixedUsed_ = MakeEntries(still, palette_, 0, MostFixedEntries);
+    fixedUsed_ = MakeEntries(still, palette_, 0, MostFixedEntries, Split::Scatter);
     for (const auto& entry : still) {
         still_.emplace(entry.first, NearestIn(entry.first, palette_, 0, fixedUsed_));
     }
@@ -266,7 +340,7 @@ int GifQuantizer::FixedEntries() {
     return fixedUsed_;
 }
 
-PalettedFrame GifQuantizer::Map(const std::uint32_t* pixels, int width, int height) {
+PalettedFrame GifQuantizer::Map(const std::uint32_t* pixels, int width, int height, Split split) {
     const int fixedEnd = FixedEntries();
     const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     PalettedFrame frame;
@@ -279,7 +353,7 @@ PalettedFrame GifQuantizer::Map(const std::uint32_t* pixels, int width, int heig
             ++moving[colour];
         }
     }
-    const int end = MakeEntries(moving, frame.palette, fixedEnd, PaletteSize - fixedEnd);
+    const int end = MakeEntries(moving, frame.palette, fixedEnd, PaletteSize - fixedEnd, split);
     std::unordered_map<std::uint32_t, std::uint8_t> nearest = still_;
     for (const auto& entry : moving) {
         nearest.emplace(entry.first, NearestIn(entry.first, frame.palette, 0, std::max(end, 1)));

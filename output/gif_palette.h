@@ -20,6 +20,22 @@ struct PaletteColour {
 };
 
 using Palette = std::array<PaletteColour, 256>;
+// Pixels of each colour (0xRRGGBB).
+using Histogram = std::unordered_map<std::uint32_t, long>;
+
+// How a median cut splits: the box that spreads widest in a channel, however few its pixels, at
+// their median (the largest error stays small), or the box whose pixels lie farthest from their
+// mean, where its halves lie nearest to theirs (the mean error does).
+enum class Split { Widest, Scatter };
+
+// Entries from `first` on for the colours of `histogram`: the colours themselves when there
+// are no more than `room`, else a median cut over them, refined by a few rounds of moving each
+// entry to the mean of the colours nearest to it. Returns the end of the entries made.
+int MakeEntries(const Histogram& histogram, Palette& palette, int first, int room, Split split);
+// The nearest of the entries from `first` to before `end` to the colour 0xRRGGBB.
+std::uint8_t NearestIn(std::uint32_t colour, const Palette& palette, int first, int end);
+// Squared distance, summed over the channels.
+int Distance(std::uint32_t colour, const PaletteColour& entry);
 
 struct PalettedFrame {
     Palette palette{};
@@ -36,8 +52,10 @@ public:
     // colour that stood still in all samples maps to the same fixed entry wherever it comes.
     // The other entries are a median cut over the frame's remaining colours, refined by a few
     // rounds of moving each entry to the mean of the colours nearest to it; the samples' still
-    // colours get their fixed entries the same way, once.
-    PalettedFrame Map(const std::uint32_t* pixels, int width, int height);
+    // colours get their fixed entries the same way, once, split by Scatter. Widest suits frames
+    // that are each shown whole; Scatter a frame that later ones only correct.
+    PalettedFrame Map(const std::uint32_t* pixels, int width, int height,
+                      Split split = Split::Widest);
     // Fixed entries in use: the leading ones of every palette.
     int FixedEntries();
 

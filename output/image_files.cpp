@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "image_files.h"
 
-#include "gif_palette.h"
+#include "gif_frames.h"
+#include "webp_stretches.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace output {
@@ -19,7 +22,6 @@ namespace {
 
 // GIF counts delays in hundredths of a second.
 constexpr int GifDelayUnitMs = 10;
-constexpr int GifPaletteSize = 256;
 constexpr int GifColourResolution = 8;
 // The application extension that makes a GIF loop; a count of 0 means forever.
 constexpr char LoopExtensionId[] = "NETSCAPE2.0";
@@ -82,7 +84,7 @@ public:
     void Prepare(const std::vector<QImage>& samples) override {
         for (const QImage& sample : samples) {
             const QImage rgb = sample.convertToFormat(QImage::Format_RGB32);
-            quantizer_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
+            frames_.AddSample(Pixels(rgb), rgb.width(), rgb.height());
         }
         prepared_ = true;
     }
@@ -92,27 +94,28 @@ public:
         if (!prepared_) {
             Prepare({rgb});
         }
-        const PalettedFrame paletted = quantizer_.Map(Pixels(rgb), width_, height_);
-        GifColorType palette[GifPaletteSize] = {};
-        for (int i = 0; i < GifPaletteSize; ++i) {
-            const PaletteColour& c = paletted.palette[static_cast<std::size_t>(i)];
-            palette[i] = {c.red, c.green, c.blue};
+        const GifImage image = frames_.Next(Pixels(rgb), width_, height_);
+        std::vector<GifColorType> palette;
+        for (const PaletteColour& c : image.palette) {
+            palette.push_back({c.red, c.green, c.blue});
         }
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = delay_;
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor =
+            image.transparent >= 0 ? image.transparent : NO_TRANSPARENT_COLOR;
         GifByteType extension[4] = {};
         const std::size_t length = EGifGCBToExtension(&control, extension);
-        ColorMapObject* map = GifMakeMapObject(GifPaletteSize, palette);
+        ColorMapObject* map = GifMakeMapObject(static_cast<int>(palette.size()), palette.data());
         bool ok = map != nullptr &&
                   EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
                                    extension) == GIF_OK &&
-                  EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) == GIF_OK;
-        for (int y = 0; ok && y < height_; ++y) {
-            auto* line = const_cast<GifByteType*>(paletted.indices.data()) +
-                         static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-            ok = EGifPutLine(gif_, line, width_) == GIF_OK;
+                  EGifPutImageDesc(gif_, image.left, image.top, image.width, image.height, false,
+                                   map) == GIF_OK;
+        for (int y = 0; ok && y < image.height; ++y) {
+            auto* line = const_cast<GifByteType*>(image.indices.data()) +
+                         static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+            ok = EGifPutLine(gif_, line, image.width) == GIF_OK;
         }
         GifFreeMapObject(map);
         return ok || Fail(gif_->Error, error);
@@ -154,93 +157,106 @@ private:
     QString path_;
     std::unique_ptr<StagedFile> file_;
     GifFileType* gif_ = nullptr;
-    GifQuantizer quantizer_;
+    GifFrames frames_;
     bool prepared_ = false;
     int width_;
     int height_;
     int delay_; // hundredths of a second
 };
 
+// libwebp's method and quality for each lossless effort. Its own presets set a quality below
+// 50 for levels 1 to 3, where line drawings come out a seventh larger; so 1 to 4 keep 50 and
+// raise the method, and 5 is img2webp's default.
+struct LosslessLevel {
+    int method;
+    float quality;
+};
+constexpr LosslessLevel LosslessLevels[] = {{0, 0},  {1, 50}, {2, 50}, {3, 50}, {4, 50},
+                                            {4, 75}, {5, 75}, {5, 90}, {6, 90}, {6, 100}};
+constexpr int MostEffort = static_cast<int>(std::size(LosslessLevels)) - 1;
+
+bool SetLossless(WebPConfig& config, int effort) {
+    const LosslessLevel& level =
+        LosslessLevels[static_cast<std::size_t>(std::clamp(effort, 0, MostEffort))];
+    config.lossless = 1;
+    config.method = level.method;
+    config.quality = level.quality;
+    return WebPValidateConfig(&config) != 0;
+}
+
+// Lossless frames are encoded in stretches side by side (see webp_stretches.h); a lossy frame's
+// alpha and picture would have to be joined apart, so lossy WebP keeps to one encoder.
 class WebpSink final : public FrameSink {
 public:
-    WebpSink(const QString& path, int width, int height, int delayMs,
-             std::optional<int> lossyQuality)
-        : path_(path), width_(width), height_(height), delayMs_(delayMs),
-          lossyQuality_(lossyQuality) {}
-    ~WebpSink() override {
-        if (encoder_ != nullptr) {
-            WebPAnimEncoderDelete(encoder_);
-        }
-    }
+    WebpSink(const QString& path, int width, int height, int delayMs, int frames,
+             const WebpCoding& coding)
+        : path_(path), width_(width), height_(height), delayMs_(delayMs), frames_(frames),
+          coding_(coding) {}
 
     bool Open(QString& error) {
         WebPAnimEncoderOptions options;
-        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config_)) {
+        WebPConfig config;
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config)) {
             error = LibraryMismatch();
             return false;
         }
         options.anim_params.loop_count = 0; // forever
-        if (lossyQuality_) {
-            config_.quality = static_cast<float>(*lossyQuality_);
-            config_.method = LossyMethod;
-        } else if (!WebPConfigLosslessPreset(&config_, LosslessEffort)) {
-            // Lossless, so every frame decodes to exactly the picture drawn. The lowest effort
-            // keeps a V12 cycle within seconds; the next one saves a quarter of the size for
-            // almost three times the time.
+        if (coding_.lossyQuality) {
+            config.quality = static_cast<float>(*coding_.lossyQuality);
+            config.method = LossyMethod;
+        } else if (!SetLossless(config, coding_.losslessEffort)) {
+            // Lossless, so every frame decodes to exactly the picture drawn.
             error = QCoreApplication::translate(
                 "CommandLine", "die WebP-Bibliothek lehnt verlustfreie Einstellungen ab");
             return false;
         }
-        encoder_ = WebPAnimEncoderNew(width_, height_, &options);
-        if (encoder_ == nullptr) {
-            error = QCoreApplication::translate("CommandLine",
-                                                "eine WebP-Animation von %1 x %2 lässt sich "
-                                                "nicht anlegen")
-                        .arg(width_)
-                        .arg(height_);
-            return false;
+        // The highest effort also tries both ways of leaving each frame for the next.
+        options.minimize_size = !coding_.lossyQuality && coding_.losslessEffort >= MostEffort;
+        starts_ = StretchStarts(frames_, coding_.lossyQuality ? 1 : StretchCount(frames_));
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            stretches_.push_back(
+                WebpStretch::Create(width_, height_, options, config, delayMs_, budget_, error));
+            if (stretches_.back() == nullptr) {
+                return false;
+            }
         }
         file_ = StagedFile::Open(path_, error);
         return file_ != nullptr;
     }
 
-    bool Add(const QImage& frame, QString& error) override {
-        WebPPicture picture;
-        if (!WebPPictureInit(&picture)) {
-            error = LibraryMismatch();
-            return false;
+    bool Add(const QImage& frame, QString& /*error*/) override {
+        // The last frame of a stretch opens the next one too.
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const int end = i + 1 < starts_.size() ? starts_[i + 1] : frames_;
+            if ((added_ >= starts_[i] && added_ < end) || (i > 0 && added_ == starts_[i] - 1)) {
+                stretches_[i]->Add(frame);
+            }
         }
-        picture.use_argb = 1;
-        picture.width = width_;
-        picture.height = height_;
-        // Format_RGB32 holds B, G, R, X in memory on a little-endian machine.
-        const QImage bgrx = frame.convertToFormat(QImage::Format_RGB32);
-        bool ok = WebPPictureImportBGRX(&picture, bgrx.constBits(),
-                                        static_cast<int>(bgrx.bytesPerLine())) != 0 &&
-                  WebPAnimEncoderAdd(encoder_, &picture, timestamp_, &config_) != 0;
-        WebPPictureFree(&picture);
-        timestamp_ += delayMs_;
-        if (!ok) {
-            error = QCoreApplication::translate("CommandLine",
-                                                "ein WebP-Bild lässt sich nicht kodieren: %1")
-                        .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
-        }
-        return ok;
+        ++added_;
+        return true; // an encoder's failure comes with Finish
     }
 
     bool Finish(QString& error) override {
+        std::vector<WebPData> parts;
+        bool ok = true;
+        for (const auto& stretch : stretches_) {
+            WebPData part;
+            WebPDataInit(&part);
+            ok = ok && stretch->Finish(part, error);
+            parts.push_back(part);
+        }
+        std::vector<int> counts;
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            counts.push_back((i + 1 < starts_.size() ? starts_[i + 1] : frames_) - starts_[i]);
+        }
         WebPData data;
         WebPDataInit(&data);
-        bool ok = WebPAnimEncoderAdd(encoder_, nullptr, timestamp_, nullptr) != 0 &&
-                  WebPAnimEncoderAssemble(encoder_, &data) != 0;
-        if (!ok) {
-            error = QCoreApplication::translate(
-                        "CommandLine", "die WebP-Animation lässt sich nicht zusammensetzen: %1")
-                        .arg(QString::fromLatin1(WebPAnimEncoderGetError(encoder_)));
-        } else {
-            ok = file_->Write(reinterpret_cast<const char*>(data.bytes),
-                              static_cast<qint64>(data.size), error) &&
-                 file_->Complete(error);
+        ok = ok && JoinStretches(parts, counts, width_, height_, delayMs_, data, error) &&
+             file_->Write(reinterpret_cast<const char*>(data.bytes), static_cast<qint64>(data.size),
+                          error) &&
+             file_->Complete(error);
+        for (WebPData& part : parts) {
+            WebPDataClear(&part);
         }
         WebPDataClear(&data);
         return ok;
@@ -254,20 +270,20 @@ public:
     void Settle() override { file_->Settle(); }
 
 private:
-    // 0 (fastest) to 9 (smallest file).
-    static constexpr int LosslessEffort = 0;
     // 0 (fastest) to 6 (best); the default 4 costs twice the time for little.
     static constexpr int LossyMethod = 2;
 
     QString path_;
     std::unique_ptr<StagedFile> file_;
-    WebPAnimEncoder* encoder_ = nullptr;
-    WebPConfig config_{};
     int width_;
     int height_;
     int delayMs_;
-    std::optional<int> lossyQuality_;
-    int timestamp_ = 0;
+    int frames_;
+    WebpCoding coding_;
+    std::vector<int> starts_;
+    FrameBudget budget_; // before the stretches, which give back to it as they go
+    std::vector<std::unique_ptr<WebpStretch>> stretches_;
+    int added_ = 0;
 };
 
 } // namespace
@@ -315,8 +331,8 @@ std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, i
 }
 
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    std::optional<int> lossyQuality, QString& error) {
-    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, lossyQuality);
+                                    int frames, const WebpCoding& coding, QString& error) {
+    auto sink = std::make_unique<WebpSink>(path, width, height, delayMs, frames, coding);
     if (!sink->Open(error)) {
         return nullptr;
     }

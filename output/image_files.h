@@ -38,13 +38,18 @@ public:
     virtual bool Finish(QString& error) = 0;
 };
 
-// An animated GIF that loops forever, each frame with its own 256-colour palette whose entries
-// for the colours that stand still in the samples (in the first frame when there are none) are
-// the same in every frame.
+// An animated GIF that loops forever, each frame with its own 256-colour palette, the first
+// whole and every later one only what changed (see gif_frames.h).
 std::unique_ptr<FrameSink> OpenGif(const QString& path, int width, int height, int delayMs,
                                    QString& error);
-// An animated WebP that loops forever: lossless, or lossy at a quality of 0 to 100.
+struct WebpCoding {
+    std::optional<int> lossyQuality; // 0 to 100; unset: lossless
+    int losslessEffort = 0;          // 0 (fastest) to 9 (smallest file)
+};
+
+// An animated WebP of `frames` frames that loops forever: lossless, or lossy at a quality of 0
+// to 100.
 std::unique_ptr<FrameSink> OpenWebp(const QString& path, int width, int height, int delayMs,
-                                    std::optional<int> lossyQuality, QString& error);
+                                    int frames, const WebpCoding& coding, QString& error);
 
 } // namespace output

@@ -88,6 +88,10 @@ bad "--delay" --delay 5 --cycle c.gif
 bad "--webp-quality" --webp-quality 50 --out p.png
 bad "--webp-quality" --webp-quality 50 --cycle c.gif
 bad "--webp-quality" --webp-quality 101 --cycle c.webp
+bad "--effort" --effort 10 --cycle c.webp
+bad "--effort" --effort -1 --cycle c.webp
+bad "--effort" --effort 2 --cycle c.gif
+bad "--effort" --effort 2 --webp-quality 50 --cycle c.webp
 bad "--out" --out p.jpg
 bad "--out" --out p
 bad "--cycle" --cycle c.png

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -210,30 +211,63 @@ TEST_F(CycleFiles, GifDecodesToTheSinglePicturesWithinItsPaletteError) {
                  std::string(reinterpret_cast<char*>(b.Bytes), 11) == "NETSCAPE2.0";
     }
     EXPECT_TRUE(loops);
-    double worstMean = 0;
-    int worstLargest = 0;
+    // Every image is drawn over what the ones before left, as a player shows them: its
+    // rectangle, with the pixels of its transparent entry kept.
+    QImage shown(singles[0].size(), QImage::Format_RGB32);
+    std::vector<QImage> frames;
     for (int i = 0; i < Frames; ++i) {
         const SavedImage& image = gif->SavedImages[i];
         GraphicsControlBlock control;
         ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
         EXPECT_EQ(control.DelayTime * 10, DelayMs);
+        EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT);
         const ColorMapObject* map =
             image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif->SColorMap;
         ASSERT_NE(map, nullptr);
-        const int width = image.ImageDesc.Width;
-        const int height = image.ImageDesc.Height;
-        ASSERT_EQ(QSize(width, height), singles[i].size());
-        QImage frame(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const GifColorType c = map->Colors[image.RasterBits[y * width + x]];
-                frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+        const GifImageDesc& d = image.ImageDesc;
+        ASSERT_TRUE(QRect(0, 0, gif->SWidth, gif->SHeight)
+                        .contains(QRect(d.Left, d.Top, d.Width, d.Height)));
+        if (i == 0) {
+            // The loop starts again on it, so it must cover everything, opaque.
+            ASSERT_EQ(QSize(d.Width, d.Height), singles[i].size());
+            EXPECT_EQ(control.TransparentColor, NO_TRANSPARENT_COLOR);
+        }
+        for (int y = 0; y < d.Height; ++y) {
+            for (int x = 0; x < d.Width; ++x) {
+                const int index = image.RasterBits[y * d.Width + x];
+                if (index != control.TransparentColor) {
+                    const GifColorType c = map->Colors[index];
+                    shown.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
+                }
             }
         }
-        const Error e = Compare(frame, singles[i]);
+        frames.push_back(shown.copy());
+    }
+    double worstMean = 0;
+    int worstLargest = 0;
+    for (int i = 0; i < Frames; ++i) {
+        const Error e = Compare(frames[i], singles[i]);
         worstMean = std::max(worstMean, e.mean);
         worstLargest = std::max(worstLargest, e.largest);
     }
+    // A pixel that stands still in the drawn cycle keeps its colour in every frame.
+    long stillPixels = 0;
+    long flickering = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const auto still = [&](const std::vector<QImage>& cycle) {
+                return std::all_of(cycle.begin(), cycle.end(), [&](const QImage& f) {
+                    return f.pixel(x, y) == cycle.front().pixel(x, y);
+                });
+            };
+            if (still(singles)) {
+                ++stillPixels;
+                flickering += still(frames) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(stillPixels, 0);
+    EXPECT_EQ(flickering, 0) << "of " << stillPixels << " still pixels";
     RecordProperty("worst_mean_error", std::to_string(worstMean));
     RecordProperty("worst_largest_error", std::to_string(worstLargest));
     std::printf("GIF palette error over %d frames: mean up to %.3f, largest %d\n", Frames,
