@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "chart_svg.h"
 #include "translatable.h"
 
 namespace chart {
@@ -47,33 +48,13 @@ std::string Strip(const PhaseRun& run) {
     return html + "</tr></table>";
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string Row(const PhaseRun& run, const std::string& name, const std::string& note, bool part) {
     const std::string indent = part ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "";
-    const std::string shownName = part ? Escaped(name) : "<b>" + Escaped(name) + "</b>";
+    const std::string shownName = part ? SvgEscaped(name) : "<b>" + SvgEscaped(name) + "</b>";
     // The name and the phases on one line each: a range is read whole.
     return "<tr><td>" + Strip(run) + "</td><td nowrap>" + indent + shownName + "</td><td nowrap>" +
-           std::to_string(run.from) + "°–" + std::to_string(run.to) + "°</td><td>" + Escaped(note) +
-           "</td></tr>";
+           std::to_string(run.from) + "°–" + std::to_string(run.to) + "°</td><td>" +
+           SvgEscaped(note) + "</td></tr>";
 }
 
 PhaseRun StrokeRun(engine::Stroke stroke, const char* note) {

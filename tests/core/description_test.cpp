@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "description.h"
+#include "quiet_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@
 namespace core {
 namespace {
 
-class QuietShell final : public Shell {
-public:
-    void CompileScene(const engine::EnginePose&, bool) override {}
-    void RequestRepaint() override {}
-    void ShowLastFired(int) override {}
-    void IgnitionStopped() override {}
-    void ZoomRaised(int) override {}
-    void StopTurning() override {}
-};
+using testing::QuietShell;
 
 // A core standing at `angle` on the given design, as after a chosen angle.
 struct Standing {

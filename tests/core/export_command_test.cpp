@@ -2,6 +2,7 @@
 // The command line a front end copies: the exporter's options for the state it shows, in a
 // fixed order and with every number written so that it reads back exactly.
 #include "export_command.h"
+#include "quiet_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,7 @@
 namespace core {
 namespace {
 
-class QuietShell final : public Shell {
-public:
-    void CompileScene(const engine::EnginePose&, bool) override {}
-    void RequestRepaint() override {}
-    void ShowLastFired(int) override {}
-    void IgnitionStopped() override {}
-    void ZoomRaised(int) override {}
-    void StopTurning() override {}
-};
+using testing::QuietShell;
 
 TEST(ExportCommand, NamesTheStateAsTheExporterReadsIt) {
     struct Case {
