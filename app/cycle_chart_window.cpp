@@ -26,8 +26,8 @@
 #include "crank_star_canvas.h"
 #include "folder_locks.h"
 #include "refresh_pacer.h"
-#include "row_labels.h"
 #include "replace_question.h"
+#include "row_labels.h"
 #include "worksheet_file.h"
 
 namespace {

@@ -87,7 +87,7 @@ public:
     QAction* Einpassen1 = nullptr; // the zoom that shows the whole engine
     QAction* Praesentation1 = nullptr;
     QAction* ZuendungenHoeren1 = nullptr; // a click at each ignition, off at the start
-    QAction* ZustandAnsagen1 = nullptr; // the whole state, told to a screen reader
+    QAction* ZustandAnsagen1 = nullptr;   // the whole state, told to a screen reader
     // Stepping and slow paces for a lesson.
     QMenu* Bewegung1 = nullptr;
     QAction* GradVor1 = nullptr;
