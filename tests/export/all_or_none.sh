@@ -195,7 +195,9 @@ for case in "${cases[@]}"; do
     after_words="${after_list[*]}"
     run=("${tested[@]}" "$exporter" "${args[@]}")
     case $how in
-    nobody) run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}") ;;
+    # setpriv starts the program itself, still able to pass a folder only its owner may enter
+    # (a clone under /root); what it starts first and what that starts runs as nobody.
+    nobody) run=("${tested[@]}" setpriv --reuid=65534 --regid=65534 --clear-groups "$exporter" "${args[@]}") ;;
     limit) run=(bash -c 'ulimit -v 1300000 && exec "$@"' limit "${run[@]}") ;;
     cache) run=(env XDG_CACHE_HOME=/proc/nope "${run[@]}") ;;
     esac
