@@ -572,21 +572,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption& version = standard.version;
     parser.addOptions({help, version});
     const Options o;
-    parser.addOptions({o.layout, o.design,      o.style,  o.partsStyle, o.direction,
-                       o.angle,  o.step,        o.zoom,   o.palette,    o.view,
-                       o.turn,   o.size,        o.scale,  o.labels,     o.out,
-                       o.cycle,  o.frames,      o.chart,  o.worksheet,  o.worksheetBlanks,
-                       o.delay,  o.webpQuality, o.effort, o.force,      o.quiet});
+    // Every option the exporter takes, once: the parser's and the near-miss check's list.
+    const QList<QCommandLineOption> taken{
+        o.layout,      o.design,  o.style,  o.partsStyle, o.direction, o.angle,           o.step,
+        o.zoom,        o.palette, o.view,   o.turn,       o.size,      o.scale,           o.labels,
+        o.out,         o.cycle,   o.frames, o.chart,      o.worksheet, o.worksheetBlanks, o.delay,
+        o.webpQuality, o.effort,  o.force,  o.quiet};
+    parser.addOptions(taken);
+    const QList<QCommandLineOption> known = taken + QList<QCommandLineOption>{help, version};
 
     ParsedCommandLine result;
     for (const QString& argument : arguments.mid(1)) {
-        const QString miss =
-            NearMiss(argument, {o.layout, o.design,      o.style,  o.partsStyle, o.direction,
-                                o.angle,  o.step,        o.zoom,   o.palette,    o.view,
-                                o.turn,   o.size,        o.scale,  o.labels,     o.out,
-                                o.cycle,  o.frames,      o.chart,  o.worksheet,  o.worksheetBlanks,
-                                o.delay,  o.webpQuality, o.effort, o.force,      o.quiet,
-                                help,     version});
+        const QString miss = NearMiss(argument, known);
         if (!miss.isEmpty()) {
             result.outcome = ParsedCommandLine::Outcome::BadInput;
             result.error = miss;

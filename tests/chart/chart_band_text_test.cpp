@@ -115,13 +115,28 @@ std::vector<BandText> TextsOnRow(const ChartScene& scene, const ChartGeometry& g
     return texts;
 }
 
+// A case's chart as the window draws it.
+struct Drawn {
+    ChartData chart;
+    ChartGeometry geometry;
+    ChartScene scene;
+};
+
+Drawn Draw(const Case& c, const ChartTexts& t) {
+    ChartData chart = BuildChart(c.input);
+    const ChartGeometry g =
+        LayoutChart(c.size.width, c.size.height, static_cast<int>(chart.rows.size()));
+    ChartScene scene = BuildScene(g, chart, t, {});
+    return {std::move(chart), g, std::move(scene)};
+}
+
 TEST(ChartBandText, EveryBandSaysItsStroke) {
     const ChartTexts t = SourceChartTexts();
     for (const Case& c : Cases()) {
-        const ChartData chart = BuildChart(c.input);
-        const ChartGeometry g =
-            LayoutChart(c.size.width, c.size.height, static_cast<int>(chart.rows.size()));
-        const ChartScene scene = BuildScene(g, chart, t, {});
+        const Drawn d = Draw(c, t);
+        const ChartData& chart = d.chart;
+        const ChartGeometry& g = d.geometry;
+        const ChartScene& scene = d.scene;
         for (std::size_t i = 0; i < chart.rows.size(); ++i) {
             const std::vector<BandText> texts = TextsOnRow(scene, g, static_cast<int>(i));
             for (const StrokeBand& band : chart.rows[i].strokes) {
@@ -149,10 +164,10 @@ TEST(ChartBandText, ShortFormsDifferFromEachOther) {
 TEST(ChartBandText, TextStandsOutFromEveryColourUnderIt) {
     const ChartTexts t = SourceChartTexts();
     for (const Case& c : Cases()) {
-        const ChartData chart = BuildChart(c.input);
-        const ChartGeometry g =
-            LayoutChart(c.size.width, c.size.height, static_cast<int>(chart.rows.size()));
-        const ChartScene scene = BuildScene(g, chart, t, {});
+        const Drawn d = Draw(c, t);
+        const ChartData& chart = d.chart;
+        const ChartGeometry& g = d.geometry;
+        const ChartScene& scene = d.scene;
         for (std::size_t i = 0; i < chart.rows.size(); ++i) {
             for (const BandText& text : TextsOnRow(scene, g, static_cast<int>(i))) {
                 double worst = 21;

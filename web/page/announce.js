@@ -31,23 +31,19 @@
       KS.I18n.follow(() => this.name());
     }
 
-    translate() {
-      return (context, source) => tr(context, source);
-    }
-
     // The moment, once the commands now under way are done (a stop, then the step).
     request() {
       if (this.due !== null) return;
       this.due = setTimeout(() => {
         this.due = null;
-        const text = this.app.core.announcement(this.app.program, this.translate());
+        const text = this.app.core.announcement(this.app.program, tr);
         this.moment.textContent = text;
         this.say(text);
       }, 0);
     }
 
     describeState() {
-      this.say(this.app.core.stateDescription(this.app.program, this.translate()));
+      this.say(this.app.core.stateDescription(this.app.program, tr));
     }
 
     say(text) {
@@ -62,7 +58,7 @@
       const digit = $('digit');
       if (digit && app.program) {
         digit.setAttribute('role', 'img');
-        digit.setAttribute('aria-label', app.core.digitName(app.program, this.translate()));
+        digit.setAttribute('aria-label', app.core.digitName(app.program, tr));
       }
       const described = [
         [digit, null],
