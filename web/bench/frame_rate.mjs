@@ -6,9 +6,15 @@
 // process to finish it (a pixel read back), which is what bounds the rate. The CPU time the
 // GPU process spends per frame (SwiftShader draws there, and the compositor runs there) is
 // read from /proc: unlike the rate, it hardly depends on what else the machine is doing.
-// With --before, an earlier build of the page is measured beside this one, case by case; with
-// --touch, as a touch screen shows it (a coarse pointer: the compact layout of phones and tablets).
-//   node web/bench/frame_rate.mjs [FRAMES] [WIDTHxHEIGHT] [--before OLD.html] [--touch]
+// With --before, an earlier build of the page is measured beside this one, case by case, in
+// --rounds pairs (default 1), each pair back to back, and the median of their ratios printed: the
+// machine's speed drifts by more than a change makes within a minute. With --touch, as a touch
+// screen shows it (a coarse pointer: the compact layout of phones and tablets). With
+// --processors N, as on a machine of N processors (root only: the browser runs on the first N
+// and sees only those, so that its software renderer starts that many threads); on a larger
+// machine both pages reach the display's rate at most sizes and no difference shows.
+//   node web/bench/frame_rate.mjs [FRAMES] [WIDTHxHEIGHT] [--before OLD.html] [--rounds K]
+//                                 [--touch] [--processors N]
 import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -19,6 +25,12 @@ const beforeAt = args.indexOf('--before');
 const before = beforeAt >= 0 ? args.splice(beforeAt, 2)[1] : null;
 const touchAt = args.indexOf('--touch');
 const touch = touchAt >= 0 && args.splice(touchAt, 1).length > 0;
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? Number(args.splice(at, 2)[1]) : fallback;
+};
+const rounds = option('--rounds', 1);
+const processors = option('--processors', 0);
 const frames = Number(args[0] ?? 600);
 const [largeWidth, largeHeight] = (args[1] ?? '1920x1080').split('x').map(Number);
 const MENU_HEIGHT = 19;
@@ -91,16 +103,25 @@ async function measure(context, url, size, layout, style) {
   return result;
 }
 
-const { context, close } = await launch();
-console.log('size   view       case       page       fps  ms/frame  step ms  draw ms (issued)  draw ms (finished)  GPU process CPU ms/frame');
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const FIELDS = ['fps', 'msPerFrame', 'stepMs', 'drawIssueMs', 'drawFinishedMs', 'gpuMs'];
+
+const { context, close } = await launch({ processors });
+console.log(`${processors > 0 ? `as on ${processors} processors, ` : ''}medians of ${rounds} round(s)`);
+console.log('size   view       case       page       fps  ms/frame  step ms  draw ms (issued)  draw ms (finished)  GPU process CPU ms/frame  fps against before');
 for (const size of SIZES) {
   for (const [layout, style] of CASES) {
-    for (const [name, url] of PAGES) {
-      const r = await measure(context, url, size, layout, style);
-      console.log(`${size[0].padEnd(6)} ${r.view.join('x').padEnd(10)} V${String(layout).padEnd(2)} ${style.padEnd(6)} ${name.padEnd(6)} ` +
-        `${r.fps.toFixed(1).padStart(6)} ${r.msPerFrame.toFixed(2).padStart(9)} ${r.stepMs.toFixed(3).padStart(8)} ` +
-        `${r.drawIssueMs.toFixed(3).padStart(17)} ${r.drawFinishedMs.toFixed(2).padStart(19)} ${r.gpuMs.toFixed(2).padStart(25)}`);
+    const runs = PAGES.map(() => []);
+    for (let round = 0; round < rounds; ++round) {
+      for (let p = 0; p < PAGES.length; ++p) runs[p].push(await measure(context, PAGES[p][1], size, layout, style));
     }
+    PAGES.forEach(([name], p) => {
+      const r = Object.fromEntries(FIELDS.map((f) => [f, median(runs[p].map((run) => run[f]))]));
+      const ratio = p > 0 ? median(runs[p].map((run, k) => run.fps / runs[0][k].fps)).toFixed(3) : '';
+      console.log(`${size[0].padEnd(6)} ${runs[p][0].view.join('x').padEnd(10)} V${String(layout).padEnd(2)} ${style.padEnd(6)} ${name.padEnd(6)} ` +
+        `${r.fps.toFixed(1).padStart(6)} ${r.msPerFrame.toFixed(2).padStart(9)} ${r.stepMs.toFixed(3).padStart(8)} ` +
+        `${r.drawIssueMs.toFixed(3).padStart(17)} ${r.drawFinishedMs.toFixed(2).padStart(19)} ${r.gpuMs.toFixed(2).padStart(25)} ${ratio.padStart(19)}`);
+    });
   }
 }
 await close();

@@ -32,6 +32,10 @@ val Draws(WebProgram& p) {
 val Background(WebProgram& p) {
     return FloatView(p.Background());
 }
+
+val Cover(WebProgram& p) {
+    return FloatView(p.Cover());
+}
 val Stream(WebProgram& p, int list, int style) {
     return FloatView(p.Stream(list, style));
 }
@@ -159,6 +163,7 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("faithful", &WebProgram::Faithful)
         .function("draws", &Draws)
         .function("background", &Background)
+        .function("cover", &Cover)
         .function("stream", &Stream)
         .function("indices", &Indices)
         .function("partLists", &PartLists)

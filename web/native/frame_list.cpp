@@ -2,6 +2,7 @@
 #include "frame_list.h"
 
 #include "frame_constants.h"
+#include "screen_cover.h"
 
 namespace web {
 
@@ -13,20 +14,38 @@ void Append(std::vector<float>& out, const float* values, int n) {
     out.insert(out.end(), values, values + n);
 }
 
+// How far a cover reaches past the corners it covers, in the view's pixels: past any pixel
+// whose centre the rasteriser's edge rules might still give to the shape.
+constexpr double CoverMargin = 2.0;
+
+// All of a part's vertices as one piece; none if the part calls others, which lie elsewhere.
+std::vector<VertexRange> WholePart(const ListGeometry& part) {
+    for (const Call& call : part.calls) {
+        if (call.list != 0) {
+            return {};
+        }
+    }
+    return {{0, static_cast<std::uint32_t>(part.streams[FacesStyle].size() / FaceStride)}};
+}
+
 } // namespace
+
+Style FrameList::NextStyle(const ViewState& view) const {
+    const auto style = fc::StyleOf(view.DisplayMode);
+    return style ? static_cast<Style>(*style) : polygonMode_;
+}
 
 void FrameList::Build(ViewState& view, const ListGeometry* scene,
                       const std::map<GLuint, ListGeometry>& parts) {
     draws_.clear();
+    cover_.clear();
     const OrthoBounds b = ProjectionBounds(view.Zoom, view.Aspect);
     const Matrix projection = Ortho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
     Call plain;
     plain.matrix = Identity();
     // Any other display mode keeps the style of the frame before, and no background.
     const auto style = fc::StyleOf(view.DisplayMode);
-    if (style) {
-        polygonMode_ = static_cast<Style>(*style);
-    }
+    polygonMode_ = NextStyle(view);
     if (style == fc::Style::Faces) {
         BuildBackground(view);
         AddDraw(BackgroundSource, 0, static_cast<int>(BackgroundIndices.size()), FacesStyle, plain,
@@ -38,16 +57,26 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
     if (scene == nullptr) {
         return;
     }
+    const bool covered = style == fc::Style::Faces;
     for (const Call& call : scene->calls) {
+        const Matrix callView = Multiply(modelView, call.matrix);
         if (call.list == 0) {
             AddDraw(SceneSource, call.first[polygonMode_], call.count[polygonMode_], polygonMode_,
-                    call, projection, Multiply(modelView, call.matrix));
+                    call, projection, callView);
+            if (covered && call.blend) {
+                AddCover(scene->streams[FacesStyle], call.pieces, Multiply(projection, callView),
+                         view);
+            }
             continue;
         }
         const auto part = parts.find(call.list);
         if (part != parts.end()) {
             AddDraw(static_cast<int>(call.list), 0, part->second.IndexCount(polygonMode_),
-                    polygonMode_, call, projection, Multiply(modelView, call.matrix));
+                    polygonMode_, call, projection, callView);
+            if (covered && call.blend) {
+                AddCover(part->second.streams[FacesStyle], WholePart(part->second),
+                         Multiply(projection, callView), view);
+            }
         }
     }
     scene->ApplyExit(current_);
@@ -69,6 +98,43 @@ void FrameList::AddDraw(int source, int first, int count, Style style, const Cal
     Append(draws_, modelView.data(), 16);
     const Matrix3 normals = NormalMatrix(modelView);
     Append(draws_, normals.data(), 9);
+}
+
+void FrameList::AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,
+                         const Matrix& modelViewProjection, const ViewState& view) {
+    namespace sc = screen_cover;
+    // In pixels from the view's centre, so that the rectangle is the smallest on the screen.
+    const double halfWidth = view.ViewRect.Width / 2.0;
+    const double halfHeight = view.ViewRect.Height / 2.0;
+    if (halfWidth <= 0 || halfHeight <= 0) {
+        return;
+    }
+    std::vector<sc::Rectangle> rectangles;
+    if (pieces.empty()) {
+        // Nothing known of where it lies: the whole view.
+        const double x = halfWidth + CoverMargin;
+        const double y = halfHeight + CoverMargin;
+        rectangles.push_back({{{-x, -y}, {x, -y}, {x, y}, {-x, y}}});
+    }
+    std::vector<sc::Point> points;
+    for (const VertexRange& piece : pieces) {
+        points.clear();
+        for (std::uint32_t v = piece.first; v < piece.first + piece.count; ++v) {
+            const float* p =
+                &faces[static_cast<std::size_t>(v) * FaceStride + PositionField.offset];
+            const Vec3 clip = TransformPoint(modelViewProjection, {p[0], p[1], p[2]});
+            points.push_back({clip.x * halfWidth, clip.y * halfHeight});
+        }
+        if (const auto r = sc::CoverRectangle(points, CoverMargin)) {
+            rectangles.push_back(*r);
+        }
+    }
+    for (const sc::Rectangle& r : rectangles) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) {
+            cover_.push_back(static_cast<float>(r[corner].x / halfWidth));
+            cover_.push_back(static_cast<float>(r[corner].y / halfHeight));
+        }
+    }
 }
 
 void FrameList::BuildBackground(const ViewState& view) {

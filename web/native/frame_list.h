@@ -43,16 +43,25 @@ public:
     void Build(ViewState& view, const ListGeometry* scene,
                const std::map<GLuint, ListGeometry>& parts);
 
+    // The style the next frame of `view` is drawn in.
+    Style NextStyle(const ViewState& view) const;
+
     const std::vector<float>& Draws() const { return draws_; }
     const std::vector<float>& Background() const { return background_; }
+    // In the faces style: triangles (x, y in normalised device coordinates) over everything
+    // that blends, under which the page paints the background back in.
+    const std::vector<float>& Cover() const { return cover_; }
 
 private:
     void AddDraw(int source, int first, int count, Style style, const Call& call,
                  const Matrix& projection, const Matrix& modelView);
     void BuildBackground(const ViewState& view);
+    void AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,
+                  const Matrix& modelViewProjection, const ViewState& view);
 
     std::vector<float> draws_;
     std::vector<float> background_;
+    std::vector<float> cover_;
     Attributes current_;
     Style polygonMode_ = FacesStyle;
 };

@@ -73,7 +73,9 @@ bool Decompose(GLenum mode, int n, std::vector<Triangle>& out) {
 
 class Evaluator {
 public:
-    Evaluator(const std::map<GLuint, ListGeometry>& parts) : parts_(parts) {}
+    Evaluator(const std::map<GLuint, ListGeometry>& parts, bool outlines) : parts_(parts) {
+        out_.outlines = outlines;
+    }
 
     ListGeometry Run(const CommandList& commands) {
         for (const Command& c : commands) {
@@ -188,6 +190,7 @@ private:
     }
 
     void SetMatrix(const Matrix& m) {
+        ClosePiece();
         matrix_ = m;
         normals_ = NormalMatrix(m);
     }
@@ -227,7 +230,9 @@ private:
             for (int k = 0; k < 3; ++k) {
                 out_.indices[FacesStyle].push_back(base + static_cast<std::uint32_t>(t.corner[k]));
             }
-            EmitOutline(t);
+            if (out_.outlines) {
+                EmitOutline(t);
+            }
         }
         corners_.clear();
     }
@@ -263,8 +268,18 @@ private:
         }
     }
 
+    // Ends the group of primitives drawn under the present matrix.
+    void ClosePiece() {
+        const std::uint32_t end = VertexIndex(out_.streams[FacesStyle], FaceStride);
+        if (end > pieceStart_) {
+            runPieces_.push_back({pieceStart_, end - pieceStart_});
+        }
+        pieceStart_ = end;
+    }
+
     // Ends the run of the list's own vertices drawn under one blend state.
     void CloseRun() {
+        ClosePiece();
         Call run;
         run.matrix = Identity();
         run.blend = blend_;
@@ -278,6 +293,8 @@ private:
             runStart_[s] = total;
             any = any || run.count[s] > 0;
         }
+        run.pieces = std::move(runPieces_);
+        runPieces_.clear();
         if (any) {
             out_.calls.push_back(run);
         }
@@ -302,6 +319,8 @@ private:
     };
     std::vector<BlendState> blendStack_;
     int runStart_[StyleCount] = {0, 0, 0};
+    std::uint32_t pieceStart_ = 0;
+    std::vector<VertexRange> runPieces_;
 };
 
 } // namespace
@@ -324,9 +343,9 @@ void ListGeometry::ApplyExit(Attributes& state) const {
     state.normal = exit.normal;
 }
 
-ListGeometry EvaluateList(const CommandList& commands,
-                          const std::map<GLuint, ListGeometry>& parts) {
-    return Evaluator(parts).Run(commands);
+ListGeometry EvaluateList(const CommandList& commands, const std::map<GLuint, ListGeometry>& parts,
+                          bool outlines) {
+    return Evaluator(parts, outlines).Run(commands);
 }
 
 } // namespace web

@@ -40,6 +40,11 @@ struct Attributes {
     float shininess = 0;
 };
 
+// Vertices of the faces stream, from `first` on.
+struct VertexRange {
+    std::uint32_t first = 0, count = 0;
+};
+
 // A part list called by the scene, or a run of the scene's own indices.
 struct Call {
     GLuint list = 0; // 0: the list's own vertices
@@ -49,6 +54,9 @@ struct Call {
     GLenum destinationFactor = GL_ONE_MINUS_SRC_ALPHA;
     int first[StyleCount] = {0, 0, 0}; // in indices
     int count[StyleCount] = {0, 0, 0};
+    // A run's pieces: its primitives in groups drawn under one matrix, one solid each in the
+    // engine's scene (a gas column's cap and tube).
+    std::vector<VertexRange> pieces;
 };
 
 struct ListGeometry {
@@ -63,13 +71,17 @@ struct ListGeometry {
     // A vertex read an attribute the list had not set itself, or a command the page cannot
     // replay came up: its buffers would not show what OpenGL shows.
     bool faithful = true;
+    // Whether the lines' and points' streams were built beside the faces'.
+    bool outlines = true;
 
     int IndexCount(Style style) const;
     // Applies what the list leaves behind to `state`, as a call of it would.
     void ApplyExit(Attributes& state) const;
 };
 
-// Evaluates `commands`; the lists it calls must be in `parts` already.
-ListGeometry EvaluateList(const CommandList& commands, const std::map<GLuint, ListGeometry>& parts);
+// Evaluates `commands`; the lists it calls must be in `parts` already. Without `outlines`, only
+// the faces' stream: the scene is evaluated anew every step, in the style it is drawn in.
+ListGeometry EvaluateList(const CommandList& commands, const std::map<GLuint, ListGeometry>& parts,
+                          bool outlines = true);
 
 } // namespace web

@@ -36,6 +36,13 @@ void WebProgram::ComposeTurn(float angle, float x, float y, float z) {
 }
 
 void WebProgram::BuildFrame() {
+    // A style with outlines asked of a scene evaluated without them.
+    if (!scene_.outlines && frame_.NextStyle(core_.View) != FacesStyle) {
+        if (const CommandList* commands = recorder_.List(sceneList_)) {
+            scene_ = EvaluateList(*commands, parts_);
+            ++sceneVersion_;
+        }
+    }
     const auto scene = sceneList_ != 0 ? &scene_ : nullptr;
     frame_.Build(core_.View, scene, parts_);
 }
@@ -89,7 +96,9 @@ void WebProgram::CompileScene(const engine::EnginePose& pose, bool newLayout) {
         if (commands == nullptr) {
             continue;
         }
-        ListGeometry geometry = EvaluateList(*commands, parts_);
+        // The scene in the style the next frame draws; the parts once, in every style.
+        const bool outlines = list != sceneList_ || frame_.NextStyle(core_.View) != FacesStyle;
+        ListGeometry geometry = EvaluateList(*commands, parts_, outlines);
         faithful_ = faithful_ && geometry.faithful;
         if (list == sceneList_) {
             scene_ = std::move(geometry);

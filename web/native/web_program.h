@@ -45,6 +45,7 @@ public:
 
     const std::vector<float>& Draws() const { return frame_.Draws(); }
     const std::vector<float>& Background() const { return frame_.Background(); }
+    const std::vector<float>& Cover() const { return frame_.Cover(); }
     // The vertex stream of a list (a part's number, or 0 for the scene's own vertices), and
     // its indices.
     const std::vector<float>& Stream(int list, int style) const;

@@ -27,7 +27,7 @@
       this.framePending = false;
       this.ended = false;
       this.stats = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, since: performance.now() };
-      this.renderer = new KS.Renderer($('gl'), core.frameLayout());
+      this.renderer = new KS.Renderer($('gl'), $('backdrop'), core.frameLayout());
       this.sound = new KS.Sound(core);
       this.program = new core.Program(this.listener());
       this.panel = KS.createPanel($('panel'), this);
@@ -135,9 +135,12 @@
     resize() {
       const { width, height } = this.viewSize();
       const ratio = window.devicePixelRatio || 1;
-      for (const canvas of [$('gl'), $('labels')]) {
+      for (const canvas of [$('gl'), $('labels'), $('backdrop')]) {
         canvas.style.width = width + 'px';
         canvas.style.height = height + 'px';
+      }
+      // The backdrop keeps its one column of pixels: the renderer sizes it when it reads it.
+      for (const canvas of [$('gl'), $('labels')]) {
         canvas.width = Math.max(1, Math.round(width * ratio));
         canvas.height = Math.max(1, Math.round(height * ratio));
       }
@@ -157,11 +160,12 @@
       requestAnimationFrame((t) => this.tick(t));
     }
 
-    drawFrame() {
+    // With `whole`, the frame as a picture: its background in the canvas's own pixels.
+    drawFrame({ whole = false } = {}) {
       const t0 = performance.now();
       this.framePending = false;
       const canvas = $('gl');
-      this.renderer.draw(this.program, canvas.width, canvas.height);
+      this.renderer.draw(this.program, canvas.width, canvas.height, { whole });
       this.drawLabels();
       // The status line follows the core's changes; the chart looks again for a new pixel ratio.
       this.followChart();
@@ -448,7 +452,7 @@
     // Draws the frame again and returns its pixels, rows from the top.
     snapshot() {
       const canvas = $('gl');
-      this.drawFrame();
+      this.drawFrame({ whole: true });
       return { width: canvas.width, height: canvas.height, data: this.renderer.readPixels(canvas.width, canvas.height) };
     }
   }

@@ -4,7 +4,8 @@
 // a shader, depth test, back-face culling, the gas columns' blending, and the lines and points
 // styles drawn as polygon mode draws them: the outlines and corners of front faces only. The
 // light's values, and where each value lies in the draws and vertex streams, come from the
-// program's frame layout (frameLayout()).
+// program's frame layout (frameLayout()). The faces style's background is shown by the
+// compositor behind the canvas (backdrop.js) unless a picture of the view is asked for.
 'use strict';
 (function (KS) {
   // The light of the window's frame as GLSL constants, in eye coordinates.
@@ -18,7 +19,13 @@ const vec3 SceneAmbient = ${vec3(light.sceneAmbient)};
 `;
   }
 
+  // The projection is orthographic, w is 1 at every vertex: interpolated straight across the
+  // screen, the colours come out as perspective-correct interpolation gives them, without its
+  // division per pixel, which software rasterisers spend much of a frame on.
+  const SCREEN_LINEAR = 'NV_shader_noperspective_interpolation';
+
   const VERTEX_SHADER = `#version 300 es
+// HEADER
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
@@ -31,7 +38,12 @@ layout(location = 6) in vec3 aCornerC;
 uniform mat4 uModelViewProjection;
 uniform mat4 uModelView;
 uniform mat3 uNormals;
-out vec4 vColour;
+// Opaque faces leave the alpha alone: they cover what is behind them.
+#ifdef OPAQUE
+INTERPOLATION out vec3 vColour;
+#else
+INTERPOLATION out vec4 vColour;
+#endif
 
 // LIGHT
 
@@ -45,18 +57,12 @@ void main() {
   vec3 eye = (uModelView * vec4(aPosition, 1.0)).xyz;
   // Not normalised: the window leaves GL_NORMALIZE off.
   vec3 n = uNormals * aNormal;
-  vec3 toLight = normalize(LightPosition - eye);
-  float diffuse = dot(n, toLight);
-  vec3 colour = aColour.rgb * (SceneAmbient + LightAmbient) +
-                max(diffuse, 0.0) * LightDiffuse * aColour.rgb;
-  if (diffuse > 0.0) {
-    float h = dot(n, normalize(toLight + normalize(-eye)));
-    // The driver raises max(h, 0) to the shininess as exp2(log2(x) * s): for a shininess of
-    // 0 that is 1 where h > 0, and nothing where h <= 0 (0 * -inf).
-    float sheen = h > 0.0 ? (aSpecular.w == 0.0 ? 1.0 : pow(h, aSpecular.w)) : 0.0;
-    colour += sheen * LightSpecular * aSpecular.rgb;
-  }
+  vec3 colour = Lit(eye, n, aColour.rgb, aSpecular);
+#ifdef OPAQUE
+  vColour = clamp(colour, 0.0, 1.0);
+#else
   vColour = clamp(vec4(colour, aColour.a), 0.0, 1.0);
+#endif
 #ifdef OUTLINE
   // Polygon mode draws the outline of a triangle only where the triangle faces the viewer
   // (counter-clockwise on screen); back faces and edge-on ones are culled.
@@ -71,11 +77,66 @@ void main() {
 #endif
 }`;
 
+  // The fixed pipeline's lighting of one vertex in eye coordinates, with colour tracking.
+  const LIGHTING = `
+vec3 Lit(vec3 eye, vec3 n, vec3 colour, vec4 specular) {
+  vec3 toLight = normalize(LightPosition - eye);
+  float diffuse = dot(n, toLight);
+  vec3 lit = colour * (SceneAmbient + LightAmbient) + max(diffuse, 0.0) * LightDiffuse * colour;
+  if (diffuse > 0.0) {
+    float h = dot(n, normalize(toLight + normalize(-eye)));
+    // The driver raises max(h, 0) to the shininess as exp2(log2(x) * s): for a shininess of
+    // 0 that is 1 where h > 0, and nothing where h <= 0 (0 * -inf).
+    float sheen = h > 0.0 ? (specular.w == 0.0 ? 1.0 : pow(h, specular.w)) : 0.0;
+    lit += sheen * LightSpecular * specular.rgb;
+  }
+  return lit;
+}
+`;
+
+  // The background's own colours over rectangles that cover what blends (the frame's cover()),
+  // at the background's depth: only where nothing opaque lies in front of the background.
+  const COVER_VERTEX_SHADER = `#version 300 es
+// HEADER
+layout(location = 0) in vec2 aCorner;
+// The background's bottom and top corners.
+uniform vec3 uPosition[2];
+uniform vec3 uNormal[2];
+uniform vec4 uColour[2];
+uniform vec4 uSpecular[2];
+uniform float uDepth;
+INTERPOLATION out vec3 vColour;
+
+// LIGHT
+
+void main() {
+  gl_Position = vec4(aCorner, uDepth, 1.0);
+  // Drawn under the identity and graded from bottom to top: lit at its corners, and in between
+  // as the rasteriser interpolates it.
+  vec3 bottom = clamp(Lit(uPosition[0], uNormal[0], uColour[0].rgb, uSpecular[0]), 0.0, 1.0);
+  vec3 top = clamp(Lit(uPosition[1], uNormal[1], uColour[1].rgb, uSpecular[1]), 0.0, 1.0);
+  vColour = mix(bottom, top, aCorner.y * 0.5 + 0.5);
+}`;
+
   const FRAGMENT_SHADER = `#version 300 es
+// HEADER
 precision highp float;
-in vec4 vColour;
+#ifdef OPAQUE
+INTERPOLATION in vec3 vColour;
+#else
+INTERPOLATION in vec4 vColour;
+#endif
 out vec4 fragColour;
-void main() { fragColour = vColour; }`;
+void main() {
+#ifdef OPAQUE
+  fragColour = vec4(vColour, 1.0);
+#else
+  fragColour = vColour;
+#endif
+}`;
+
+  // What the canvas is cleared to when the backdrop shows through it.
+  const CLEAR = [0, 0, 0, 0];
 
   function compile(gl, type, source) {
     const shader = gl.createShader(type);
@@ -87,22 +148,35 @@ void main() { fragColour = vColour; }`;
     return shader;
   }
 
-  function link(gl, outline, light) {
-    const header = outline ? '#define OUTLINE 1\n' : '';
-    const vertex = VERTEX_SHADER.replace('#version 300 es\n', '#version 300 es\n' + header)
-      .replace('// LIGHT\n', lightConstants(light));
+  function linkSources(gl, vertex, fragment) {
     const program = gl.createProgram();
     gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, vertex));
-    gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, FRAGMENT_SHADER));
+    gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, fragment));
     gl.linkProgram(program);
     if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
       throw new Error(gl.getProgramInfoLog(program));
     }
+    return program;
+  }
+
+  // `kind` is 'OUTLINE', 'OPAQUE' or '' (faces that blend); `screenLinear` whether the
+  // interpolation qualifier is to be had.
+  function link(gl, kind, light, screenLinear, vertexShader = VERTEX_SHADER) {
+    const header = (screenLinear ? `#extension GL_${SCREEN_LINEAR} : require\n#define INTERPOLATION noperspective\n`
+      : '#define INTERPOLATION\n') + (kind ? `#define ${kind} 1\n` : '');
+    const program = linkSources(gl, vertexShader.replace('// HEADER\n', header)
+      .replace('// LIGHT\n', lightConstants(light) + LIGHTING), FRAGMENT_SHADER.replace('// HEADER\n', header));
+    const at = (name) => gl.getUniformLocation(program, name);
     return {
       program,
-      mvp: gl.getUniformLocation(program, 'uModelViewProjection'),
-      mv: gl.getUniformLocation(program, 'uModelView'),
-      normals: gl.getUniformLocation(program, 'uNormals'),
+      mvp: at('uModelViewProjection'),
+      mv: at('uModelView'),
+      normals: at('uNormals'),
+      position: at('uPosition'),
+      normal: at('uNormal'),
+      colour: at('uColour'),
+      specular: at('uSpecular'),
+      depth: at('uDepth'),
     };
   }
 
@@ -158,12 +232,14 @@ void main() { fragColour = vColour; }`;
   }
 
   class Renderer {
-    // `layout` is the program's frameLayout().
-    constructor(canvas, layout) {
-      // No antialiasing: the window's pixels are not smoothed either.
+    // `layout` is the program's frameLayout(); `backdrop` the 2D canvas under `canvas`.
+    constructor(canvas, backdrop, layout) {
+      // No antialiasing: the window's pixels are not smoothed either. An alpha channel, so that
+      // the backdrop shows where the canvas is clear; every pixel is either clear or opaque, so
+      // premultiplied alpha composites it as it stands.
       const gl = canvas.getContext('webgl2', {
-        antialias: false, alpha: false, depth: true, stencil: false,
-        premultipliedAlpha: false, preserveDrawingBuffer: false,
+        antialias: false, alpha: true, depth: true, stencil: false,
+        premultipliedAlpha: true, preserveDrawingBuffer: false,
       });
       if (!gl) {
         throw new Error('WebGL 2 fehlt');
@@ -172,7 +248,21 @@ void main() { fragColour = vColour; }`;
       this.canvas = canvas;
       this.layout = layout;
       this.backgroundIndices = new Uint32Array(layout.backgroundIndices);
-      this.programs = [link(gl, false, layout.light), link(gl, true, layout.light)];
+      const screenLinear = gl.getExtension(SCREEN_LINEAR) !== null;
+      this.programs = {
+        opaque: link(gl, 'OPAQUE', layout.light, screenLinear),
+        blended: link(gl, '', layout.light, screenLinear),
+        outline: link(gl, 'OUTLINE', layout.light, screenLinear),
+        cover: link(gl, 'OPAQUE', layout.light, screenLinear, COVER_VERTEX_SHADER),
+      };
+      this.backdrop = new KS.Backdrop(gl, backdrop);
+      this.cover = gl.createBuffer();
+      this.coverVao = gl.createVertexArray();
+      gl.bindVertexArray(this.coverVao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.cover);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+      gl.bindVertexArray(null);
       this.parts = new Map();
       this.scene = streamsFor(gl, layout);
       this.background = new Stream(gl, false, layout);
@@ -183,12 +273,11 @@ void main() { fragColour = vColour; }`;
       // The frame's draws, copied out of the module's memory into one array kept between
       // frames.
       this.draws = new Float32Array(0);
-      this.state = { program: null, blend: null, factors: null, cull: null };
+      this.state = { program: null, blend: null, factors: null, cull: null, alpha: null };
       gl.enable(gl.DEPTH_TEST);
       gl.depthFunc(gl.LESS);
       gl.frontFace(gl.CCW);
       gl.cullFace(gl.BACK);
-      gl.clearColor(...layout.clearColour);
       this.stats = { uploads: 0, partUploads: 0 };
     }
 
@@ -229,6 +318,18 @@ void main() { fragColour = vColour; }`;
       if (same) return;
       this.backgroundCorners = corners.slice();
       this.background.upload(this.backgroundCorners, this.backgroundIndices);
+      // Each field of its bottom corner (the first) and its top one (the third), for the cover.
+      const { vertex, faceStride } = this.layout;
+      const ends = ({ offset, size }) => {
+        const values = new Float32Array(2 * size);
+        values.set(this.backgroundCorners.subarray(offset, offset + size), 0);
+        values.set(this.backgroundCorners.subarray(2 * faceStride + offset, 2 * faceStride + offset + size), size);
+        return values;
+      };
+      this.backgroundEnds = {
+        position: ends(vertex.position), normal: ends(vertex.normal),
+        colour: ends(vertex.colour), specular: ends(vertex.specular),
+      };
     }
 
     // The frame's draws in `this.draws`; returns how many floats they take.
@@ -240,7 +341,8 @@ void main() { fragColour = vColour; }`;
     }
 
     // One frame of the view into the canvas's drawing buffer (width x height device pixels).
-    draw(program, width, height) {
+    // With `whole`, the frame's background is drawn into the buffer too, for a picture of it.
+    draw(program, width, height, { whole = false } = {}) {
       const gl = this.gl;
       this.follow(program);
       program.buildFrame();
@@ -249,39 +351,91 @@ void main() { fragColour = vColour; }`;
       const { drawStride, draw: field, backgroundSource } = this.layout;
       const background = length > 0 && draws[field.source] === backgroundSource;
       if (background) this.followBackground(program);
+      const backdrop = this.backdrop;
+      const shown = background && !whole && backdrop.holds(this.backgroundCorners, height);
+      backdrop.show(background);
       gl.viewport(0, 0, width, height);
+      this.forgetState();
       // All of it, even under the background: Chromium clears a shown drawing buffer itself
       // before the next draw unless the page's first call clears every buffer it has.
+      gl.colorMask(true, true, true, true);
+      gl.clearColor(...(shown ? CLEAR : this.layout.clearColour));
       gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-      this.forgetState();
+      let painted = false;
       for (let i = 0; i < length; i += drawStride) {
+        if (draws[i + field.source] === backgroundSource) {
+          if (shown) continue;
+          this.drawOne(draws, i, program);
+          if (!backdrop.holds(this.backgroundCorners, height)) backdrop.capture(this.backgroundCorners, height);
+          continue;
+        }
+        if (shown && !painted && draws[i + field.blend] !== 0) {
+          this.paintBackdrop(program);
+          painted = true;
+        }
         this.drawOne(draws, i, program);
       }
       gl.bindVertexArray(null);
     }
 
+    // The background's own colours under everything that blends, where nothing opaque lies
+    // over the background yet: what it blends with.
+    paintBackdrop(core) {
+      const gl = this.gl;
+      const cover = core.cover();
+      if (cover.length === 0) return;
+      const program = this.programs.cover;
+      this.setState(program, false, 0, 0, false, true);
+      const ends = this.backgroundEnds;
+      gl.uniform3fv(program.position, ends.position);
+      gl.uniform3fv(program.normal, ends.normal);
+      gl.uniform4fv(program.colour, ends.colour);
+      gl.uniform4fv(program.specular, ends.specular);
+      gl.uniform1f(program.depth, this.backgroundDepth());
+      gl.bindVertexArray(this.coverVao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.cover);
+      gl.bufferData(gl.ARRAY_BUFFER, cover, gl.DYNAMIC_DRAW);
+      gl.drawArrays(gl.TRIANGLES, 0, cover.length / 2);
+    }
+
+    // The background's depth in normalised device coordinates, from its draw (the frame's
+    // first) and its first corner.
+    backgroundDepth() {
+      const m = this.draws;
+      const at = this.layout.draw.modelViewProjection;
+      const { position } = this.layout.vertex;
+      const [x, y, z] = this.backgroundCorners.subarray(position.offset, position.offset + 3);
+      const clip = (row) => m[at + row] * x + m[at + 4 + row] * y + m[at + 8 + row] * z + m[at + 12 + row];
+      return clip(2) / clip(3);
+    }
+
+    // The buffers a draw reads.
+    streamOf(d, i, core) {
+      const { draw: field, backgroundSource, sceneSource } = this.layout;
+      const source = d[i + field.source];
+      const style = d[i + field.style];
+      if (source === backgroundSource) return this.background;
+      if (source === sceneSource) return this.sceneStream(core, style);
+      const part = this.parts.get(source);
+      return part && part[style];
+    }
+
     drawOne(d, i, core) {
       const gl = this.gl;
-      const { draw: field, backgroundSource, sceneSource, primitives } = this.layout;
-      const source = d[i + field.source];
+      const { draw: field, primitives } = this.layout;
       const first = d[i + field.first];
       const count = d[i + field.count];
       const style = d[i + field.style];
-      let stream;
-      if (source === backgroundSource) {
-        stream = this.background;
-      } else if (source === sceneSource) {
-        stream = this.sceneStream(core, style);
-      } else {
-        const part = this.parts.get(source);
-        stream = part && part[style];
-      }
+      const stream = this.streamOf(d, i, core);
       if (!stream || count <= 0) {
         return;
       }
-      const program = this.programs[style === 0 ? 0 : 1];
-      this.setState(program, d[i + field.blend] !== 0, d[i + field.sourceFactor],
-        d[i + field.destinationFactor], style === 0);
+      const blend = d[i + field.blend] !== 0;
+      const programs = this.programs;
+      const program = style !== 0 ? programs.outline : blend ? programs.blended : programs.opaque;
+      // Only opaque faces write the alpha (as 1): whatever blends keeps what lies under it.
+      this.setState(program, blend, d[i + field.sourceFactor], d[i + field.destinationFactor],
+        style === 0, program === programs.opaque);
       // Sub-arrays of one array: the matrices are read where they lie, nothing allocated.
       gl.uniformMatrix4fv(program.mvp, false, d, i + field.modelViewProjection, 16);
       gl.uniformMatrix4fv(program.mv, false, d, i + field.modelView, 16);
@@ -297,14 +451,15 @@ void main() { fragColour = vColour; }`;
       s.blend = null;
       s.factors = null;
       s.cull = null;
+      s.alpha = null;
     }
 
-    // The program, blending and culling of a draw, each changed only when it differs from the
-    // draw before it in this frame.
-    setState(program, blend, source, destination, cull) {
+    // The program, blending, culling and alpha writes of a draw, each changed only when it
+    // differs from the draw before it in this frame. A null program is left to the caller.
+    setState(program, blend, source, destination, cull, alpha) {
       const gl = this.gl;
       const s = this.state;
-      if (s.program !== program) {
+      if (program && s.program !== program) {
         gl.useProgram(program.program);
         s.program = program;
       }
@@ -320,6 +475,10 @@ void main() { fragColour = vColour; }`;
       if (s.cull !== cull) {
         if (cull) gl.enable(gl.CULL_FACE); else gl.disable(gl.CULL_FACE);
         s.cull = cull;
+      }
+      if (s.alpha !== alpha) {
+        gl.colorMask(true, true, true, alpha);
+        s.alpha = alpha;
       }
     }
 

@@ -14,7 +14,7 @@
   // once the frame is shown. With "Zylindernummern" on, the numbers over it, as the window's
   // pictures have them.
   function picture(app) {
-    app.drawFrame();
+    app.drawFrame({ whole: true });
     let canvas = app.renderer.canvas;
     if (app.program.cylinderNumbers()) {
       const view = canvas;

@@ -3,7 +3,7 @@
 // WebGL 2 from its software renderer.
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { chmodSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -19,12 +19,30 @@ const FLAGS = [
   '--enable-unsafe-swiftshader',
 ];
 
+// A script in `dir` (the profile's, removed with it) that starts Chromium as on a machine of `count` processors: it runs on the
+// first `count` and sees only those online, as the software renderer sizes its pool of threads
+// by them. A private mount namespace shows the online list; that takes root (or a user
+// namespace), as the benchmark has.
+function onProcessors(dir, count) {
+  const online = join(dir, 'online');
+  writeFileSync(online, `0-${count - 1}\n`);
+  const script = join(dir, 'chromium-on-processors');
+  writeFileSync(script, `#!/bin/sh
+exec unshare -m sh -c 'mount --bind "$0" /sys/devices/system/cpu/online && exec taskset -c 0-${count - 1} "$@"' \\
+  '${online}' '${process.env.CHROMIUM ?? '/usr/bin/chromium'}' "$@"
+`);
+  chmodSync(script, 0o755);
+  return script;
+}
+
 // `locale` is the browser's language (navigator.language); German unless a test asks for
 // another, so that the page speaks as the tests expect whatever the machine's locale.
-export async function launch({ locale = 'de-DE' } = {}) {
+// `processors`, for the benchmark, makes the browser run as on a machine with that many.
+export async function launch({ locale = 'de-DE', processors = 0 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kurbelschau-chromium-'));
+  const executable = processors > 0 ? onProcessors(profile, processors) : process.env.CHROMIUM ?? '/usr/bin/chromium';
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: executable,
     headless: true,
     args: [...FLAGS, `--lang=${locale}`],
     locale,

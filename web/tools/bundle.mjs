@@ -8,7 +8,7 @@ import { readCatalogue } from './catalogue.mjs';
 
 // Each script leaves its part in window.KS for the ones after it.
 const SCRIPTS = [
-  'i18n.js', 'url_state.js', 'controls.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
+  'i18n.js', 'url_state.js', 'controls.js', 'backdrop.js', 'renderer.js', 'labels.js', 'panel.js', 'menu.js', 'chart.js',
   'chart_window.js', 'presentation.js', 'help.js', 'takeaway.js', 'prediction.js', 'transport.js',
   'compact.js', 'sound.js', 'announce.js', 'app.js', 'offline.js',
 ];
