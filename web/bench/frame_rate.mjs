@@ -13,8 +13,9 @@
 // --processors N, as on a machine of N processors (root only: the browser runs on the first N
 // and sees only those, so that its software renderer starts that many threads); on a larger
 // machine both pages reach the display's rate at most sizes and no difference shows.
+// --case 12:faces measures that case alone, at the large size alone with --large.
 //   node web/bench/frame_rate.mjs [FRAMES] [WIDTHxHEIGHT] [--before OLD.html] [--rounds K]
-//                                 [--touch] [--processors N]
+//                                 [--touch] [--processors N] [--case LAYOUT:STYLE] [--large]
 import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -31,6 +32,10 @@ const option = (name, fallback) => {
 };
 const rounds = option('--rounds', 1);
 const processors = option('--processors', 0);
+const caseAt = args.indexOf('--case');
+const onlyCase = caseAt >= 0 ? args.splice(caseAt, 2)[1] : null;
+const largeAt = args.indexOf('--large');
+const largeOnly = largeAt >= 0 && args.splice(largeAt, 1).length > 0;
 const frames = Number(args[0] ?? 600);
 const [largeWidth, largeHeight] = (args[1] ?? '1920x1080').split('x').map(Number);
 const MENU_HEIGHT = 19;
@@ -39,6 +44,7 @@ const SIZES = [
   ['large', largeWidth, largeHeight],
 ];
 const CASES = [[6, 'faces'], [12, 'faces'], [6, 'lines'], [12, 'lines']];
+const selected = (cases) => (onlyCase ? cases.filter(([l, s]) => `${l}:${s}` === onlyCase) : cases);
 const PAGES = before ? [['before', pathToFileURL(resolve(before)).href], ['after', PAGE_URL]] : [['', PAGE_URL]];
 const WARM_UP = 60;
 const CLOCK_TICKS = 100; // per second, as /proc counts CPU time
@@ -109,8 +115,8 @@ const FIELDS = ['fps', 'msPerFrame', 'stepMs', 'drawIssueMs', 'drawFinishedMs', 
 const { context, close } = await launch({ processors });
 console.log(`${processors > 0 ? `as on ${processors} processors, ` : ''}medians of ${rounds} round(s)`);
 console.log('size   view       case       page       fps  ms/frame  step ms  draw ms (issued)  draw ms (finished)  GPU process CPU ms/frame  fps against before');
-for (const size of SIZES) {
-  for (const [layout, style] of CASES) {
+for (const size of largeOnly ? SIZES.slice(1) : SIZES) {
+  for (const [layout, style] of selected(CASES)) {
     const runs = PAGES.map(() => []);
     for (let round = 0; round < rounds; ++round) {
       for (let p = 0; p < PAGES.length; ++p) runs[p].push(await measure(context, PAGES[p][1], size, layout, style));
@@ -120,7 +126,8 @@ for (const size of SIZES) {
       const ratio = p > 0 ? median(runs[p].map((run, k) => run.fps / runs[0][k].fps)).toFixed(3) : '';
       console.log(`${size[0].padEnd(6)} ${runs[p][0].view.join('x').padEnd(10)} V${String(layout).padEnd(2)} ${style.padEnd(6)} ${name.padEnd(6)} ` +
         `${r.fps.toFixed(1).padStart(6)} ${r.msPerFrame.toFixed(2).padStart(9)} ${r.stepMs.toFixed(3).padStart(8)} ` +
-        `${r.drawIssueMs.toFixed(3).padStart(17)} ${r.drawFinishedMs.toFixed(2).padStart(19)} ${r.gpuMs.toFixed(2).padStart(25)} ${ratio.padStart(19)}`);
+        `${r.drawIssueMs.toFixed(3).padStart(17)} ${r.drawFinishedMs.toFixed(2).padStart(19)} ${r.gpuMs.toFixed(2).padStart(25)} ${ratio.padStart(19)}` +
+        (rounds > 1 ? `   fps of each round: ${runs[p].map((run) => run.fps.toFixed(1)).join(' ')}` : ''));
     });
   }
 }

@@ -20,8 +20,8 @@ const vec3 SceneAmbient = ${vec3(light.sceneAmbient)};
   }
 
   // The projection is orthographic, w is 1 at every vertex: interpolated straight across the
-  // screen, the colours come out as perspective-correct interpolation gives them, without its
-  // division per pixel, which software rasterisers spend much of a frame on.
+  // screen, the colours come out as perspective-correct interpolation gives them (within a
+  // level), without its division per pixel, which a software rasteriser pays for.
   const SCREEN_LINEAR = 'NV_shader_noperspective_interpolation';
 
   const VERTEX_SHADER = `#version 300 es
@@ -256,10 +256,10 @@ void main() {
         cover: link(gl, 'OPAQUE', layout.light, screenLinear, COVER_VERTEX_SHADER),
       };
       this.backdrop = new KS.Backdrop(gl, backdrop);
-      this.cover = gl.createBuffer();
+      this.coverBuffer = gl.createBuffer();
       this.coverVao = gl.createVertexArray();
       gl.bindVertexArray(this.coverVao);
-      gl.bindBuffer(gl.ARRAY_BUFFER, this.cover);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.coverBuffer);
       gl.enableVertexAttribArray(0);
       gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
       gl.bindVertexArray(null);
@@ -393,7 +393,7 @@ void main() {
       gl.uniform4fv(program.specular, ends.specular);
       gl.uniform1f(program.depth, this.backgroundDepth());
       gl.bindVertexArray(this.coverVao);
-      gl.bindBuffer(gl.ARRAY_BUFFER, this.cover);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.coverBuffer);
       gl.bufferData(gl.ARRAY_BUFFER, cover, gl.DYNAMIC_DRAW);
       gl.drawArrays(gl.TRIANGLES, 0, cover.length / 2);
     }
