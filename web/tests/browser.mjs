@@ -24,6 +24,9 @@ const FLAGS = [
 // by them. A private mount namespace shows the online list; that takes root (or a user
 // namespace), as the benchmark has.
 function onProcessors(dir, count) {
+  if (process.getuid && process.getuid() !== 0) {
+    throw new Error(`running the browser as on ${count} processors takes root (a private mount namespace)`);
+  }
   const online = join(dir, 'online');
   writeFileSync(online, `0-${count - 1}\n`);
   const script = join(dir, 'chromium-on-processors');
