@@ -22,20 +22,21 @@ import { pathToFileURL } from 'node:url';
 import { launch, open, PAGE_URL } from '../tests/browser.mjs';
 
 const args = process.argv.slice(2);
-const beforeAt = args.indexOf('--before');
-const before = beforeAt >= 0 ? args.splice(beforeAt, 2)[1] : null;
-const touchAt = args.indexOf('--touch');
-const touch = touchAt >= 0 && args.splice(touchAt, 1).length > 0;
-const option = (name, fallback) => {
+// Options are taken out of the arguments, leaving FRAMES and the size.
+const flag = (name) => {
   const at = args.indexOf(name);
-  return at >= 0 ? Number(args.splice(at, 2)[1]) : fallback;
+  return at >= 0 && args.splice(at, 1).length > 0;
 };
-const rounds = option('--rounds', 1);
-const processors = option('--processors', 0);
-const caseAt = args.indexOf('--case');
-const onlyCase = caseAt >= 0 ? args.splice(caseAt, 2)[1] : null;
-const largeAt = args.indexOf('--large');
-const largeOnly = largeAt >= 0 && args.splice(largeAt, 1).length > 0;
+const text = (name) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args.splice(at, 2)[1] : null;
+};
+const before = text('--before');
+const touch = flag('--touch');
+const rounds = Number(text('--rounds') ?? 1);
+const processors = Number(text('--processors') ?? 0);
+const onlyCase = text('--case');
+const largeOnly = flag('--large');
 const frames = Number(args[0] ?? 600);
 const [largeWidth, largeHeight] = (args[1] ?? '1920x1080').split('x').map(Number);
 const MENU_HEIGHT = 19;

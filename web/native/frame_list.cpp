@@ -58,6 +58,8 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
         return;
     }
     const bool covered = style == fc::Style::Faces;
+    // Painted at the background's depth, a cover hides only what lies behind the background.
+    const float coverDepth = TransformPoint(projection, {0.0F, 0.0F, fc::BackgroundDepth}).z;
     for (const Call& call : scene->calls) {
         const Matrix callView = Multiply(modelView, call.matrix);
         if (call.list == 0) {
@@ -65,7 +67,7 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
                     call, projection, callView);
             if (covered && call.blend) {
                 AddCover(scene->streams[FacesStyle], call.pieces, Multiply(projection, callView),
-                         view);
+                         view, coverDepth);
             }
             continue;
         }
@@ -75,7 +77,7 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
                     polygonMode_, call, projection, callView);
             if (covered && call.blend) {
                 AddCover(part->second.streams[FacesStyle], WholePart(part->second),
-                         Multiply(projection, callView), view);
+                         Multiply(projection, callView), view, coverDepth);
             }
         }
     }
@@ -101,7 +103,7 @@ void FrameList::AddDraw(int source, int first, int count, Style style, const Cal
 }
 
 void FrameList::AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,
-                         const Matrix& modelViewProjection, const ViewState& view) {
+                         const Matrix& modelViewProjection, const ViewState& view, float depth) {
     namespace sc = screen_cover;
     // In pixels from the view's centre, so that the rectangle is the smallest on the screen.
     const double halfWidth = view.ViewRect.Width / 2.0;
@@ -133,6 +135,7 @@ void FrameList::AddCover(const std::vector<float>& faces, const std::vector<Vert
         for (int corner : {0, 1, 2, 0, 2, 3}) {
             cover_.push_back(static_cast<float>(r[corner].x / halfWidth));
             cover_.push_back(static_cast<float>(r[corner].y / halfHeight));
+            cover_.push_back(depth);
         }
     }
 }

@@ -48,8 +48,9 @@ public:
 
     const std::vector<float>& Draws() const { return draws_; }
     const std::vector<float>& Background() const { return background_; }
-    // In the faces style: triangles (x, y in normalised device coordinates) over everything
-    // that blends, under which the page paints the background back in.
+    // In the faces style: triangles (x, y, z in normalised device coordinates, z the
+    // background's depth) over everything that blends, under which the page paints the
+    // background back in.
     const std::vector<float>& Cover() const { return cover_; }
 
 private:
@@ -57,7 +58,7 @@ private:
                  const Matrix& projection, const Matrix& modelView);
     void BuildBackground(const ViewState& view);
     void AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,
-                  const Matrix& modelViewProjection, const ViewState& view);
+                  const Matrix& modelViewProjection, const ViewState& view, float depth);
 
     std::vector<float> draws_;
     std::vector<float> background_;

@@ -98,19 +98,18 @@ vec3 Lit(vec3 eye, vec3 n, vec3 colour, vec4 specular) {
   // at the background's depth: only where nothing opaque lies in front of the background.
   const COVER_VERTEX_SHADER = `#version 300 es
 // HEADER
-layout(location = 0) in vec2 aCorner;
+layout(location = 0) in vec3 aCorner;
 // The background's bottom and top corners.
 uniform vec3 uPosition[2];
 uniform vec3 uNormal[2];
 uniform vec4 uColour[2];
 uniform vec4 uSpecular[2];
-uniform float uDepth;
 INTERPOLATION out vec3 vColour;
 
 // LIGHT
 
 void main() {
-  gl_Position = vec4(aCorner, uDepth, 1.0);
+  gl_Position = vec4(aCorner, 1.0);
   // Drawn under the identity and graded from bottom to top: lit at its corners, and in between
   // as the rasteriser interpolates it.
   vec3 bottom = clamp(Lit(uPosition[0], uNormal[0], uColour[0].rgb, uSpecular[0]), 0.0, 1.0);
@@ -176,7 +175,6 @@ void main() {
       normal: at('uNormal'),
       colour: at('uColour'),
       specular: at('uSpecular'),
-      depth: at('uDepth'),
     };
   }
 
@@ -261,7 +259,7 @@ void main() {
       gl.bindVertexArray(this.coverVao);
       gl.bindBuffer(gl.ARRAY_BUFFER, this.coverBuffer);
       gl.enableVertexAttribArray(0);
-      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+      gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
       gl.bindVertexArray(null);
       this.parts = new Map();
       this.scene = streamsFor(gl, layout);
@@ -391,22 +389,10 @@ void main() {
       gl.uniform3fv(program.normal, ends.normal);
       gl.uniform4fv(program.colour, ends.colour);
       gl.uniform4fv(program.specular, ends.specular);
-      gl.uniform1f(program.depth, this.backgroundDepth());
       gl.bindVertexArray(this.coverVao);
       gl.bindBuffer(gl.ARRAY_BUFFER, this.coverBuffer);
       gl.bufferData(gl.ARRAY_BUFFER, cover, gl.DYNAMIC_DRAW);
-      gl.drawArrays(gl.TRIANGLES, 0, cover.length / 2);
-    }
-
-    // The background's depth in normalised device coordinates, from its draw (the frame's
-    // first) and its first corner.
-    backgroundDepth() {
-      const m = this.draws;
-      const at = this.layout.draw.modelViewProjection;
-      const { position } = this.layout.vertex;
-      const [x, y, z] = this.backgroundCorners.subarray(position.offset, position.offset + 3);
-      const clip = (row) => m[at + row] * x + m[at + 4 + row] * y + m[at + 8 + row] * z + m[at + 12 + row];
-      return clip(2) / clip(3);
+      gl.drawArrays(gl.TRIANGLES, 0, cover.length / 3);
     }
 
     // The buffers a draw reads.
@@ -455,11 +441,11 @@ void main() {
     }
 
     // The program, blending, culling and alpha writes of a draw, each changed only when it
-    // differs from the draw before it in this frame. A null program is left to the caller.
+    // differs from the draw before it in this frame.
     setState(program, blend, source, destination, cull, alpha) {
       const gl = this.gl;
       const s = this.state;
-      if (program && s.program !== program) {
+      if (s.program !== program) {
         gl.useProgram(program.program);
         s.program = program;
       }

@@ -33,7 +33,7 @@ after(async () => { await browser.close(); });
 async function shownAgainstWhole(page) {
   const box = await page.locator('#view').boundingBox();
   const png = await page.screenshot({ clip: box });
-  return page.evaluate(async (base64) => {
+  return page.evaluate(async ({ base64, levels }) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
       { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
@@ -50,10 +50,10 @@ async function shownAgainstWhole(page) {
       let d = 0;
       for (let c = 0; c < 3; ++c) d = Math.max(d, Math.abs(shown[i + c] - whole.data[i + c]));
       worst = Math.max(worst, d);
-      if (d > 1) ++off;
+      if (d > levels) ++off;
     }
     return { worst, off, pixels: shown.length / 4 };
-  }, png.toString('base64'));
+  }, { base64: png.toString('base64'), levels: LEVELS });
 }
 
 test('the view shows the frame as drawn whole, background and blended columns included', async (t) => {
@@ -65,7 +65,7 @@ test('the view shows the frame as drawn whole, background and blended columns in
           await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
           const r = await shownAgainstWhole(page);
           assert.equal(r.sizes, undefined, `sizes ${r.sizes}`);
-          assert.ok(r.worst <= LEVELS, `a pixel differs by ${r.worst} levels (${r.off} of ${r.pixels} by more than 1)`);
+          assert.ok(r.worst <= LEVELS, `a pixel differs by ${r.worst} levels (${r.off} of ${r.pixels} by more than ${LEVELS})`);
           assert.deepEqual(errors, []);
         } finally {
           await close();
