@@ -33,6 +33,14 @@ val Background(WebProgram& p) {
     return FloatView(p.Background());
 }
 
+val CanvasWindow(WebProgram& p, int width, int height, double ratio) {
+    const canvas_window::Box b = p.CanvasWindow(width, height, ratio);
+    val out = val::object();
+    out.set("width", b.width);
+    out.set("height", b.height);
+    return out;
+}
+
 val Cover(WebProgram& p) {
     return FloatView(p.Cover());
 }
@@ -164,6 +172,7 @@ EMSCRIPTEN_BINDINGS(kurbelschau) {
         .function("draws", &Draws)
         .function("background", &Background)
         .function("cover", &Cover)
+        .function("canvasWindow", &CanvasWindow)
         .function("stream", &Stream)
         .function("indices", &Indices)
         .function("partLists", &PartLists)

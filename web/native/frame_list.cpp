@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "frame_list.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "frame_constants.h"
 #include "screen_cover.h"
 
@@ -39,6 +42,7 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
                       const std::map<GLuint, ListGeometry>& parts) {
     draws_.clear();
     cover_.clear();
+    reach_.reset();
     const OrthoBounds b = ProjectionBounds(view.Zoom, view.Aspect);
     const Matrix projection = Ortho(b.left, b.right, b.bottom, b.top, b.nearPlane, b.farPlane);
     Call plain;
@@ -60,6 +64,8 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
     const bool covered = style == fc::Style::Faces;
     // Painted at the background's depth, a cover hides only what lies behind the background.
     const float coverDepth = TransformPoint(projection, {0.0F, 0.0F, fc::BackgroundDepth}).z;
+    // The scene's own vertices are all drawn under the view alone.
+    AddReach(scene->streams[FacesStyle], Multiply(projection, modelView));
     for (const Call& call : scene->calls) {
         const Matrix callView = Multiply(modelView, call.matrix);
         if (call.list == 0) {
@@ -75,6 +81,7 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
         if (part != parts.end()) {
             AddDraw(static_cast<int>(call.list), 0, part->second.IndexCount(polygonMode_),
                     polygonMode_, call, projection, callView);
+            AddReach(part->second.streams[FacesStyle], Multiply(projection, callView));
             if (covered && call.blend) {
                 AddCover(part->second.streams[FacesStyle], WholePart(part->second),
                          Multiply(projection, callView), view, coverDepth);
@@ -100,6 +107,29 @@ void FrameList::AddDraw(int source, int first, int count, Style style, const Cal
     Append(draws_, modelView.data(), 16);
     const Matrix3 normals = NormalMatrix(modelView);
     Append(draws_, normals.data(), 9);
+}
+
+void FrameList::AddReach(const std::vector<float>& faces, const Matrix& modelViewProjection) {
+    // Every vertex, since the boxes around the parts reach a good deal further once turned;
+    // across and up only, and w is 1 under the parallel projection.
+    const Matrix& m = modelViewProjection;
+    canvas_window::Reach r = reach_.value_or(canvas_window::Reach{
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()});
+    float left = static_cast<float>(r.left), bottom = static_cast<float>(r.bottom);
+    float right = static_cast<float>(r.right), top = static_cast<float>(r.top);
+    for (std::size_t v = PositionField.offset; v + 2 < faces.size(); v += FaceStride) {
+        const float px = faces[v], py = faces[v + 1], pz = faces[v + 2];
+        const float x = m[0] * px + m[4] * py + m[8] * pz + m[12];
+        const float y = m[1] * px + m[5] * py + m[9] * pz + m[13];
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    if (left <= right) {
+        reach_ = canvas_window::Reach{left, bottom, right, top};
+    }
 }
 
 void FrameList::AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,

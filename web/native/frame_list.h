@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "canvas_window.h"
 #include "list_geometry.h"
 #include "view_state.h"
 
@@ -52,17 +54,22 @@ public:
     // background's depth) over everything that blends, under which the page paints the
     // background back in.
     const std::vector<float>& Cover() const { return cover_; }
+    // Where the frame's draws can reach besides the background, on the screen; none if they
+    // draw nothing.
+    const std::optional<canvas_window::Reach>& Reach() const { return reach_; }
 
 private:
     void AddDraw(int source, int first, int count, Style style, const Call& call,
                  const Matrix& projection, const Matrix& modelView);
     void BuildBackground(const ViewState& view);
+    void AddReach(const std::vector<float>& faces, const Matrix& modelViewProjection);
     void AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,
                   const Matrix& modelViewProjection, const ViewState& view, float depth);
 
     std::vector<float> draws_;
     std::vector<float> background_;
     std::vector<float> cover_;
+    std::optional<canvas_window::Reach> reach_;
     Attributes current_;
     Style polygonMode_ = FacesStyle;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "web_program.h"
 
+#include <cmath>
 #include <string>
 
 #include "ignition_sound.h"
@@ -8,6 +9,13 @@
 #include "window_view.h"
 
 namespace web {
+
+namespace {
+
+// A pixel ratio this close to a whole number is one: browsers report ratios as doubles.
+constexpr double RatioTolerance = 1e-6;
+
+} // namespace
 
 void WebProgram::StartUp(int viewWidth, int viewHeight) {
     // No context to make: the page's WebGL context is the renderer's.
@@ -45,6 +53,17 @@ void WebProgram::BuildFrame() {
     }
     const auto scene = sceneList_ != 0 ? &scene_ : nullptr;
     frame_.Build(core_.View, scene, parts_);
+}
+
+canvas_window::Box WebProgram::CanvasWindow(int width, int height, double ratio) {
+    const long step = std::lround(ratio);
+    if (step < 1 || std::abs(ratio - static_cast<double>(step)) > RatioTolerance) {
+        window_ = {width, height};
+    } else {
+        window_ =
+            canvas_window::Follow(window_, frame_.Reach(), width, height, static_cast<int>(step));
+    }
+    return window_;
 }
 
 const std::vector<float>& WebProgram::Stream(int list, int style) const {

@@ -46,6 +46,12 @@ public:
     const std::vector<float>& Draws() const { return frame_.Draws(); }
     const std::vector<float>& Background() const { return frame_.Background(); }
     const std::vector<float>& Cover() const { return frame_.Cover(); }
+    // The part of a view of width x height device pixels, at `ratio` device pixels to the CSS
+    // pixel, that the canvas covers from the view's bottom left corner in a frame whose
+    // background the compositor shows: as far as the frame last built reaches
+    // (canvas_window.h). The whole view where a CSS pixel is not a whole number of device
+    // pixels, which the canvas could not end on exactly.
+    canvas_window::Box CanvasWindow(int width, int height, double ratio);
     // The vertex stream of a list (a part's number, or 0 for the scene's own vertices), and
     // its indices.
     const std::vector<float>& Stream(int list, int style) const;
@@ -75,6 +81,7 @@ private:
     std::map<GLuint, ListGeometry> parts_;
     ListGeometry scene_;
     FrameList frame_;
+    canvas_window::Box window_;
     int partsVersion_ = 0;
     int sceneVersion_ = 0;
     bool faithful_ = true;

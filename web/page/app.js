@@ -135,15 +135,21 @@
     resize() {
       const { width, height } = this.viewSize();
       const ratio = window.devicePixelRatio || 1;
-      for (const canvas of [$('gl'), $('labels'), $('backdrop')]) {
+      // The view in device pixels, which every frame is drawn for. The view's canvas covers
+      // all of it or, in frames whose background the backdrop shows, only as far as the model
+      // reaches: the renderer places it.
+      this.view = {
+        width: Math.max(1, Math.round(width * ratio)), height: Math.max(1, Math.round(height * ratio)),
+        ratio, cssWidth: width, cssHeight: height,
+      };
+      for (const canvas of [$('labels'), $('backdrop')]) {
         canvas.style.width = width + 'px';
         canvas.style.height = height + 'px';
       }
       // The backdrop keeps its one column of pixels: the renderer sizes it when it reads it.
-      for (const canvas of [$('gl'), $('labels')]) {
-        canvas.width = Math.max(1, Math.round(width * ratio));
-        canvas.height = Math.max(1, Math.round(height * ratio));
-      }
+      $('labels').width = this.view.width;
+      $('labels').height = this.view.height;
+      this.renderer.place(this.view, this.view);
       this.program.resize(width, height);
     }
 
@@ -164,8 +170,7 @@
     drawFrame({ whole = false } = {}) {
       const t0 = performance.now();
       this.framePending = false;
-      const canvas = $('gl');
-      this.renderer.draw(this.program, canvas.width, canvas.height, { whole });
+      this.renderer.draw(this.program, this.view, { whole });
       this.drawLabels();
       // The status line follows the core's changes; the chart looks again for a new pixel ratio.
       this.followChart();
@@ -451,9 +456,9 @@
     // --- For tests and the benchmark ---------------------------------------------------------
     // Draws the frame again and returns its pixels, rows from the top.
     snapshot() {
-      const canvas = $('gl');
+      const { width, height } = this.view;
       this.drawFrame({ whole: true });
-      return { width: canvas.width, height: canvas.height, data: this.renderer.readPixels(canvas.width, canvas.height) };
+      return { width, height, data: this.renderer.readPixels(width, height) };
     }
   }
 

@@ -30,7 +30,8 @@
       // The canvas counts rows from the top, the drawing buffer from the bottom.
       this.canvas.width = 1;
       this.canvas.height = height;
-      const ctx = this.canvas.getContext('2d');
+      // Opaque: the compositor need not paint what lies under it.
+      const ctx = this.canvas.getContext('2d', { alpha: false });
       const image = ctx.createImageData(1, height);
       for (let y = 0; y < height; ++y) {
         const from = (height - 1 - y) * 4;

@@ -277,6 +277,8 @@ void main() {
       gl.frontFace(gl.CCW);
       gl.cullFace(gl.BACK);
       this.stats = { uploads: 0, partUploads: 0 };
+      // Where the canvas lies in the view, in CSS pixels, as last placed.
+      this.placed = null;
     }
 
     // New buffers only for lists compiled since the last frame, as display lists are.
@@ -338,10 +340,30 @@ void main() {
       return draws.length;
     }
 
-    // One frame of the view into the canvas's drawing buffer (width x height device pixels).
-    // With `whole`, the frame's background is drawn into the buffer too, for a picture of it.
-    draw(program, width, height, { whole = false } = {}) {
+    // The canvas over the view's bottom left `box` ({ width, height } in device pixels), where
+    // the drawing buffer's pixels lie as they would over the whole view; over the whole view
+    // at the view's own CSS size.
+    place(box, view) {
+      const canvas = this.canvas;
+      if (canvas.width !== box.width) canvas.width = box.width;
+      if (canvas.height !== box.height) canvas.height = box.height;
+      const whole = box.width === view.width && box.height === view.height;
+      const css = whole ? [0, view.cssWidth, view.cssHeight]
+        : [view.height - box.height, box.width, box.height].map((v) => v / view.ratio);
+      const key = css.join(' ');
+      if (key === this.placed) return;
+      this.placed = key;
+      const [top, width, height] = css;
+      Object.assign(canvas.style, { top: top + 'px', width: width + 'px', height: height + 'px' });
+    }
+
+    // One frame of the view (app.view: its size in device and CSS pixels, and their ratio)
+    // into the canvas's drawing buffer. With `whole`, the frame's background is drawn into the
+    // buffer too, over the whole view, for a picture of it; otherwise, where the backdrop shows
+    // the background, the canvas covers only as far as the frame reaches.
+    draw(program, view, { whole = false } = {}) {
       const gl = this.gl;
+      const { width, height } = view;
       this.follow(program);
       program.buildFrame();
       const length = this.takeDraws(program);
@@ -352,6 +374,8 @@ void main() {
       const backdrop = this.backdrop;
       const shown = background && !whole && backdrop.holds(this.backgroundCorners, height);
       backdrop.show(background);
+      this.place(shown ? program.canvasWindow(width, height, view.ratio) : view, view);
+      // Over the whole view, whatever part of it the canvas covers: rasterised as the whole.
       gl.viewport(0, 0, width, height);
       this.forgetState();
       // All of it, even under the background: Chromium clears a shown drawing buffer itself

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The view as the compositor shows it, the faces style's background behind a canvas that is
-// clear around the model, against the same frame drawn whole into the canvas (the picture the
-// exporter's pictures are compared with); and the background read back only when it changes.
+// clear around the model and covers only what the model reaches, against the same frame drawn
+// whole into the canvas (the picture the exporter's pictures are compared with); and the
+// background read back only when it changes.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchDevices, PAGE_URL } from './browser.mjs';
@@ -56,6 +57,29 @@ async function shownAgainstWhole(page) {
   }, { base64: png.toString('base64'), levels: LEVELS });
 }
 
+// Where the view's canvas lies: at the view's bottom left corner, on whole CSS pixels, a device
+// pixel of its own to each of the view's. Returns the canvas's width and the view's, in device
+// pixels.
+async function expectCanvasPlaced(page) {
+  const p = await page.evaluate(() => {
+    const canvas = document.getElementById('gl');
+    const box = canvas.getBoundingClientRect();
+    const view = document.getElementById('view').getBoundingClientRect();
+    return {
+      css: [box.left - view.left, box.top - view.top, box.width, box.height],
+      pixels: [canvas.width, canvas.height], view: window.kurbelschau.app.view,
+    };
+  });
+  const [left, top, width, height] = p.css;
+  const { ratio } = p.view;
+  for (const v of p.css) assert.ok(Number.isInteger(v * ratio), `CSS ${p.css} at ${ratio}`);
+  assert.deepEqual(p.pixels, [width * ratio, height * ratio]);
+  assert.equal(left, 0);
+  assert.equal(top + height, p.view.cssHeight);
+  assert.ok(top >= 0 && width <= p.view.cssWidth, `canvas ${p.css} in a view of ${p.view.cssWidth} x ${p.view.cssHeight}`);
+  return { canvas: p.pixels[0], view: p.view.width };
+}
+
 test('the view shows the frame as drawn whole, background and blended columns included', async (t) => {
   for (const screen of SCREENS) {
     for (const state of STATES) {
@@ -63,6 +87,7 @@ test('the view shows the frame as drawn whole, background and blended columns in
         const { page, errors, close } = await browser.openDevice(`${PAGE_URL}?stop&${state}`, screen);
         try {
           await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+          await expectCanvasPlaced(page);
           const r = await shownAgainstWhole(page);
           assert.equal(r.sizes, undefined, `sizes ${r.sizes}`);
           assert.ok(r.worst <= LEVELS, `a pixel differs by ${r.worst} levels (${r.off} of ${r.pixels} by more than ${LEVELS})`);
@@ -72,6 +97,24 @@ test('the view shows the frame as drawn whole, background and blended columns in
         }
       });
     }
+  }
+});
+
+test('the canvas keeps every pixel of the engine as it turns, and no more than that', async () => {
+  const { page, errors, close } = await browser.openDevice(`${PAGE_URL}?stop&layout=12`, SCREENS[0]);
+  try {
+    const frames = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    for (const angle of [0, 50, 100, 170, 260, 330, 400, 500, 620, 700]) {
+      await page.evaluate((a) => window.kurbelschau.app.chooseAngle(a), angle);
+      await frames();
+      const { canvas, view } = await expectCanvasPlaced(page);
+      assert.ok(canvas < view, `at ${angle}°, a canvas of ${canvas} in a view of ${view}`);
+      const r = await shownAgainstWhole(page);
+      assert.ok(r.worst <= LEVELS, `at ${angle}°, a pixel differs by ${r.worst} levels (${r.off} by more than ${LEVELS})`);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
   }
 });
 

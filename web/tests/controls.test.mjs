@@ -17,13 +17,13 @@ beforeEach(async () => {
 });
 
 const state = () => page.evaluate(() => window.kurbelschau.app.program.state());
-// A fingerprint of the view's picture, once the canvas has followed the layout: a control
+// A fingerprint of the view's picture, once the frames have followed the layout: a control
 // that shows a line below the view resizes it only when the page's resize observer runs.
 const picture = async () => {
   await page.waitForFunction(() => {
     const view = document.getElementById('view');
-    const canvas = document.getElementById('gl');
-    return canvas.height === Math.max(1, Math.round(view.clientHeight * (window.devicePixelRatio || 1)));
+    const drawn = window.kurbelschau.app.view;
+    return drawn.height === Math.max(1, Math.round(view.clientHeight * (window.devicePixelRatio || 1)));
   });
   return fingerprint();
 };

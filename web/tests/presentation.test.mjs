@@ -52,9 +52,9 @@ test('the places are the core\'s, the band\'s capitals large enough', async () =
   });
   assert.ok(capital >= HEIGHT / SCREEN_HEIGHTS_PER_CAPITAL, `capital ${capital}`);
   assert.match(await page.textContent('#band'), /^100°/);
-  // The view's canvas draws at the place's size.
-  const gl = await box('#gl');
-  assert.deepEqual([gl.width, gl.height], [places.view.width, places.view.height]);
+  // The view's frames are drawn at the place's size.
+  const view = await page.evaluate(() => window.kurbelschau.app.view);
+  assert.deepEqual([view.cssWidth, view.cssHeight], [places.view.width, places.view.height]);
   assert.deepEqual(errors, []);
 });
 

@@ -31,8 +31,8 @@ const pngSize = (bytes) => {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 };
 const viewSize = () => page.evaluate(() => {
-  const c = document.getElementById('gl');
-  return [c.width, c.height];
+  const { width, height } = window.kurbelschau.app.view;
+  return [width, height];
 });
 
 // Runs the copied command line through the real exporter as it was copied, in a fresh folder:
