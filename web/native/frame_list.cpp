@@ -64,8 +64,11 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
     const bool covered = style == fc::Style::Faces;
     // Painted at the background's depth, a cover hides only what lies behind the background.
     const float coverDepth = TransformPoint(projection, {0.0F, 0.0F, fc::BackgroundDepth}).z;
-    // The scene's own vertices are all drawn under the view alone.
-    AddReach(scene->streams[FacesStyle], Multiply(projection, modelView));
+    // Only where the backdrop may show the background around the canvas is the reach asked
+    // for. The scene's own vertices are all drawn under the view alone.
+    if (covered) {
+        AddReach(scene->streams[FacesStyle], Multiply(projection, modelView));
+    }
     for (const Call& call : scene->calls) {
         const Matrix callView = Multiply(modelView, call.matrix);
         if (call.list == 0) {
@@ -81,7 +84,9 @@ void FrameList::Build(ViewState& view, const ListGeometry* scene,
         if (part != parts.end()) {
             AddDraw(static_cast<int>(call.list), 0, part->second.IndexCount(polygonMode_),
                     polygonMode_, call, projection, callView);
-            AddReach(part->second.streams[FacesStyle], Multiply(projection, callView));
+            if (covered) {
+                AddReach(part->second.streams[FacesStyle], Multiply(projection, callView));
+            }
             if (covered && call.blend) {
                 AddCover(part->second.streams[FacesStyle], WholePart(part->second),
                          Multiply(projection, callView), view, coverDepth);
@@ -113,11 +118,8 @@ void FrameList::AddReach(const std::vector<float>& faces, const Matrix& modelVie
     // Every vertex, since the boxes around the parts reach a good deal further once turned;
     // across and up only, and w is 1 under the parallel projection.
     const Matrix& m = modelViewProjection;
-    canvas_window::Reach r = reach_.value_or(canvas_window::Reach{
-        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()});
-    float left = static_cast<float>(r.left), bottom = static_cast<float>(r.bottom);
-    float right = static_cast<float>(r.right), top = static_cast<float>(r.top);
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float left = inf, bottom = inf, right = -inf, top = -inf;
     for (std::size_t v = PositionField.offset; v + 2 < faces.size(); v += FaceStride) {
         const float px = faces[v], py = faces[v + 1], pz = faces[v + 2];
         const float x = m[0] * px + m[4] * py + m[8] * pz + m[12];
@@ -127,9 +129,17 @@ void FrameList::AddReach(const std::vector<float>& faces, const Matrix& modelVie
         bottom = std::min(bottom, y);
         top = std::max(top, y);
     }
-    if (left <= right) {
-        reach_ = canvas_window::Reach{left, bottom, right, top};
+    if (left > right) {
+        return;
     }
+    if (!reach_) {
+        reach_ = canvas_window::Reach{left, bottom, right, top};
+        return;
+    }
+    reach_->left = std::min<double>(reach_->left, left);
+    reach_->bottom = std::min<double>(reach_->bottom, bottom);
+    reach_->right = std::max<double>(reach_->right, right);
+    reach_->top = std::max<double>(reach_->top, top);
 }
 
 void FrameList::AddCover(const std::vector<float>& faces, const std::vector<VertexRange>& pieces,

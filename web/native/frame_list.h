@@ -54,8 +54,8 @@ public:
     // background's depth) over everything that blends, under which the page paints the
     // background back in.
     const std::vector<float>& Cover() const { return cover_; }
-    // Where the frame's draws can reach besides the background, on the screen; none if they
-    // draw nothing.
+    // In the faces style: where the frame's draws can reach besides the background, on the
+    // screen; none if they draw nothing.
     const std::optional<canvas_window::Reach>& Reach() const { return reach_; }
 
 private:
